@@ -1,0 +1,37 @@
+#pragma once
+// The PC replaced by a Unix terminal: the keyboard, the speaker, the command
+// processor and the presenter of the video memory, all on /dev/tty.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/command_runner.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "screen/presenter.h"
+
+namespace velt {
+
+// The command processor could not be started; the message names COMSPEC
+// and the reason.
+struct CommandProcessorError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Console {
+ public:
+  // Takes over the terminal (raw mode, autowrap off, signal handling).
+  // Returns null with the reason in `error` when there is no terminal; then
+  // nothing has been written to it.
+  static std::unique_ptr<Console> Open(std::string& error);
+  virtual ~Console() = default;
+
+  virtual Keyboard& keyboard() = 0;
+  virtual Speaker& speaker() = 0;
+  virtual CommandRunner& runner() = 0;
+  virtual Presenter& presenter() = 0;
+  // Gives the terminal back as it was found; safe to call twice.
+  virtual void Restore() = 0;
+};
+
+}  // namespace velt

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace velt {
+
+// The key source: blocks until one key has arrived and returns it as the PC
+// delivers it (see keys.h).  Soft keys are applied by the caller.
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  virtual std::string ReadKey() = 0;
+};
+
+}  // namespace velt

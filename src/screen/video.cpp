@@ -1,0 +1,163 @@
+#include "screen/video.h"
+
+#include <algorithm>
+
+namespace velt {
+
+namespace {
+constexpr int kScreenBytes = kScreenCells * 2;
+constexpr int kRowBytes = kScreenCols * 2;
+constexpr Cell kOffScreen = MakeCell(' ', 0);
+}  // namespace
+
+Video::Video() { cells_.fill(MakeCell(' ', MakeAttr(7, 0))); }
+
+// The PC computed ((row - 1) * 80 + (col - 1)) * 2 in 16 bits within the
+// video segment; only offsets below 4000 are screen cells.
+int Video::Offset(int row, int col) {
+  return static_cast<std::uint16_t>(((row - 1) * kScreenCols + (col - 1)) * 2);
+}
+
+int Video::Advance(int offset) { return static_cast<std::uint16_t>(offset + 2); }
+
+void Video::Put(int offset, Cell cell) {
+  if (offset < kScreenBytes) cells_[static_cast<std::size_t>(offset / 2)] = cell;
+}
+
+Cell Video::Get(int offset) const {
+  return offset < kScreenBytes ? cells_[static_cast<std::size_t>(offset / 2)] : kOffScreen;
+}
+
+void Video::QPRINT(int row, int col, std::string_view text, int attr) {
+  int offset = Offset(row, col);
+  for (unsigned char ch : text) {
+    Put(offset, MakeCell(ch, attr));
+    offset = Advance(offset);
+  }
+}
+
+void Video::QPRINTC(int row, int leftCol, int rightCol, std::string_view text, int attr) {
+  const int middle = (((leftCol & 0xFF) + (rightCol & 0xFF)) & 0xFF) / 2;
+  const int half = static_cast<int>(std::min<std::size_t>(text.size(), 32767)) / 2;
+  QPRINT(row, middle - half, text, attr);
+}
+
+void Video::QFILL(int row, int col, int rows, int cols, int ch, int attr) {
+  const Cell cell = MakeCell(ch, attr);
+  int rowStart = Offset(row, col);
+  for (int r = 0; r < rows; ++r) {
+    int offset = rowStart;
+    for (int c = 0; c < cols; ++c) {
+      Put(offset, cell);
+      offset = Advance(offset);
+    }
+    rowStart = static_cast<std::uint16_t>(rowStart + kRowBytes);
+  }
+}
+
+void Video::QATTR(int row, int col, int rows, int cols, int attr) {
+  int rowStart = Offset(row, col);
+  for (int r = 0; r < rows; ++r) {
+    int offset = rowStart;
+    for (int c = 0; c < cols; ++c) {
+      if (offset < kScreenBytes) Put(offset, MakeCell(CellChar(Get(offset)), attr));
+      offset = Advance(offset);
+    }
+    rowStart = static_cast<std::uint16_t>(rowStart + kRowBytes);
+  }
+}
+
+void Video::QSAVE(int row, int col, int rows, int cols, std::span<Cell> area, int position) {
+  int rowStart = Offset(row, col);
+  long word = position;
+  for (int r = 0; r < rows; ++r) {
+    int offset = rowStart;
+    for (int c = 0; c < cols; ++c, ++word) {
+      if (word >= 0 && word < static_cast<long>(area.size()))
+        area[static_cast<std::size_t>(word)] = Get(offset);
+      offset = Advance(offset);
+    }
+    rowStart = static_cast<std::uint16_t>(rowStart + kRowBytes);
+  }
+}
+
+void Video::QREST(int row, int col, int rows, int cols, std::span<const Cell> area, int position) {
+  int rowStart = Offset(row, col);
+  long word = position;
+  for (int r = 0; r < rows; ++r) {
+    int offset = rowStart;
+    for (int c = 0; c < cols; ++c, ++word) {
+      if (word >= 0 && word < static_cast<long>(area.size()))
+        Put(offset, area[static_cast<std::size_t>(word)]);
+      offset = Advance(offset);
+    }
+    rowStart = static_cast<std::uint16_t>(rowStart + kRowBytes);
+  }
+}
+
+void Video::ClearScreen() {
+  cells_.fill(MakeCell(' ', CurrentAttr()));
+  cursorRow_ = 1;
+  cursorCol_ = 1;
+  fullRepaint_ = true;
+}
+
+void Video::SetColors(int fg, int bg) {
+  fg_ = fg;
+  bg_ = bg;
+}
+
+void Video::MoveCursor(int row, int col) {
+  cursorRow_ = std::clamp(row, 1, kScreenRows);
+  cursorCol_ = std::clamp(col, 1, kScreenCols);
+}
+
+// Like the PC's teletype output: past column 80 the text goes on at the next
+// row, and past row 25 the screen scrolls up one row.
+void Video::WriteText(std::string_view text, bool lineEnd) {
+  const int attr = CurrentAttr();
+  for (unsigned char ch : text) {
+    Put(Offset(cursorRow_, cursorCol_), MakeCell(ch, attr));
+    if (++cursorCol_ > kScreenCols) {
+      cursorCol_ = 1;
+      if (++cursorRow_ > kScreenRows) ScrollUp();
+    }
+  }
+  if (lineEnd) {
+    cursorCol_ = 1;
+    if (++cursorRow_ > kScreenRows) ScrollUp();
+  }
+}
+
+void Video::ScrollUp() {
+  std::copy(cells_.begin() + kScreenCols, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - kScreenCols, cells_.end(), MakeCell(' ', CurrentAttr()));
+  cursorRow_ = kScreenRows;
+}
+
+Cell Video::At(int row, int col) const {
+  if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) return kOffScreen;
+  return cells_[static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1))];
+}
+
+std::string Video::Text(int row, int col, int length) const {
+  std::string text;
+  for (int i = 0; i < length; ++i) text.push_back(static_cast<char>(CharAt(row, col + i)));
+  return text;
+}
+
+bool Video::TakeFullRepaint() const {
+  const bool full = fullRepaint_;
+  fullRepaint_ = false;
+  return full;
+}
+
+void Video::Show() const {
+  if (presenter_) presenter_->Show(*this);
+}
+
+void Video::PaceFrame(int cells) const {
+  if (presenter_) presenter_->Pace(cells);
+}
+
+}  // namespace velt

@@ -1,0 +1,70 @@
+#pragma once
+// Video memory: 25 x 80 cells, the text cursor and the current colours.
+// Every write goes through the PC's address rule (a column left of 1 lands at
+// the end of the row above) and anything outside the 2,000 cells is dropped.
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "screen/cell.h"
+#include "screen/presenter.h"
+
+namespace velt {
+
+class Video {
+ public:
+  Video();
+
+  // The six primitives; rows and columns are 1-based.
+  void QPRINT(int row, int col, std::string_view text, int attr);
+  void QPRINTC(int row, int leftCol, int rightCol, std::string_view text, int attr);
+  void QFILL(int row, int col, int rows, int cols, int ch, int attr);
+  void QATTR(int row, int col, int rows, int cols, int attr);
+  void QSAVE(int row, int col, int rows, int cols, std::span<Cell> area, int position);
+  void QREST(int row, int col, int rows, int cols, std::span<const Cell> area, int position);
+
+  // The cursor text operations.
+  void ClearScreen();
+  void SetColors(int fg, int bg);
+  void MoveCursor(int row, int col);
+  void WriteText(std::string_view text, bool lineEnd);
+
+  // Reading back, for presenters and tests.
+  Cell At(int row, int col) const;
+  int CharAt(int row, int col) const { return CellChar(At(row, col)); }
+  int AttrAt(int row, int col) const { return CellAttr(At(row, col)); }
+  std::string Text(int row, int col, int length) const;
+  std::string RowText(int row) const { return Text(row, 1, kScreenCols); }
+  const std::array<Cell, kScreenCells>& Cells() const { return cells_; }
+  int CursorRow() const { return cursorRow_; }
+  int CursorCol() const { return cursorCol_; }
+  int Foreground() const { return fg_; }
+  int Background() const { return bg_; }
+  int CurrentAttr() const { return MakeAttr(fg_, bg_); }
+
+  // A ClearScreen asks the presenter for a full repaint; it takes the mark.
+  bool TakeFullRepaint() const;
+
+  void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
+  void Show() const;
+  void PaceFrame(int cells) const;
+
+ private:
+  // Cell index of (row, col) by the 16-bit byte-address rule, or -1 when off screen.
+  static int Offset(int row, int col);
+  static int Advance(int offset);
+  void Put(int offset, Cell cell);
+  Cell Get(int offset) const;
+  void ScrollUp();
+
+  std::array<Cell, kScreenCells> cells_{};
+  int cursorRow_ = 1;
+  int cursorCol_ = 1;
+  int fg_ = 7;
+  int bg_ = 0;
+  mutable bool fullRepaint_ = true;
+  Presenter* presenter_ = nullptr;
+};
+
+}  // namespace velt

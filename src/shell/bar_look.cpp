@@ -1,0 +1,34 @@
+#include "shell/bar_look.h"
+
+namespace velt {
+
+void DrawBarItem(Velt& v, const BarItem& item, bool highlighted) {
+  Video& video = v.video;
+  video.MoveCursor(item.row, item.col);
+  if (highlighted) {
+    video.SetColors(14, 5);
+    video.WriteText(item.text, true);
+    return;
+  }
+  video.SetColors(11, 1);
+  video.WriteText(item.text.substr(0, 2), false);
+  video.SetColors(14, 1);
+  video.WriteText(item.text.substr(2), true);
+}
+
+void DrawBar(Velt& v, std::span<const BarItem> items, int selected) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    DrawBarItem(v, items[i], static_cast<int>(i) + 1 == selected);
+}
+
+int HotItem(std::span<const BarItem> items, const std::string& key) {
+  if (key.size() != 1) return 0;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].text.size() > 1 && items[i].text[1] == key[0]) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+int NextItem(int selected, int count) { return selected % count + 1; }
+int PreviousItem(int selected, int count) { return selected == 1 ? count : selected - 1; }
+
+}  // namespace velt

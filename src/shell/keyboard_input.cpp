@@ -1,0 +1,30 @@
+#include "shell/keyboard_input.h"
+
+#include "platform/keys.h"
+
+namespace velt {
+
+void WaitKey(Velt& v) {
+  v.video.Show();
+  std::string key = v.keyboard.ReadKey();
+  if (key.empty()) key = std::string(1, '\0');
+  const int fn = FunctionKeyNumber(key);
+  if (fn != 0 && !v.softKeys[static_cast<std::size_t>(fn)].empty())
+    key = v.softKeys[static_cast<std::size_t>(fn)];
+  v.KeyCode = static_cast<unsigned char>(key.back());
+  for (char& ch : key)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  v.LastKey = key;
+}
+
+void AssignSoftKey(Velt& v, int n, std::string_view text) {
+  if (n >= 1 && n < static_cast<int>(v.softKeys.size())) v.softKeys[static_cast<std::size_t>(n)] = text;
+}
+
+void Tone(Velt& v, int hertz, int ticks) { v.speaker.Tone(hertz, ticks); }
+void ShortTone(Velt& v) { Tone(v, 2000, 1); }
+void HighTone(Velt& v) { Tone(v, 4000, 1); }
+
+bool LastKeyIsEsc(const Velt& v) { return v.LastKey == std::string(1, kEsc); }
+
+}  // namespace velt

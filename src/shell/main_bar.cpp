@@ -1,0 +1,63 @@
+#include "shell/main_bar.h"
+
+#include "shell/keyboard_input.h"
+
+namespace velt {
+
+namespace {
+
+constexpr int kLeft = 75;
+constexpr int kRight = 77;
+constexpr int kSpace = 32;
+constexpr int kEnterCode = 13;
+
+Entry CommandOf(int item) {
+  switch (item) {
+    case 1: return Entry::OptionsBar;
+    case 2: return Entry::DisplayCommand;
+    case 3: return Entry::EditCommand;
+    case 4: return Entry::HelpFacility;
+    default: return Entry::QuitCommand;
+  }
+}
+
+const BarItem& Item(int n) { return kMainBarItems[static_cast<std::size_t>(n - 1)]; }
+
+}  // namespace
+
+Entry MainBarLoop(Velt& v) {
+  AssignSoftKey(v, 1, "H");
+  AssignSoftKey(v, 10, "Q");
+  WaitKey(v);
+  return MainBarKey(v);
+}
+
+Entry MainBarKey(Velt& v) {
+  constexpr int count = static_cast<int>(kMainBarItems.size());
+  if (v.KeyCode == kSpace) v.KeyCode = kRight;
+  if (v.KeyCode == kRight || v.KeyCode == kLeft) {
+    const int old = v.MainSel;
+    const int now = v.KeyCode == kRight ? NextItem(old, count) : PreviousItem(old, count);
+    DrawBarItem(v, Item(now), true);
+    DrawBarItem(v, Item(old), false);
+    v.MainSel = now;
+    return now == 1 && v.ReopenOptions == 1 ? Entry::OptionsBar : Entry::MainBarLoop;
+  }
+  if (const int hot = HotItem(kMainBarItems, v.LastKey); hot != 0) {
+    RedrawMainBar(v);
+    v.MainSel = hot == 5 ? 1 : hot;  // Quit always comes back with Options selected
+    DrawBarItem(v, Item(hot), true);
+    return CommandOf(hot);
+  }
+  if (v.KeyCode != kEnterCode) {
+    ShortTone(v);
+    return Entry::MainBarLoop;
+  }
+  return CommandOf(v.MainSel);
+}
+
+void RedrawMainBar(Velt& v) { DrawBar(v, kMainBarItems, 0); }
+
+void ShowFirstSlot(Velt& v, std::string_view name) { DrawBarItem(v, {name, 2, 6}, true); }
+
+}  // namespace velt

@@ -1,0 +1,17 @@
+#pragma once
+#include <string_view>
+
+#include "shell/entry.h"
+
+namespace velt {
+
+inline constexpr std::string_view kTerminationBanner =
+    "<< Normal Termination - VELT v1.25      All WIRDAT files left as written >>";
+
+// Asks "Terminate and return to DOS?"; Y ends the program, any other key
+// goes back to the main bar with Options selected.
+Entry QuitCommand(Velt& v);
+// Removes the main window and leaves the banner on a cleared screen.
+Entry NormalTermination(Velt& v);
+
+}  // namespace velt

@@ -1,0 +1,11 @@
+#pragma once
+#include "shell/entry.h"
+
+namespace velt {
+
+// Runs one entry point and returns the next.
+Entry Step(Velt& v, Entry entry);
+// Runs entry points from `start` until the program ends.
+void RunVelt(Velt& v, Entry start = Entry::BuildMainScreen);
+
+}  // namespace velt
