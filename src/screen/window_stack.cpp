@@ -53,6 +53,27 @@ void DrawBox(Video& video, int row, int col, int rows, int cols, int attr, int b
   video.QFILL(row + 1, col + 1, rows - 2, cols - 2, ' ', attr);
 }
 
+// The box grows from the window's middle; the last frame is the window.
+std::vector<Frame> ExplodeFrames(int row, int col, int rows, int cols) {
+  std::vector<Frame> frames;
+  if (rows < 1 || cols < 1) return frames;
+  int top = row + rows / 2;
+  int bottom = row + rows - rows / 2;
+  int left = col + cols / 2;
+  int right = col + cols - cols / 2;
+  const int step = std::min(cols / rows + 1, 4);
+  do {
+    if (row < top) --top;
+    if (row + rows > bottom) ++bottom;
+    if (col < left) left -= step;
+    if (col > left) left = col;
+    if (col + cols > right) right += step;
+    if (col + cols < right) right = col + cols;
+    frames.push_back({top, left, bottom - top, right - left});
+  } while (!(left == col && right == col + cols && top == row && bottom == row + rows));
+  return frames;
+}
+
 bool WindowStack::OpenWindow(int row, int col, int rows, int cols, int attr, int border,
                              int shadow, int explode) {
   if (rows < 3 || cols < 3 || windowCount_ >= kMaxWindows) return false;
@@ -75,7 +96,11 @@ bool WindowStack::OpenWindow(int row, int col, int rows, int cols, int attr, int
   video_.QSAVE(saved.row, saved.col, saved.rows, saved.cols, save_, static_cast<int>(start));
 
   if (explode == 1) {
-    Explode(row, col, rows, cols, attr, border);
+    for (const Frame& f : ExplodeFrames(row, col, rows, cols)) {
+      DrawBox(video_, f.row, f.col, f.rows, f.cols, attr, border);
+      video_.Show();
+      video_.PaceFrame(f.rows * f.cols);
+    }
   } else {
     DrawBox(video_, row, col, rows, cols, attr, border);
   }
@@ -87,26 +112,6 @@ bool WindowStack::OpenWindow(int row, int col, int rows, int cols, int attr, int
     video_.QFILL(row + rows, col + 2, 1, cols, ' ', 0);
   }
   return true;
-}
-
-// The box grows from the window's middle; the last frame is the window.
-void WindowStack::Explode(int row, int col, int rows, int cols, int attr, int border) {
-  int top = row + rows / 2;
-  int bottom = row + rows - rows / 2;
-  int left = col + cols / 2;
-  int right = col + cols - cols / 2;
-  const int step = std::min(cols / rows + 1, 4);
-  do {
-    if (row < top) --top;
-    if (row + rows > bottom) ++bottom;
-    if (col < left) left -= step;
-    if (col > left) left = col;
-    if (col + cols > right) right += step;
-    if (col + cols < right) right = col + cols;
-    DrawBox(video_, top, left, bottom - top, right - left, attr, border);
-    video_.Show();
-    video_.PaceFrame((bottom - top) * (right - left));
-  } while (!(left == col && right == col + cols && top == row && bottom == row + rows));
 }
 
 void WindowStack::RemoveWindow() {

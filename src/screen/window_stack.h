@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "screen/video.h"
 
@@ -25,6 +26,14 @@ struct SavedRect {
   int row, col, rows, cols;
 };
 SavedRect SavedRectOf(int row, int col, int rows, int cols, int shadow);
+
+// The boxes of the explode animation, from the window's middle out to the
+// window itself (top, left, height, width).
+struct Frame {
+  int row, col, rows, cols;
+  bool operator==(const Frame&) const = default;
+};
+std::vector<Frame> ExplodeFrames(int row, int col, int rows, int cols);
 
 // A frame of one of the five styles with a blank interior, or a blank
 // rectangle for any other border value.  Saves and records nothing.
@@ -52,8 +61,6 @@ class WindowStack {
   const WindowRecord& Top() const { return Record(windowCount_); }
 
  private:
-  void Explode(int row, int col, int rows, int cols, int attr, int border);
-
   Video& video_;
   int windowCount_ = 0;
   std::array<WindowRecord, kRecords> records_{};

@@ -1,0 +1,262 @@
+// Frames, shadows, the explode animation, titles and the stack's capacity.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen/window_stack.h"
+
+namespace velt {
+namespace {
+
+// A screen where every cell differs, so any unrestored cell shows.
+void Scribble(Video& v) {
+  for (int r = 1; r <= 25; ++r)
+    for (int c = 1; c <= 80; ++c) v.QPRINT(r, c, std::string(1, static_cast<char>(33 + (r * 7 + c) % 90)), (r + c) % 256);
+}
+
+TEST(ExplodeFrames, FollowTheGrowthRule) {
+  struct Case { int row, col, rows, cols; std::vector<Frame> frames; };
+  const std::vector<Case> cases{
+      {6, 20, 12, 52, {{11, 42, 2, 8}, {10, 38, 4, 16}, {9, 34, 6, 24}, {8, 30, 8, 32},
+                       {7, 26, 10, 40}, {6, 22, 12, 48}, {6, 20, 12, 52}}},
+      {3, 4, 8, 13, {{6, 8, 2, 5}, {5, 6, 4, 9}, {4, 4, 6, 13}, {3, 4, 8, 13}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExplodeFrames(c.row, c.col, c.rows, c.cols), c.frames);
+
+  const auto main = ExplodeFrames(1, 1, 3, 78);
+  ASSERT_EQ(main.size(), 10u);
+  EXPECT_EQ(main[0], (Frame{1, 36, 3, 8}));
+  EXPECT_EQ(main[1], (Frame{1, 32, 3, 16}));
+  EXPECT_EQ(main[2], (Frame{1, 28, 3, 24}));
+  EXPECT_EQ(main[8], (Frame{1, 4, 3, 72}));
+  EXPECT_EQ(main[9], (Frame{1, 1, 3, 78}));
+
+  const auto print = ExplodeFrames(6, 22, 17, 49);
+  ASSERT_EQ(print.size(), 8u);
+  EXPECT_EQ(print[0], (Frame{13, 43, 3, 7}));
+  EXPECT_EQ(print.back(), (Frame{6, 22, 17, 49}));
+}
+
+class CountingPresenter : public Presenter {
+ public:
+  void Show(const Video&) override { ++shows; }
+  void Pace(int cells) override { paced.push_back(cells); }
+  int shows = 0;
+  std::vector<int> paced;
+};
+
+TEST(OpenWindow, ExplodeShowsAndPacesEachFrame) {
+  Video v;
+  CountingPresenter p;
+  v.SetPresenter(&p);
+  WindowStack w(v);
+  w.OpenWindow(6, 20, 12, 52, 0x5F, 1, 1, 1);
+  EXPECT_EQ(p.shows, 7);
+  EXPECT_EQ(p.paced, (std::vector<int>{16, 64, 144, 256, 400, 576, 624}));
+  w.OpenWindow(3, 4, 8, 13, 0x1F, 1, 0, 0);  // no explode: drawn at once
+  EXPECT_EQ(p.shows, 7);
+}
+
+TEST(DrawBox, FrameStyles) {
+  struct Case { int border; int tl, top, tr, side, bl, bottom, br; };
+  for (const Case& c : std::vector<Case>{{1, 218, 196, 191, 179, 192, 196, 217},
+                                         {2, 201, 205, 187, 186, 200, 205, 188},
+                                         {3, 214, 196, 183, 186, 211, 196, 189},
+                                         {4, 213, 205, 184, 179, 212, 205, 190},
+                                         {5, 17, 205, 187, 186, 200, 205, 188}}) {
+    Video v;
+    DrawBox(v, 5, 10, 4, 6, 0x4E, c.border);
+    EXPECT_EQ(v.CharAt(5, 10), c.tl) << c.border;
+    EXPECT_EQ(v.CharAt(5, 11), c.top) << c.border;
+    EXPECT_EQ(v.CharAt(5, 14), c.top) << c.border;
+    EXPECT_EQ(v.CharAt(5, 15), c.tr) << c.border;
+    EXPECT_EQ(v.CharAt(6, 10), c.side) << c.border;
+    EXPECT_EQ(v.CharAt(7, 15), c.side) << c.border;
+    EXPECT_EQ(v.CharAt(8, 10), c.bl) << c.border;
+    EXPECT_EQ(v.CharAt(8, 12), c.bottom) << c.border;
+    EXPECT_EQ(v.CharAt(8, 15), c.br) << c.border;
+    EXPECT_EQ(v.Text(6, 11, 4), "    ") << c.border;
+    for (int r = 5; r <= 8; ++r)
+      for (int col = 10; col <= 15; ++col) EXPECT_EQ(v.AttrAt(r, col), 0x4E);
+    EXPECT_EQ(v.AttrAt(5, 16), 7);
+  }
+  for (int border : {0, 6, -1}) {
+    Video v;
+    DrawBox(v, 5, 10, 4, 6, 0x4E, border);
+    for (int r = 5; r <= 8; ++r) EXPECT_EQ(v.Text(r, 10, 6), "      ") << border;
+    EXPECT_EQ(v.AttrAt(5, 10), 0x4E);
+  }
+  Video v;
+  const auto before = v.Cells();
+  DrawBox(v, 5, 10, 2, 20, 0x4E, 1);  // too flat to draw
+  DrawBox(v, 5, 10, 20, 2, 0x4E, 1);
+  EXPECT_EQ(v.Cells(), before);
+}
+
+TEST(OpenWindow, MainWindowShadowWrapsToRowAbove) {
+  Video v;
+  v.QFILL(1, 1, 25, 80, '.', 0x07);
+  WindowStack w(v);
+  w.OpenWindow(1, 1, 3, 78, MakeAttr(15, 1), 1, 1, 1);
+  for (int row : {1, 2}) {
+    EXPECT_EQ(v.At(row, 79), MakeCell(' ', 0)) << row;
+    EXPECT_EQ(v.At(row, 80), MakeCell(' ', 0)) << row;
+  }
+  EXPECT_EQ(v.At(3, 79), MakeCell(' ', 0));
+  EXPECT_EQ(v.At(3, 80), MakeCell(' ', 0));
+  for (int c = 1; c <= 76; ++c) EXPECT_EQ(v.At(4, c), MakeCell(' ', 0)) << c;
+  EXPECT_EQ(v.At(4, 77), MakeCell('.', 0x07));
+  EXPECT_EQ(v.CharAt(1, 1), 218);
+  EXPECT_EQ(v.CharAt(3, 78), 217);
+  w.RemoveWindow();
+  for (int c = 1; c <= 80; ++c) ASSERT_EQ(v.At(4, c), MakeCell('.', 0x07));
+  ASSERT_EQ(v.At(1, 79), MakeCell('.', 0x07));
+}
+
+TEST(OpenWindow, ShadowsCoverTheirSide) {
+  Video v;
+  v.QFILL(1, 1, 25, 80, '.', 0x07);
+  WindowStack w(v);
+  w.OpenWindow(5, 10, 4, 6, 0x1F, 1, 2, 0);  // right shadow
+  EXPECT_EQ(v.At(6, 16), MakeCell(' ', 0));
+  EXPECT_EQ(v.At(8, 17), MakeCell(' ', 0));
+  EXPECT_EQ(v.At(5, 16), MakeCell('.', 0x07));  // the top row has no shadow
+  EXPECT_EQ(v.At(9, 12), MakeCell(' ', 0));
+  EXPECT_EQ(v.At(9, 17), MakeCell(' ', 0));
+  EXPECT_EQ(v.At(9, 11), MakeCell('.', 0x07));
+  w.OpenWindow(12, 10, 4, 6, 0x1F, 1, 1, 0);  // left shadow
+  EXPECT_EQ(v.At(13, 8), MakeCell(' ', 0));
+  EXPECT_EQ(v.At(12, 8), MakeCell('.', 0x07));
+  EXPECT_EQ(v.At(16, 8), MakeCell(' ', 0));
+  EXPECT_EQ(v.At(16, 13), MakeCell(' ', 0));
+  EXPECT_EQ(v.At(16, 14), MakeCell('.', 0x07));
+}
+
+TEST(WindowStack, OverlappingWindowsRemovedInReverseRestoreEverything) {
+  for (int shadow : {0, 1, 2}) {
+    Video v;
+    Scribble(v);
+    const auto before = v.Cells();
+    WindowStack w(v);
+    ASSERT_TRUE(w.OpenWindow(3, 5, 10, 40, 0x1F, 1, shadow, 1));
+    const auto withA = v.Cells();
+    ASSERT_TRUE(w.OpenWindow(6, 20, 12, 52, 0x5F, 1, shadow, 1));
+    w.PrintWindow(2, 2, "inside B");
+    w.RemoveWindow();
+    EXPECT_EQ(v.Cells(), withA) << shadow;
+    w.RemoveWindow();
+    EXPECT_EQ(v.Cells(), before) << shadow;
+    EXPECT_EQ(w.Count(), 0);
+  }
+}
+
+TEST(WindowStack, SavePositionsReserveTwiceTheCellsPlusOne) {
+  Video v;
+  WindowStack w(v);
+  w.OpenWindow(6, 20, 12, 52, 0x5F, 1, 1, 1);  // saves 13 x 54 = 702 cells
+  EXPECT_EQ(w.Record(1).saveStart, 0);
+  EXPECT_EQ(w.Record(2).saveStart, 1405);
+  w.OpenWindow(3, 4, 7, 13, 0x8F, 1, 0, 1);  // 91 cells, reserves 183 words
+  EXPECT_EQ(w.Record(3).saveStart, 1405 + 183);
+  w.RemoveWindow();
+  w.OpenWindow(3, 4, 7, 13, 0x8F, 1, 0, 1);  // the same depth reuses the same space
+  EXPECT_EQ(w.Record(2).saveStart, 1405);
+  EXPECT_EQ(w.Count(), 2);
+}
+
+TEST(WindowStack, RemoveWithNoWindowSaysSoAtTheCursor) {
+  Video v;
+  v.SetColors(15, 4);
+  v.MoveCursor(12, 3);
+  WindowStack w(v);
+  w.RemoveWindow();
+  EXPECT_EQ(v.Text(12, 3, 19), "NO WINDOW TO REMOVE");
+  EXPECT_EQ(v.AttrAt(12, 3), MakeAttr(15, 4));
+  EXPECT_EQ(v.CursorRow(), 13);
+  EXPECT_EQ(v.CursorCol(), 1);
+  EXPECT_EQ(w.Count(), 0);
+  w.OpenWindow(5, 5, 3, 3, 0x1F, 1, 0, 0);
+  EXPECT_EQ(w.Count(), 1);
+  EXPECT_EQ(w.Record(1).saveStart, 0);
+}
+
+// A refused window leaves the stack and the screen as they were.
+TEST(WindowStack, RefusesWindowsItCannotHold) {
+  Video v;
+  Scribble(v);
+  WindowStack w(v);
+  for (int k = 1; k <= WindowStack::kMaxWindows; ++k) ASSERT_TRUE(w.OpenWindow(1, 1, 3, 3, k, 1, 0, 0)) << k;
+  auto screen = v.Cells();
+  EXPECT_FALSE(w.OpenWindow(10, 10, 3, 3, 0x1F, 1, 0, 0));
+  EXPECT_EQ(w.Count(), WindowStack::kMaxWindows);
+  EXPECT_EQ(v.Cells(), screen);
+
+  Video v2;
+  WindowStack full(v2);
+  ASSERT_TRUE(full.OpenWindow(1, 1, 25, 80, 0x1F, 1, 0, 0));  // 2,000 cells, reserves 4,001
+  ASSERT_TRUE(full.OpenWindow(1, 1, 25, 80, 0x1F, 1, 0, 0));  // starts at 4,001
+  screen = v2.Cells();
+  EXPECT_FALSE(full.OpenWindow(1, 1, 25, 80, 0x2F, 1, 0, 0));  // 8,002 + 2,000 > 10,001
+  EXPECT_EQ(full.Count(), 2);
+  EXPECT_EQ(v2.Cells(), screen);
+  EXPECT_TRUE(full.OpenWindow(1, 1, 20, 99, 0x2F, 0, 0, 0));  // 8,002 + 1,980 fits
+
+  for (auto [rows, cols] : std::vector<std::pair<int, int>>{{2, 10}, {10, 2}, {-5, 10}, {10, -5}, {0, 0},
+                                                            {32767, 32767}}) {
+    Video v3;
+    WindowStack w3(v3);
+    const auto blank = v3.Cells();
+    EXPECT_FALSE(w3.OpenWindow(5, 5, rows, cols, 0x1F, 1, 1, 1)) << rows << "x" << cols;
+    EXPECT_EQ(v3.Cells(), blank);
+    EXPECT_EQ(w3.Count(), 0);
+  }
+}
+
+TEST(TitleWindow, SixPlaces) {
+  struct Case { int position; int row; int col; };
+  // Window at row 6, column 20, 12 rows, 52 columns; a 10-character title.
+  for (const Case& c : std::vector<Case>{{1, 6, 22}, {2, 6, 40}, {3, 6, 60}, {4, 17, 22}, {5, 17, 40}, {6, 17, 60}}) {
+    Video v;
+    WindowStack w(v);
+    w.OpenWindow(6, 20, 12, 52, 0x5F, 1, 1, 0);
+    w.TitleWindow(c.position, "0123456789");
+    EXPECT_EQ(v.Text(c.row, c.col, 10), "0123456789") << c.position;
+    EXPECT_EQ(v.AttrAt(c.row, c.col), 0x5F);
+  }
+  Video v;
+  WindowStack w(v);
+  w.OpenWindow(6, 20, 12, 52, 0x5F, 1, 1, 0);
+  w.TitleWindow(2, " Sort Functions Requested ");
+  EXPECT_EQ(v.Text(6, 32, 26), " Sort Functions Requested ");
+  EXPECT_EQ(v.CharAt(6, 31), 196);
+  EXPECT_EQ(v.CharAt(6, 71), 191);
+  const auto before = v.Cells();
+  w.TitleWindow(0, "nothing");
+  w.TitleWindow(7, "nothing");
+  EXPECT_EQ(v.Cells(), before);
+}
+
+TEST(TitleWindow, MainTitleCentredBetweenCorners) {
+  Video v;
+  WindowStack w(v);
+  w.OpenWindow(1, 1, 3, 78, 31, 1, 1, 1);
+  w.TitleWindow(2, std::string(25, 'T'));
+  EXPECT_EQ(v.CharAt(1, 26), 196);
+  EXPECT_EQ(v.Text(1, 27, 25), std::string(25, 'T'));
+  EXPECT_EQ(v.CharAt(1, 52), 196);
+}
+
+TEST(PrintWindow, RelativeToTheTopWindowAndOverTheFrame) {
+  Video v;
+  WindowStack w(v);
+  w.OpenWindow(6, 9, 6, 59, MakeAttr(15, 5), 1, 1, 0);
+  w.PrintWindow(2, 3, "first");
+  EXPECT_EQ(v.Text(8, 12, 5), "first");
+  w.PrintWindow(5, 2, " Press");
+  EXPECT_EQ(v.Text(11, 11, 6), " Press");
+  EXPECT_EQ(v.AttrAt(11, 11), MakeAttr(15, 5));
+  EXPECT_EQ(v.CharAt(11, 10), 196);  // the frame left of the prompt stays
+}
+
+}  // namespace
+}  // namespace velt
