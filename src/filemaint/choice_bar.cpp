@@ -1,0 +1,91 @@
+#include "filemaint/choice_bar.h"
+
+#include "shell/keyboard_input.h"
+#include "shell/main_bar.h"
+
+namespace velt {
+
+namespace {
+
+constexpr int kEscCode = 27;
+constexpr int kEnterCode = 13;
+constexpr int kUpCode = 72;
+constexpr int kDownCode = 80;
+constexpr int kItemCount = static_cast<int>(kChoiceBarItems.size());
+
+void MoveHighlight(Velt& v, int to) {
+  DrawBarItem(v, kChoiceBarItems[static_cast<std::size_t>(v.SubSel - 1)], false);
+  DrawBarItem(v, kChoiceBarItems[static_cast<std::size_t>(to - 1)], true);
+  v.SubSel = to;
+}
+
+// The choice bar, then the sub-menu window beneath it.
+void RemoveSubMenu(Velt& v) {
+  v.windows.RemoveWindow();
+  v.windows.RemoveWindow();
+}
+
+SubMenuChoice ChooseItem(Velt& v, int item) {
+  if (item == kChoiceQuit) {
+    RemoveSubMenu(v);
+    return {0, Entry::QuitCommand};
+  }
+  v.windows.RemoveWindow();
+  return {item, Entry::End};
+}
+
+}  // namespace
+
+void DrawChoiceBar(Velt& v) {
+  v.windows.OpenWindow(3, 4, 8, 13, MakeAttr(15, 8), 1, 0, 1);
+  DrawBar(v, kChoiceBarItems, 1);
+  v.SubSel = 1;
+}
+
+NavResult ChoiceBarNav(Velt& v) {
+  if (v.KeyCode == kEscCode) {
+    ShowFirstSlot(v, " Options ");
+    RemoveSubMenu(v);
+    v.ReopenOptions = 0;
+    return NavResult::Escaped;
+  }
+  if (v.KeyCode == kDownCode) {
+    MoveHighlight(v, NextItem(v.SubSel, kItemCount));
+  } else if (v.KeyCode == kUpCode) {
+    MoveHighlight(v, PreviousItem(v.SubSel, kItemCount));
+  } else if (v.KeyCode != kEnterCode) {
+    ShortTone(v);  // Left and Right too: they mean nothing here
+  } else {
+    return NavResult::Chosen;
+  }
+  return NavResult::Handled;
+}
+
+SubMenuChoice SubMenuLoop(Velt& v) {
+  for (;;) {
+    WaitKey(v);
+    if (v.LastKey == "?") {
+      RemoveSubMenu(v);
+      return {0, Entry::HelpFacility};
+    }
+    if (const int hot = HotItem(kChoiceBarItems, v.LastKey); hot != 0) return ChooseItem(v, hot);
+    switch (ChoiceBarNav(v)) {
+      case NavResult::Handled: break;
+      case NavResult::Escaped: return {0, Entry::OptionsBar};
+      case NavResult::Chosen: return ChooseItem(v, v.SubSel);
+    }
+  }
+}
+
+Answer ConfirmMember(Velt& v, int m, const MemberConfirmation& texts) {
+  const FamilyMember& member = Member(m);
+  BlankWorkArea(v);
+  v.windows.OpenWindow(6, 9, 6, member.confirmWidth, texts.attr, 1, 1, 1);
+  v.windows.TitleWindow(2, texts.title);
+  v.windows.PrintWindow(2, 3, texts.firstLine);
+  v.windows.PrintWindow(3, 3, member.orderText);
+  WriteContinuePrompt(v);
+  return ContinueOrAbort(v);
+}
+
+}  // namespace velt

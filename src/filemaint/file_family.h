@@ -1,0 +1,44 @@
+#pragma once
+// The master file WIRDAT and its five sorted copies, in the fixed order in
+// which every screen lists them and Auto-Sort writes them.
+#include <array>
+#include <string_view>
+
+#include "shell/context.h"
+
+namespace velt {
+
+inline constexpr std::string_view kMasterFile = "WIRDAT";
+
+struct FamilyMember {
+  char key;                     // hot letter in the choice bar
+  std::string_view choiceItem;  // the choice-bar item, 9 characters
+  std::string_view file;
+  std::string_view keySwitch;   // handed to SORTF unchanged
+  std::string_view orderText;   // second line of the member confirmation window
+  std::string_view listLine;    // line of the sorted-file list
+  int confirmWidth;             // width of the member confirmation window
+};
+
+inline constexpr int kFamilySize = 5;
+
+inline constexpr std::array<FamilyMember, kFamilySize> kFamily{{
+    {'U', " User    ", "WIRDAT-U", "/+1,24",
+     "The file will be in ascending order of USER's names.", "User Names  =  WIRDAT-U", 59},
+    {'N', " Net     ", "WIRDAT-N", "/+26,36",
+     "The file will be in ascending alpha order of NET names.", "NETworks    =  WIRDAT-N", 60},
+    {'D', " Dept    ", "WIRDAT-D", "/+68,78",
+     "The file will be in ascending alpha order of DEPT names.", "Departments =  WIRDAT-D", 61},
+    {'C', " Cable   ", "WIRDAT-C", "/+50,53",
+     "The file will be in ascending order of CABLE numbers.", "Cables      =  WIRDAT-C", 59},
+    {'P', " Port    ", "WIRDAT-P", "/+56,58",
+     "The file will be in ascending order of PORT numbers.", "Ports       =  WIRDAT-P", 59},
+}};
+
+// Member 1..5 of the family.
+inline const FamilyMember& Member(int m) { return kFamily[static_cast<std::size_t>(m - 1)]; }
+
+// The five list lines into the top window, rows 5 to 9 at column 14.
+void ListSortedFiles(Velt& v);
+
+}  // namespace velt

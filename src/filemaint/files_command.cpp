@@ -1,0 +1,28 @@
+#include "filemaint/directory_listing.h"
+#include "filemaint/file_commands.h"
+#include "shell/main_bar.h"
+#include "shell/shared_prompts.h"
+
+namespace velt {
+
+Entry FilesCommand(Velt& v) {
+  ShowFirstSlot(v, " Files   ");
+  BlankWorkArea(v);
+  v.windows.OpenWindow(6, 5, 5, 70, MakeAttr(15, 1), 1, 1, 1);
+  v.windows.TitleWindow(2, " Files Directory Invoked ");
+  v.windows.PrintWindow(2, 3, "Directory of WIRDAT files that currently exist will be displayed.");
+  WriteContinuePrompt(v);
+  switch (ContinueOrAbort(v)) {
+    case Answer::Help: return Entry::HelpFacility;
+    case Answer::Abort:
+      // Back to the main bar, not the Options bar; the blanked work area stays.
+      ShowFirstSlot(v, " Options ");
+      return Entry::MainBarLoop;
+    case Answer::Go: break;
+  }
+  PrepareShell(v);
+  SortAndListDirectory(v);
+  return PauseAfterProgram(v);
+}
+
+}  // namespace velt

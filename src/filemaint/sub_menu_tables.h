@@ -1,0 +1,90 @@
+#pragma once
+// The three tables of the sorted-file sub-menu: Sort, Print and Clone.
+// Auto-Sort runs the Sort members' notices and lines too.
+#include "filemaint/command_lines.h"
+#include "filemaint/sub_menu.h"
+
+namespace velt {
+
+inline constexpr std::array<WindowText, 2> kSortHeading{{
+    {2, 2, "Select the desired file sort.  Each sort routine"},
+    {3, 2, "creates a seperate file as follows:"},
+}};
+
+inline constexpr SubMenuCommand kSortMenu{
+    Entry::SortCommand, " Sort    ", 6, 20, 12, 52, MakeAttr(15, 5), " Sort Functions Requested ",
+    kSortHeading, {},
+    {{
+        {" Sort by USERs Invoked ", "This sort routine will create a file named:  WIRDAT-U",
+         "Creating: WIRDAT-U", kSortLines[0]},
+        {" Sort by NETworks Invoked ", "This sort routine will create a file named:  WIRDAT-N",
+         "Creating: WIRDAT-N", kSortLines[1]},
+        {" Sort by Departments Invoked ", "This sort routine will create a file named:  WIRDAT-D",
+         "Creating: WIRDAT-D", kSortLines[2]},
+        {" Sort on CABLE Number Invoked ", "This sort routine will create a file named:  WIRDAT-C",
+         "Creating: WIRDAT-C", kSortLines[3]},
+        {" Sort by PORT Number Invoked ", "This sort routine will create a file named:  WIRDAT-P",
+         "Creating: WIRDAT-P", kSortLines[4]},
+    }},
+    AfterProgram::Pause,
+};
+
+inline constexpr std::array<WindowText, 2> kPrintHeading{{
+    {2, 2, "Select the desired sorted file to be printed."},
+    {3, 2, "Available choices are as follows:"},
+}};
+inline constexpr std::array<WindowText, 4> kPrintNotes{{
+    {11, 2, "Note:  The DOS PRN device should be set from"},
+    {12, 9, "DOS before running the this program."},
+    {13, 9, "To do this, from the DOS prompt just"},
+    {14, 9, "enter the command:  PRINT"},
+}};
+
+// PRINT queues the file and returns at once, so the main screen follows
+// with no pause.
+inline constexpr SubMenuCommand kPrintMenu{
+    Entry::PrintCommand, " Print   ", 6, 22, 17, 49, MakeAttr(15, 6), " Print Functions Invoked ",
+    kPrintHeading, kPrintNotes,
+    {{
+        {" Print WIRDAT-U Invoked ", "This routine will print the file named:  WIRDAT-U",
+         "WIRDAT-U being directed to PRN device.", kPrintLines[0]},
+        {" Print WIRDAT-N Invoked ", "This routine will print the file named:  WIRDAT-N",
+         "WIRDAT-N being directed to PRN device.", kPrintLines[1]},
+        {" Print WIRDAT-D Invoked ", "This routine will print the file named:  WIRDAT-D",
+         "WIRDAT-D being directed to PRN device.", kPrintLines[2]},
+        {" Print WIRDAT-C Invoked ", "This routine will print the file named:  WIRDAT-C",
+         "WIRDAT-C being directed to PRN device.", kPrintLines[3]},
+        {" Print WIRDAT-P Invoked ", "This routine will print the file named:  WIRDAT-P",
+         "WIRDAT-P being directed to PRN device.", kPrintLines[4]},
+    }},
+    AfterProgram::MainScreen,
+};
+
+inline constexpr std::array<WindowText, 2> kCloneHeading{{
+    {2, 2, "Select the desired sorted file to be WIRDAT"},
+    {3, 2, "Available choices are as follows:"},
+}};
+inline constexpr std::array<WindowText, 2> kCloneNotes{{
+    {12, 2, "Note:  The current WIRDAT file is replaced"},
+    {13, 9, "with a clone of the selected file."},
+}};
+
+inline constexpr SubMenuCommand kCloneMenu{
+    Entry::CloneCommand, " Clone   ", 6, 22, 16, 49, MakeAttr(14, 7),
+    " Clone New Master File Invoked ", kCloneHeading, kCloneNotes,
+    {{
+        {" Clone WIRDAT-U to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-U",
+         "WIRDAT-U being copied to WIRDAT.", kCloneLines[0]},
+        {" Clone WIRDAT-N to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-N",
+         "WIRDAT-N being copied to WIRDAT.", kCloneLines[1]},
+        {" Clone WIRDAT-D to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-D",
+         "WIRDAT-D being copied to WIRDAT.", kCloneLines[2]},
+        {" Clone WIRDAT-C to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-C",
+         "WIRDAT-C being copied to WIRDAT.", kCloneLines[3]},
+        {" Clone WIRDAT-P to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-P",
+         "WIRDAT-P being copied to WIRDAT.", kCloneLines[4]},
+    }},
+    AfterProgram::BrightWhitePause,
+};
+
+}  // namespace velt
