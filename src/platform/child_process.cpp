@@ -1,0 +1,58 @@
+#include "platform/child_process.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace velt {
+
+namespace {
+
+// Reads the child's exec errno: nothing (end of file) means exec succeeded.
+int ExecError(int fd) {
+  int err = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, &err, sizeof err);
+    if (n < 0 && errno == EINTR) continue;
+    return n == static_cast<ssize_t>(sizeof err) ? err : 0;
+  }
+}
+
+void Reap(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+int RunAndWait(const std::string& program, std::string_view line, void (*inChild)()) {
+  const std::string command(line);
+  const char* argv[] = {program.c_str(), "/C", command.c_str(), nullptr};
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return errno;
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    const int err = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    return err;
+  }
+  if (pid == 0) {
+    ::close(report[0]);
+    if (inChild) inChild();
+    ::execvp(argv[0], const_cast<char* const*>(argv));
+    const int err = errno;
+    [[maybe_unused]] const ssize_t n = ::write(report[1], &err, sizeof err);
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  const int err = ExecError(report[0]);
+  ::close(report[0]);
+  Reap(pid);
+  return err;
+}
+
+}  // namespace velt

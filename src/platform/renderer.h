@@ -1,0 +1,59 @@
+#pragma once
+// Turns the video memory into terminal bytes.  It keeps what the terminal
+// was last shown and sends only the cells that differ, moving the cursor
+// only where the next changed cell is not the one it stands on, and colours
+// only where the attribute changes.  Pure: cells in, bytes out.
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/terminal_traits.h"
+#include "screen/cell.h"
+
+namespace velt {
+
+struct Frame {
+  std::span<const Cell, kScreenCells> cells;
+  int cursorRow = 1;  // 1-based, where the text cursor is shown
+  int cursorCol = 1;
+  int attr = 7;       // current colours, left active for whatever writes next
+};
+
+class Renderer {
+ public:
+  explicit Renderer(TerminalTraits traits);
+
+  // The bytes that take the terminal to `frame`, wrapped in synchronized
+  // output marks; empty when nothing would change.  `clear` repaints whole
+  // from a cleared terminal (black beyond the 80 x 25 cells).
+  const std::string& Render(const Frame& frame, bool clear);
+
+  // A one-line notice on a cleared terminal in place of the screen; empty
+  // when the same notice already stands.  The next frame is drawn whole.
+  const std::string& Notice(std::string_view text);
+
+  // The terminal shows something unknown (resized, resumed): the next frame
+  // is drawn whole.
+  void Invalidate();
+
+  // Another program had the terminal: its cells are taken to stand as last
+  // drawn, but the cursor position and colours are not known.
+  void ForgetCursorAndColours();
+
+ private:
+  void ClearTo(const Frame& frame);
+  void DrawCell(int index, Cell cell);
+  void MoveTo(int index);
+
+  TerminalTraits traits_;
+  std::array<std::string, 256> glyphs_;
+  std::array<Cell, kScreenCells> shown_{};
+  bool valid_ = false;          // shown_ is what the terminal holds
+  std::string notice_;          // the notice standing, if any
+  int cursor_ = -1;             // cell index of the terminal's cursor, -1 unknown
+  int sgr_ = -1;                // attribute of the terminal's colours, -1 unknown
+  std::string out_;
+};
+
+}  // namespace velt

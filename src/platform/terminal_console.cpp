@@ -1,0 +1,181 @@
+#include "platform/terminal_console.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/child_process.h"
+#include "platform/comspec.h"
+#include "screen/video.h"
+
+namespace velt {
+
+namespace {
+
+constexpr char kCtrlZ = 26;
+// On the PC each cell of an explode frame waited for a display retrace.
+constexpr long kNanosPerCell = 64'000;
+
+KeyDecoder::Millis Now() {
+  return std::chrono::duration_cast<KeyDecoder::Millis>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool IsExecutable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+std::string MoveTo(int row, int col) {
+  return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole(std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
+                                 TerminalTraits traits)
+    : tty_(std::move(tty)),
+      relay_(std::move(relay)),
+      renderer_(traits),
+      decoder_(traits.utf8),
+      speaker_([this](std::string_view bytes) { tty_->Write(bytes); }) {
+  tty_->Take();
+  UpdateSize();
+}
+
+TerminalConsole::~TerminalConsole() { Restore(); }
+
+void TerminalConsole::Restore() {
+  tty_->Give(true);
+  relay_->Uninstall();
+}
+
+void TerminalConsole::UpdateSize() {
+  int cols = 0;
+  int rows = 0;
+  if (tty_->Size(cols, rows)) {
+    cols_ = cols;
+    rows_ = rows;
+  }
+  small_ = cols_ < kScreenCols || rows_ < kScreenRows;
+}
+
+std::string TerminalConsole::NoticeText() const {
+  std::string text = "VELT needs a terminal of 80 x 25; this one is " + std::to_string(cols_) + " x " +
+                     std::to_string(rows_) + ".";
+  text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(cols_ - 1, 1))));
+  return text;
+}
+
+void TerminalConsole::Show(const Video& video) {
+  lastVideo_ = &video;
+  const bool clear = video.TakeFullRepaint();
+  if (small_) {
+    tty_->Write(renderer_.Notice(NoticeText()));
+    return;
+  }
+  const Frame frame{video.Cells(), video.CursorRow(), video.CursorCol(), video.CurrentAttr()};
+  tty_->Write(renderer_.Render(frame, clear));
+}
+
+void TerminalConsole::Repaint() {
+  renderer_.Invalidate();
+  if (lastVideo_ != nullptr) Show(*lastVideo_);
+}
+
+void TerminalConsole::Pace(int cells) {
+  const long nanos = std::max(cells, 0) * kNanosPerCell;
+  timespec wait{nanos / 1'000'000'000, nanos % 1'000'000'000};
+  while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+  }
+}
+
+void TerminalConsole::ServiceSignals() {
+  const SignalEvents e = relay_->Take();
+  if (e.terminate != 0) Terminate(e.terminate);
+  if (e.suspend) {
+    Suspend();
+    return;
+  }
+  if (e.resumed) tty_->Take();  // whoever stopped us may have changed the modes
+  if (e.resumed || e.resize) {
+    UpdateSize();
+    Repaint();
+  }
+}
+
+void TerminalConsole::Suspend() {
+  if (!relay_->CanStop()) return;
+  tty_->Write(MoveTo(std::min(rows_, kScreenRows), 1) + "\r\n");
+  tty_->Give(true);
+  relay_->StopSelf();
+  const SignalEvents e = relay_->Take();  // the SIGCONT that woke us
+  if (e.terminate != 0) Terminate(e.terminate);
+  tty_->Take();
+  UpdateSize();
+  Repaint();
+}
+
+void TerminalConsole::Terminate(int sig) {
+  tty_->Write(MoveTo(std::min(rows_, kScreenRows), 1) + "\r\n");
+  Restore();
+  const char* name = sigabbrev_np(sig);
+  std::fprintf(stderr, "velt: ended by SIG%s\n", name ? name : "?");
+  std::fflush(stderr);
+  SignalRelay::DieBy(sig);
+}
+
+// False when the terminal has gone away.
+bool TerminalConsole::ReadInput() {
+  char buffer[4096];
+  const ssize_t n = ::read(tty_->fd(), buffer, sizeof buffer);
+  if (n > 0) decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), Now());
+  return n > 0 || (n < 0 && (errno == EINTR || errno == EAGAIN));
+}
+
+// Blocks in poll(2) until a byte or a signal comes, or a pending ESC is due.
+void TerminalConsole::WaitForInput() {
+  int timeout = -1;
+  if (!small_)
+    if (const auto due = decoder_.Deadline())
+      timeout = static_cast<int>(std::clamp<long long>((*due - Now()).count() + 1, 0, 1000));
+  pollfd fds[2] = {{tty_->fd(), POLLIN, 0}, {relay_->fd(), POLLIN, 0}};
+  if (::poll(fds, 2, timeout) < 0) return;  // EINTR: the relay has it
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !ReadInput()) Terminate(SIGHUP);
+}
+
+std::string TerminalConsole::ReadKey() {
+  for (;;) {
+    ServiceSignals();
+    if (!small_) {
+      if (auto key = decoder_.Next(Now())) {
+        if (*key == std::string(1, kCtrlZ)) {
+          Suspend();
+          continue;
+        }
+        return *key;
+      }
+    }
+    WaitForInput();
+  }
+}
+
+void TerminalConsole::Run(std::string_view line) {
+  const std::string program = ResolveComspec(std::getenv("COMSPEC"), OwnExecutablePath(), IsExecutable);
+  tty_->Give(false);  // cooked, in VELT's current colours
+  relay_->HoldForChild();
+  const int err = RunAndWait(program, line, &SignalRelay::ResetInChild);
+  relay_->ReleaseAfterChild();
+  tty_->Take();
+  renderer_.ForgetCursorAndColours();  // the child's output stays; where it left off is unknown
+  if (err != 0)
+    throw CommandProcessorError("cannot start the command processor COMSPEC=" + program + ": " +
+                                std::strerror(err));
+}
+
+}  // namespace velt

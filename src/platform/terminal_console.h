@@ -1,0 +1,55 @@
+#pragma once
+// The Console on a Unix terminal: keys from /dev/tty through the decoder,
+// the video memory through the renderer, tones as bells, command lines
+// through the command processor, and signals through the relay.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/bell_speaker.h"
+#include "platform/console.h"
+#include "platform/key_decoder.h"
+#include "platform/renderer.h"
+#include "platform/signal_relay.h"
+#include "platform/tty.h"
+
+namespace velt {
+
+class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter {
+ public:
+  TerminalConsole(std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay, TerminalTraits traits);
+  ~TerminalConsole() override;
+
+  Keyboard& keyboard() override { return *this; }
+  Speaker& speaker() override { return speaker_; }
+  CommandRunner& runner() override { return *this; }
+  Presenter& presenter() override { return *this; }
+  void Restore() override;
+
+  std::string ReadKey() override;
+  void Run(std::string_view line) override;
+  void Show(const Video& video) override;
+  void Pace(int cells) override;
+
+ private:
+  void ServiceSignals();
+  void Suspend();
+  [[noreturn]] void Terminate(int sig);
+  void Repaint();
+  void UpdateSize();
+  bool ReadInput();
+  void WaitForInput();
+  std::string NoticeText() const;
+
+  std::unique_ptr<Tty> tty_;
+  std::unique_ptr<SignalRelay> relay_;
+  Renderer renderer_;
+  KeyDecoder decoder_;
+  BellSpeaker speaker_;
+  const Video* lastVideo_ = nullptr;
+  int cols_ = 80;
+  int rows_ = 25;
+  bool small_ = false;
+};
+
+}  // namespace velt

@@ -1,0 +1,78 @@
+#include "platform/tty.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace velt {
+
+termios MakeRaw(const termios& original) {
+  termios t = original;
+  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+  t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  t.c_cflag |= CS8;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  return t;
+}
+
+std::unique_ptr<Tty> Tty::Open(std::string& error) {
+  const int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    error = std::string("no terminal: cannot open /dev/tty (") + std::strerror(errno) + ")";
+    return nullptr;
+  }
+  termios original{};
+  if (::tcgetattr(fd, &original) != 0) {
+    error = std::string("no terminal: /dev/tty (") + std::strerror(errno) + ")";
+    ::close(fd);
+    return nullptr;
+  }
+  return std::unique_ptr<Tty>(new Tty(fd, original));
+}
+
+Tty::~Tty() {
+  Give(true);
+  ::close(fd_);
+}
+
+void Tty::Take() {
+  const termios raw = MakeRaw(original_);
+  while (::tcsetattr(fd_, TCSADRAIN, &raw) != 0 && errno == EINTR) {
+  }
+  Write(kTakeTerminal);
+  raw_ = true;
+}
+
+void Tty::Give(bool resetColours) {
+  if (!raw_) return;
+  Write(kGiveTerminal);
+  if (resetColours) Write(kResetColours);
+  while (::tcsetattr(fd_, TCSADRAIN, &original_) != 0 && errno == EINTR) {
+  }
+  raw_ = false;
+}
+
+void Tty::Write(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+bool Tty::Size(int& cols, int& rows) const {
+  winsize ws{};
+  if (::ioctl(fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return false;
+  cols = ws.ws_col;
+  rows = ws.ws_row;
+  return true;
+}
+
+}  // namespace velt
