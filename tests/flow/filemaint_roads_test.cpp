@@ -216,6 +216,32 @@ TEST(Outcomes, EscFromFilesAndAutoSortShowsOptionsOverTheBlankedWorkArea) {
   }
 }
 
+// Through the real help facility: into it from every command window that
+// offers it and out again with ESC, over and over.
+TEST(Outcomes, HelpAndBackManyTimesLeavesTheMainWindowAlone) {
+  std::vector<std::string> script;
+  Session s;
+  for (int round = 0; round < 5; ++round) {
+    for (const OutcomeCase& c : Outcomes()) {
+      script = script + c.toPrompt + std::vector<std::string>{round % 2 ? key::F1 : "?", key::Esc};
+    }
+    for (const std::string& command : {std::string("S"), std::string("P"), std::string("C")})
+      script = script + std::vector<std::string>{"O", command, key::F1, key::Esc};
+  }
+  s.Run(script);
+  EXPECT_TRUE(s.runner.lines.empty());
+  int inHelp = 0;
+  for (const Snapshot& w : s.waits) {
+    EXPECT_LE(w.windowCount, 4);
+    inHelp += w.video.RowText(6).find(" Help Facility Invoked ") != std::string::npos;
+  }
+  EXPECT_EQ(inHelp, 5 * (7 + 3));
+  const Snapshot& last = s.waits.back();
+  EXPECT_EQ(last.windowCount, 1);
+  EXPECT_TRUE(BarItemIs(last.video, 2, 6, " Options ", true));
+  EXPECT_EQ(s.v.MainSel, 1);
+}
+
 // Pull-down mode is the user's, not the outside program's: it survives one.
 TEST(Outcomes, PullDownModeSurvivesAnOutsideProgram) {
   struct Case {
