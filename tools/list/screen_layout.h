@@ -1,0 +1,23 @@
+#pragma once
+// Where the viewer draws on the 80 x 25 screen, and in which colours.
+#include <cstddef>
+
+#include "screen/cell.h"
+
+namespace velt::list {
+
+inline constexpr int kStatusRow = 1;
+inline constexpr int kFirstTextRow = 2;
+inline constexpr int kTextRows = 23;
+inline constexpr int kKeyRow = 25;
+inline constexpr std::size_t kSideStep = 8;  // columns per Left or Right
+
+inline constexpr int kStatusAttr = MakeAttr(15, 1);
+inline constexpr int kTextAttr = MakeAttr(7, 0);
+inline constexpr int kMatchAttr = MakeAttr(14, 5);
+inline constexpr int kKeyAttr = MakeAttr(14, 1);
+inline constexpr int kHotKeyAttr = MakeAttr(11, 1);
+inline constexpr int kPromptAttr = MakeAttr(15, 1);
+inline constexpr int kHelpAttr = MakeAttr(15, 3);
+
+}  // namespace velt::list

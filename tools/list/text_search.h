@@ -1,0 +1,16 @@
+#pragma once
+// Finding a string without regard to case: ASCII letters and the accented
+// letters of code page 437 that have both cases.
+#include <cstddef>
+#include <string_view>
+
+namespace velt::list {
+
+// The byte with its case folded to upper case.
+unsigned char FoldCase(unsigned char ch);
+
+// The first place at or after `from` where `needle` stands in `text`, or
+// npos.  An empty needle is never found.
+std::size_t FindFolded(std::string_view text, std::string_view needle, std::size_t from);
+
+}  // namespace velt::list

@@ -1,0 +1,193 @@
+#include "list/viewer.h"
+
+#include <utility>
+
+#include "list/find_prompt.h"
+#include "list/help_window.h"
+#include "list/line_render.h"
+#include "list/screen_layout.h"
+#include "list/text_search.h"
+#include "platform/keys.h"
+
+namespace velt::list {
+
+namespace {
+constexpr std::size_t kPage = kTextRows;
+}  // namespace
+
+Viewer::Viewer(ViewerIo io, std::vector<std::string> files, std::string asked)
+    : io_(io), files_(std::move(files)), asked_(std::move(asked)) {}
+
+int Viewer::Run() {
+  if (files_.empty()) {
+    ShowNoFile();
+    return 1;
+  }
+  Enter(0, Place::FirstPage);
+  for (;;) {
+    Draw();
+    const std::string key = io_.WaitKey();
+    message_.clear();
+    if (!HandleKey(key)) return 0;
+  }
+}
+
+void Viewer::Enter(std::size_t fileNo, Place place) {
+  fileNo_ = fileNo;
+  shown_ = std::make_unique<ShownFile>(files_[fileNo]);
+  top_ = 0;
+  left_ = 0;
+  match_.reset();
+  if (place == Place::LastPage) ShowLastPage();
+}
+
+bool Viewer::HasLine(std::size_t n) { return shown_->ok() && shown_->lines().HasLine(n); }
+
+bool Viewer::HandleKey(const std::string& key) {
+  if (IsExtended(key)) {
+    if (!HandleScan(static_cast<unsigned char>(key[1]))) io_.ShortTone();
+    return true;
+  }
+  const char ch = key.size() == 1 ? key[0] : '\0';
+  if (ch == 'X' || ch == 'x' || ch == kEsc) return false;
+  if (ch == 'F' || ch == 'f') {
+    Find();
+  } else {
+    io_.ShortTone();
+  }
+  return true;
+}
+
+// True when the key did something.
+bool Viewer::HandleScan(unsigned char scan) {
+  switch (scan) {
+    case kScanPgDn: return PageDown();
+    case kScanPgUp: return PageUp();
+    case kScanDown: return LineDown();
+    case kScanUp: return LineUp();
+    case kScanHome:
+      top_ = 0;
+      left_ = 0;
+      match_.reset();
+      return true;
+    case kScanEnd: return ShowLastPage();
+    case kScanRight: return ScrollRight();
+    case kScanLeft:
+      if (left_ == 0) return false;
+      left_ -= left_ < kSideStep ? left_ : kSideStep;
+      return true;
+    case kScanF1:
+      ShowHelpWindow(io_);
+      return true;
+    default: return false;
+  }
+}
+
+bool Viewer::PageDown() {
+  if (HasLine(top_ + kPage)) {
+    top_ += kPage;
+    match_.reset();
+    return true;
+  }
+  if (fileNo_ + 1 >= files_.size()) return false;
+  Enter(fileNo_ + 1, Place::FirstPage);
+  return true;
+}
+
+bool Viewer::PageUp() {
+  if (top_ > 0) {
+    top_ = top_ > kPage ? top_ - kPage : 0;
+    match_.reset();
+    return true;
+  }
+  if (fileNo_ == 0) return false;
+  Enter(fileNo_ - 1, Place::LastPage);
+  return true;
+}
+
+bool Viewer::LineDown() {
+  if (!HasLine(top_ + kPage)) return false;
+  ++top_;
+  match_.reset();
+  return true;
+}
+
+bool Viewer::LineUp() {
+  if (top_ == 0) return false;
+  --top_;
+  match_.reset();
+  return true;
+}
+
+bool Viewer::ShowLastPage() {
+  const std::size_t count = shown_->ok() ? shown_->lines().LineCount() : 0;
+  top_ = count > kPage ? count - kPage : 0;
+  match_.reset();
+  return true;
+}
+
+bool Viewer::ScrollRight() {
+  if (!AnyShownLineGoesOn()) return false;
+  left_ += kSideStep;
+  return true;
+}
+
+void Viewer::Find() {
+  const std::optional<std::string> needle = AskFindString(io_, lastFind_);
+  if (!needle) return;
+  lastFind_ = *needle;
+  message_ = " Searching for \"" + *needle + "\" ...";
+  DrawKeyRow();
+  io_.video.Show();
+  message_.clear();
+  if (!FindFrom(*needle)) message_ = " \"" + *needle + "\" not found";
+}
+
+// From the top line shown, or just after the match shown, on to the end of
+// the last file.
+bool Viewer::FindFrom(const std::string& needle) {
+  std::size_t from = 0;
+  if (match_) {
+    from = match_->offset + 1;
+  } else if (HasLine(top_)) {
+    from = shown_->lines().LineStart(top_);
+  } else {
+    from = shown_->bytes().size();
+  }
+  for (std::size_t fileNo = fileNo_; fileNo < files_.size(); ++fileNo, from = 0) {
+    std::unique_ptr<ShownFile> next;
+    ShownFile* file = shown_.get();
+    if (fileNo != fileNo_) {
+      next = std::make_unique<ShownFile>(files_[fileNo]);
+      file = next.get();
+    }
+    const std::size_t at = file->ok() ? FindFolded(file->bytes(), needle, from) : std::string::npos;
+    if (at == std::string::npos) continue;
+    if (next) {
+      fileNo_ = fileNo;
+      shown_ = std::move(next);
+    }
+    ShowMatch(at, needle.size());
+    return true;
+  }
+  return false;
+}
+
+// The match's line goes to the top, and sideways so that the match is seen.
+void Viewer::ShowMatch(std::size_t offset, std::size_t length) {
+  LineIndex& lines = shown_->lines();
+  top_ = lines.LineAt(offset);
+  const std::string_view line = lines.Line(top_);
+  const std::size_t start = offset - lines.LineStart(top_);
+  const std::size_t first = ColumnOf(line, start);
+  const std::size_t end = ColumnOf(line, start + length);
+  if (end <= static_cast<std::size_t>(kScreenCols)) {
+    left_ = 0;
+  } else {
+    const std::size_t aligned = first / kSideStep * kSideStep;
+    left_ = aligned > 4 * kSideStep ? aligned - 4 * kSideStep : 0;
+  }
+  match_ = Match{offset, length};
+}
+
+}  // namespace velt::list

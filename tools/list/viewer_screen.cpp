@@ -1,0 +1,139 @@
+// How the viewer draws: status line, the lines of the file, the key row.
+#include <array>
+#include <string_view>
+
+#include "list/line_render.h"
+#include "list/screen_layout.h"
+#include "list/viewer.h"
+
+namespace velt::list {
+
+namespace {
+
+struct KeyHint {
+  std::string_view keys;
+  std::string_view meaning;
+};
+
+// \x18\x19 and \x1B\x1A are the CP437 arrows.
+constexpr std::array<KeyHint, 7> kHints{{
+    {"F1", " Help"},
+    {"PgDn PgUp", " Page"},
+    {"\x18\x19", " Line"},
+    {"\x1B\x1A", " Sideways"},
+    {"Home End", ""},
+    {"F", " Find"},
+    {"X", " Exit"},
+}};
+
+std::string Clip(std::string text) {
+  if (text.size() > static_cast<std::size_t>(kScreenCols)) text.resize(kScreenCols);
+  return text;
+}
+
+// A long name keeps its end, where the family's names differ.
+std::string FitName(const std::string& name, std::size_t room) {
+  if (name.size() <= room) return name;
+  if (room <= 3) return name.substr(name.size() - room);
+  return "..." + name.substr(name.size() - (room - 3));
+}
+
+}  // namespace
+
+void Viewer::Draw() {
+  DrawText();
+  DrawMatch();
+  DrawStatus();
+  DrawKeyRow();
+  io_.video.MoveCursor(kKeyRow, kScreenCols);
+}
+
+void Viewer::DrawStatus() {
+  std::string where = "file " + std::to_string(fileNo_ + 1) + " of " + std::to_string(files_.size()) + "   ";
+  if (!shown_->ok()) {
+    where += "cannot be read";
+  } else if (shown_->bytes().empty()) {
+    where += "empty file";
+  } else {
+    std::size_t shown = 0;
+    while (shown < static_cast<std::size_t>(kTextRows) && HasLine(top_ + shown)) ++shown;
+    where += "lines " + std::to_string(top_ + 1) + "-" + std::to_string(top_ + shown);
+    if (shown_->lines().Complete()) where += " of " + std::to_string(shown_->lines().LineCount());
+  }
+  if (left_ > 0) where += "   columns " + std::to_string(left_ + 1) + "-" + std::to_string(left_ + kScreenCols);
+  where += " ";
+  const std::size_t room = kScreenCols > static_cast<int>(where.size()) + 4 ? kScreenCols - where.size() - 4 : 0;
+  Video& video = io_.video;
+  video.QFILL(kStatusRow, 1, 1, kScreenCols, ' ', kStatusAttr);
+  video.QPRINT(kStatusRow, 2, FitName(files_[fileNo_], room), kStatusAttr);
+  video.QPRINT(kStatusRow, kScreenCols - static_cast<int>(where.size()) + 1, Clip(where), kStatusAttr);
+}
+
+void Viewer::DrawText() {
+  std::string row(kScreenCols, ' ');
+  auto cells = std::span(reinterpret_cast<unsigned char*>(row.data()), row.size());
+  for (int r = 0; r < kTextRows; ++r) {
+    const std::size_t n = top_ + static_cast<std::size_t>(r);
+    if (HasLine(n)) {
+      RenderLine(shown_->lines().Line(n), left_, cells);
+      io_.video.QPRINT(kFirstTextRow + r, 1, row, kTextAttr);
+    } else {
+      io_.video.QFILL(kFirstTextRow + r, 1, 1, kScreenCols, ' ', kTextAttr);
+    }
+  }
+  if (!shown_->ok())
+    io_.video.QPRINT(kFirstTextRow + 1, 3, Clip(files_[fileNo_] + " cannot be read: " + shown_->error()), kTextAttr);
+}
+
+void Viewer::DrawMatch() {
+  if (!match_) return;
+  LineIndex& lines = shown_->lines();
+  const std::size_t n = lines.LineAt(match_->offset);
+  if (n < top_ || n >= top_ + static_cast<std::size_t>(kTextRows)) return;
+  const std::string_view line = lines.Line(n);
+  const std::size_t start = match_->offset - lines.LineStart(n);
+  std::size_t first = ColumnOf(line, start);
+  std::size_t end = ColumnOf(line, start + match_->length);
+  first = std::max(first, left_);
+  end = std::min(end, left_ + kScreenCols);
+  if (first >= end) return;
+  io_.video.QATTR(kFirstTextRow + static_cast<int>(n - top_), static_cast<int>(first - left_) + 1, 1,
+                  static_cast<int>(end - first), kMatchAttr);
+}
+
+void Viewer::DrawKeyRow() {
+  Video& video = io_.video;
+  video.QFILL(kKeyRow, 1, 1, kScreenCols, ' ', message_.empty() ? kKeyAttr : kPromptAttr);
+  if (!message_.empty()) {
+    video.QPRINT(kKeyRow, 1, Clip(message_), kPromptAttr);
+    return;
+  }
+  int col = 2;
+  for (const KeyHint& hint : kHints) {
+    video.QPRINT(kKeyRow, col, hint.keys, kHotKeyAttr);
+    col += static_cast<int>(hint.keys.size());
+    video.QPRINT(kKeyRow, col, hint.meaning, kKeyAttr);
+    col += static_cast<int>(hint.meaning.size()) + 3;
+  }
+}
+
+bool Viewer::AnyShownLineGoesOn() {
+  std::array<unsigned char, kScreenCols> cells{};
+  for (std::size_t r = 0; r < static_cast<std::size_t>(kTextRows) && HasLine(top_ + r); ++r)
+    if (RenderLine(shown_->lines().Line(top_ + r), left_, cells)) return true;
+  return false;
+}
+
+void Viewer::ShowNoFile() {
+  Video& video = io_.video;
+  video.QFILL(kFirstTextRow, 1, kTextRows, kScreenCols, ' ', kTextAttr);
+  video.QFILL(kStatusRow, 1, 1, kScreenCols, ' ', kStatusAttr);
+  video.QPRINT(kStatusRow, 2, "LIST", kStatusAttr);
+  video.QPRINT(kFirstTextRow + 1, 3, Clip("No file matches " + asked_), kTextAttr);
+  message_ = " Press any key to leave.";
+  DrawKeyRow();
+  video.MoveCursor(kKeyRow, static_cast<int>(message_.size()) + 2);
+  io_.WaitKey();
+}
+
+}  // namespace velt::list
