@@ -1,0 +1,54 @@
+#include "editor.h"
+
+#include "platform/keys.h"
+
+namespace velt::ed {
+
+namespace {
+constexpr char kBackspace = 8;
+constexpr char kTab = 9;
+constexpr char kCtrlY = 25;  // delete the whole line
+constexpr char kDelByte = 127;  // what some terminals send for Backspace
+}  // namespace
+
+void Editor::Run() {
+  while (!done_) {
+    Draw();
+    HandleKey(WaitKey());
+  }
+}
+
+void Editor::Say(std::string text, bool error) {
+  message_ = std::move(text);
+  messageIsError_ = error;
+}
+
+void Editor::HandleKey(const std::string& key) {
+  message_.clear();
+  if (key.empty()) return;
+  if (IsExtended(key)) {
+    const auto scan = static_cast<unsigned char>(key[1]);
+    if (HandleMotion(scan)) return;
+    switch (scan) {
+      case kScanIns: insert_ = !insert_; return;
+      case kScanDel: DeleteForward(); return;
+      case kScanF1: ShowHelp(); return;
+      case kScanF3: FileMenu(); return;
+      default: Tone(); return;
+    }
+  }
+  if (key.size() != 1) return Tone();
+  const char ch = key[0];
+  switch (ch) {
+    case kEnter: SplitLine(); return;
+    case kBackspace:
+    case kDelByte: Backspace(); return;
+    case kCtrlY: DeleteLine(); return;
+    case kTab: TypeChar(ch); return;
+    default: break;
+  }
+  if (static_cast<unsigned char>(ch) < 32) return Tone();
+  TypeChar(ch);
+}
+
+}  // namespace velt::ed

@@ -1,0 +1,100 @@
+#pragma once
+// The editor: one file on the 80 x 25 screen.  Row 1 is the status line,
+// rows 2 to 24 show the text, row 25 the keys or the latest message.  One
+// byte is one cell, shown as its CP437 glyph, so the columns on the screen
+// are the columns of the records.
+#include <cstddef>
+#include <string>
+
+#include "document.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "screen/video.h"
+#include "screen/window_stack.h"
+#include "spooler.h"
+
+namespace velt::ed {
+
+inline constexpr int kStatusRow = 1;
+inline constexpr int kFirstTextRow = 2;
+inline constexpr int kTextRows = 23;
+inline constexpr int kMessageRow = 25;
+// The cursor may stand this far right of a line's end; typing there fills
+// the gap with blanks, so a field at a fixed column can be typed at once.
+inline constexpr std::size_t kMaxFreeColumn = 1000;
+
+inline constexpr int kTextAttr = MakeAttr(15, 1);
+inline constexpr int kStatusAttr = MakeAttr(0, 3);
+inline constexpr int kErrorAttr = MakeAttr(15, 4);
+inline constexpr int kHelpAttr = MakeAttr(14, 4);
+inline constexpr int kMenuAttr = MakeAttr(15, 5);
+
+struct EditorIo {
+  Video& video;
+  WindowStack& windows;
+  Keyboard& keyboard;
+  Speaker& speaker;
+  Spooler& spooler;
+  std::string tempFolder = "/tmp";  // for the copy that printing unsaved text needs
+};
+
+class Editor {
+ public:
+  Editor(EditorIo io, Document& doc) : io_(io), doc_(doc) {}
+
+  // Edits until the user leaves through the F3 menu.
+  void Run();
+  // One key as the keyboard delivers it; windows it opens read their own keys.
+  void HandleKey(const std::string& key);
+  // Draws the whole screen for the present state.
+  void Draw();
+
+  bool Done() const { return done_; }
+  std::size_t Line() const { return line_; }
+  std::size_t Column() const { return col_; }
+  bool InsertMode() const { return insert_; }
+  const std::string& Message() const { return message_; }
+  // Shows a message on row 25 until the next key.
+  void Say(std::string text, bool error);
+
+ private:
+  // editor_motion.cpp
+  bool HandleMotion(unsigned char scan);
+  void MoveTo(std::size_t line, std::size_t col);
+  void Scroll();
+  std::size_t LineLength(std::size_t line) const { return doc_.text.Text(line).size(); }
+  // editor_edit.cpp
+  void TypeChar(char ch);
+  void SplitLine();
+  void Backspace();
+  void DeleteForward();
+  void DeleteLine();
+  void JoinWithNext(std::size_t line);
+  std::string& EditLine(std::size_t line);
+  // editor_view.cpp
+  void DrawText();
+  void DrawStatus();
+  void DrawMessage();
+  // editor_menu.cpp
+  std::string WaitKey();
+  void ShowHelp();
+  void FileMenu();
+  bool SaveAndLeave();
+  void ReportSaveFailure(const std::string& reason);
+  void QuitAsked();
+  void PrintFile();
+  void Tone() { io_.speaker.Tone(2000, 1); }
+
+  EditorIo io_;
+  Document& doc_;
+  std::size_t line_ = 0;  // the cursor, 0-based
+  std::size_t col_ = 0;
+  std::size_t top_ = 0;   // the first line and column on the screen
+  std::size_t left_ = 0;
+  bool insert_ = true;
+  bool done_ = false;
+  std::string message_;
+  bool messageIsError_ = false;
+};
+
+}  // namespace velt::ed

@@ -1,0 +1,55 @@
+// Cursor keys and keeping the cursor on the screen.
+#include <algorithm>
+
+#include "editor.h"
+#include "platform/keys.h"
+
+namespace velt::ed {
+
+namespace {
+constexpr std::size_t kScreenWidth = 80;
+constexpr std::size_t kSideStep = 20;  // the text moves sideways in steps, not cell by cell
+constexpr std::size_t kPage = kTextRows - 1;  // a page keeps one line of the last one in view
+}  // namespace
+
+bool Editor::HandleMotion(unsigned char scan) {
+  const std::size_t last = doc_.text.LineCount() - 1;
+  switch (scan) {
+    case kScanUp: MoveTo(line_ > 0 ? line_ - 1 : 0, col_); break;
+    case kScanDown: MoveTo(std::min(line_ + 1, last), col_); break;
+    case kScanLeft: MoveTo(line_, col_ > 0 ? col_ - 1 : 0); break;
+    case kScanRight:
+      if (col_ < std::max(LineLength(line_), kMaxFreeColumn)) MoveTo(line_, col_ + 1);
+      break;
+    case kScanHome: MoveTo(line_, 0); break;
+    case kScanEnd: MoveTo(line_, LineLength(line_)); break;
+    case kScanPgUp:
+      top_ = top_ > kPage ? top_ - kPage : 0;
+      MoveTo(line_ > kPage ? line_ - kPage : 0, col_);
+      break;
+    case kScanPgDn:
+      if (top_ + kPage <= last) top_ += kPage;
+      MoveTo(std::min(line_ + kPage, last), col_);
+      break;
+    case kScanCtrlHome: MoveTo(0, 0); break;
+    case kScanCtrlEnd: MoveTo(last, LineLength(last)); break;
+    default: return false;
+  }
+  return true;
+}
+
+void Editor::MoveTo(std::size_t line, std::size_t col) {
+  line_ = line;
+  col_ = col;
+  Scroll();
+}
+
+void Editor::Scroll() {
+  const auto rows = static_cast<std::size_t>(kTextRows);
+  if (line_ < top_) top_ = line_;
+  if (line_ >= top_ + rows) top_ = line_ - rows + 1;
+  if (col_ < left_) left_ = col_ / kSideStep * kSideStep;
+  if (col_ >= left_ + kScreenWidth) left_ = ((col_ - kScreenWidth) / kSideStep + 1) * kSideStep;
+}
+
+}  // namespace velt::ed

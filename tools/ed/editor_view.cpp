@@ -1,0 +1,75 @@
+// Drawing the editor's screen into the video memory.
+#include <cstdio>
+
+#include "editor.h"
+#include "record_fields.h"
+
+namespace velt::ed {
+
+namespace {
+constexpr int kWidth = kScreenCols;
+constexpr std::string_view kKeysLine =
+    " F1 Help   F3 Save/Quit/Print   Ins Insert/Overwrite   Ctrl-Y Delete line";
+
+// A long name keeps its end, where the file's own name is.
+std::string FitName(const std::string& name, std::size_t width) {
+  if (name.size() <= width) return name;
+  return "..." + name.substr(name.size() - (width - 3));
+}
+
+std::string FieldText(std::size_t column) {
+  const RecordField* field = FieldAtColumn(static_cast<long>(column));
+  if (field == nullptr) return {};
+  return std::string(field->name) + " " + std::to_string(field->first) + "-" + std::to_string(field->last);
+}
+
+std::string Padded(std::string text) {
+  text.resize(kWidth, ' ');
+  return text;
+}
+}  // namespace
+
+void Editor::Draw() {
+  DrawStatus();
+  DrawText();
+  DrawMessage();
+  const auto screenCol = static_cast<int>(col_ - left_) + 1;
+  io_.video.MoveCursor(kFirstTextRow + static_cast<int>(line_ - top_), screenCol);
+}
+
+// Each byte goes into a cell as its CP437 code, whatever it is.
+void Editor::DrawText() {
+  Video& video = io_.video;
+  video.QFILL(kFirstTextRow, 1, kTextRows, kWidth, ' ', kTextAttr);
+  for (int row = 0; row < kTextRows; ++row) {
+    const std::size_t line = top_ + static_cast<std::size_t>(row);
+    if (line >= doc_.text.LineCount()) break;
+    const std::string_view text = doc_.text.Text(line);
+    if (text.size() <= left_) continue;
+    video.QPRINT(kFirstTextRow + row, 1, text.substr(left_, kWidth), kTextAttr);
+  }
+}
+
+void Editor::DrawStatus() {
+  const char* state = doc_.changed ? "Changed" : doc_.existed ? "Unchanged" : "New file";
+  char right[96];
+  std::snprintf(right, sizeof right, "%-9s  Line %-7zu Col %-5zu %s  %-16s", state, line_ + 1,
+                col_ + 1, insert_ ? "INS" : "OVR", FieldText(col_ + 1).c_str());
+  const std::string rightText(right);
+  const std::size_t nameWidth = kWidth - rightText.size() - 3;
+  std::string line = " " + FitName(doc_.path, nameWidth);
+  line.resize(kWidth - rightText.size(), ' ');
+  io_.video.QPRINT(kStatusRow, 1, Padded(line + rightText), kStatusAttr);
+}
+
+void Editor::DrawMessage() {
+  if (message_.empty()) {
+    io_.video.QPRINT(kMessageRow, 1, Padded(std::string(kKeysLine)), kStatusAttr);
+    return;
+  }
+  const std::string text = " " + message_;
+  io_.video.QPRINT(kMessageRow, 1, Padded(text.substr(0, kWidth)),
+                   messageIsError_ ? kErrorAttr : kStatusAttr);
+}
+
+}  // namespace velt::ed

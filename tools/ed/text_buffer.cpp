@@ -1,0 +1,133 @@
+#include "text_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velt::ed {
+
+std::string_view EndingBytes(Ending ending) {
+  switch (ending) {
+    case Ending::Lf: return "\n";
+    case Ending::CrLf: return "\r\n";
+    case Ending::None: break;
+  }
+  return {};
+}
+
+TextBuffer::TextBuffer() { lines_.push_back(Line{}); }
+
+TextBuffer TextBuffer::FromBytes(std::string bytes) {
+  TextBuffer buffer;
+  buffer.lines_.clear();
+  buffer.original_ = std::move(bytes);
+  const char* data = buffer.original_.data();
+  const std::size_t size = buffer.original_.size();
+  buffer.lines_.reserve(static_cast<std::size_t>(std::count(data, data + size, '\n')) + 1);
+  bool sawEnding = false;
+  std::size_t pos = 0;
+  for (;;) {
+    const void* found = std::memchr(data + pos, '\n', size - pos);
+    if (found == nullptr) {
+      buffer.lines_.push_back(Line{pos, size - pos, -1, Ending::None});
+      break;
+    }
+    const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+    Line line{pos, end - pos, -1, Ending::Lf};
+    if (line.length > 0 && data[end - 1] == '\r') {
+      line.ending = Ending::CrLf;
+      --line.length;
+    }
+    if (!sawEnding) buffer.defaultEnding_ = line.ending;
+    sawEnding = true;
+    buffer.lines_.push_back(line);
+    pos = end + 1;
+  }
+  return buffer;
+}
+
+std::string_view TextBuffer::Text(std::size_t line) const {
+  const Line& l = lines_[line];
+  if (l.own >= 0) return owned_[static_cast<std::size_t>(l.own)];
+  return std::string_view(original_).substr(l.start, l.length);
+}
+
+std::int32_t TextBuffer::NewOwned(std::string text) {
+  if (!freeOwned_.empty()) {
+    const std::int32_t slot = freeOwned_.back();
+    freeOwned_.pop_back();
+    owned_[static_cast<std::size_t>(slot)] = std::move(text);
+    return slot;
+  }
+  owned_.push_back(std::move(text));
+  return static_cast<std::int32_t>(owned_.size() - 1);
+}
+
+std::string& TextBuffer::Edit(std::size_t line) {
+  Line& l = lines_[line];
+  if (l.own < 0) l.own = NewOwned(std::string(Text(line)));
+  return owned_[static_cast<std::size_t>(l.own)];
+}
+
+// An unedited line is written from the original bytes together with its
+// ending, so a line whose ending changes becomes the buffer's own first.
+void TextBuffer::SetEnding(std::size_t line, Ending ending) {
+  if (lines_[line].ending == ending) return;
+  Edit(line);
+  lines_[line].ending = ending;
+}
+
+void TextBuffer::InsertLine(std::size_t line, std::string text, Ending ending) {
+  Line l;
+  l.own = NewOwned(std::move(text));
+  l.ending = ending;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(line), l);
+}
+
+void TextBuffer::EraseLine(std::size_t line) {
+  const Line& l = lines_[line];
+  if (l.own >= 0) {
+    owned_[static_cast<std::size_t>(l.own)] = std::string();
+    freeOwned_.push_back(l.own);
+  }
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
+}
+
+bool TextBuffer::WriteTo(const std::function<bool(std::string_view)>& sink) const {
+  // Unedited lines that still lie one after another in the original bytes
+  // go out as one piece together with their endings.
+  std::size_t runStart = 0;
+  std::size_t runEnd = 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    const std::string_view ending = EndingBytes(l.ending);
+    if (l.own < 0 && l.start == runEnd && runEnd > runStart) {
+      runEnd = l.start + l.length + ending.size();
+      continue;
+    }
+    if (runEnd > runStart && !sink(std::string_view(original_).substr(runStart, runEnd - runStart)))
+      return false;
+    runStart = runEnd = 0;
+    if (l.own < 0) {
+      runStart = l.start;
+      runEnd = l.start + l.length + ending.size();
+      if (runEnd > runStart) continue;
+    } else {
+      const std::string& text = owned_[static_cast<std::size_t>(l.own)];
+      if (!text.empty() && !sink(text)) return false;
+      if (!ending.empty() && !sink(ending)) return false;
+    }
+  }
+  if (runEnd > runStart) return sink(std::string_view(original_).substr(runStart, runEnd - runStart));
+  return true;
+}
+
+std::string TextBuffer::Bytes() const {
+  std::string bytes;
+  WriteTo([&bytes](std::string_view piece) {
+    bytes.append(piece);
+    return true;
+  });
+  return bytes;
+}
+
+}  // namespace velt::ed

@@ -1,0 +1,59 @@
+#pragma once
+// The lines of the file being edited.  The file's bytes are kept whole as
+// read; a line points into them until it is edited, and only then gets a
+// string of its own.  So opening a file of many megabytes costs one read and
+// one scan for line ends, and every line not edited is written back exactly.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velt::ed {
+
+// A line's ending, kept per line; only the last line may have none.
+enum class Ending : std::uint8_t { None, Lf, CrLf };
+
+std::string_view EndingBytes(Ending ending);
+
+class TextBuffer {
+ public:
+  TextBuffer();  // an empty file: one empty line without an ending
+  static TextBuffer FromBytes(std::string bytes);
+
+  std::size_t LineCount() const { return lines_.size(); }
+  std::string_view Text(std::size_t line) const;
+  Ending EndingOf(std::size_t line) const { return lines_[line].ending; }
+  // The ending a new line break gets: the first one the file had, else LF.
+  Ending DefaultEnding() const { return defaultEnding_; }
+
+  // The line's bytes as a string of its own, to be changed in place.
+  std::string& Edit(std::size_t line);
+  void SetEnding(std::size_t line, Ending ending);
+  // Inserts a line before `line` (LineCount() appends).
+  void InsertLine(std::size_t line, std::string text, Ending ending);
+  void EraseLine(std::size_t line);
+
+  // Hands the file's bytes to `sink` in order, in as few pieces as the
+  // unedited runs allow; stops and returns false when the sink does.
+  bool WriteTo(const std::function<bool(std::string_view)>& sink) const;
+  std::string Bytes() const;
+
+ private:
+  struct Line {
+    std::size_t start = 0;   // offset in original_ when own < 0
+    std::size_t length = 0;  // bytes without the ending, when own < 0
+    std::int32_t own = -1;   // index into owned_ once edited
+    Ending ending = Ending::None;
+  };
+  std::int32_t NewOwned(std::string text);
+
+  std::string original_;
+  std::vector<Line> lines_;
+  std::vector<std::string> owned_;
+  std::vector<std::int32_t> freeOwned_;
+  Ending defaultEnding_ = Ending::Lf;
+};
+
+}  // namespace velt::ed
