@@ -8,8 +8,6 @@
 
 namespace velt {
 
-inline constexpr std::string_view kMasterFile = "WIRDAT";
-
 struct FamilyMember {
   char key;                     // hot letter in the choice bar
   std::string_view choiceItem;  // the choice-bar item, 9 characters
