@@ -48,8 +48,8 @@ constexpr std::string_view kAsciiHigh =
     "CueaaaaceeeiiiAA"
     "EaAooouuyOUcLYPf"
     "aiounNao?--?" "?!<>"
-    "###|+++++|++++++"
-    "++++-+++++++++=+"
+    "###|++++++|+++++"
+    "++++-++++++++=++"
     "+++++++++++#####"
     "aBGpSsutFTOd8fen"
     "=+><()/~o..vn2# ";

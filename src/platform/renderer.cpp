@@ -59,13 +59,15 @@ void Renderer::MoveTo(int index) {
   if (cursor_ >= 0 && cursor_ / kScreenCols + 1 == row) {
     AppendNumber(out_, col);  // same row: column only
     out_.push_back('G');
-  } else {
+  } else if (row > 1 || col > 1) {
     AppendNumber(out_, row);
     if (col > 1) {
       out_.push_back(';');
       AppendNumber(out_, col);
     }
     out_.push_back('H');
+  } else {
+    out_.push_back('H');  // home
   }
   cursor_ = index;
 }

@@ -1,0 +1,93 @@
+// Which command processor runs a command line, and how it is started.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/bell_speaker.h"
+#include "platform/child_process.h"
+#include "platform/comspec.h"
+
+namespace velt {
+namespace {
+
+TEST(Comspec, EnvironmentFirstThenVcmdBesideVelt) {
+  const struct {
+    const char* comspec;
+    const char* exe;
+    std::set<std::string> present;
+    const char* expected;
+  } cases[] = {
+      {"/bin/mycmd", "/opt/v/bin/velt", {"/opt/v/libexec/velt/vcmd"}, "/bin/mycmd"},
+      {"", "/opt/v/bin/velt", {"/opt/v/libexec/velt/vcmd"}, "/opt/v/libexec/velt/vcmd"},
+      {nullptr, "/opt/v/bin/velt", {"/opt/v/libexec/velt/vcmd", "/opt/v/bin/vcmd"}, "/opt/v/libexec/velt/vcmd"},
+      {nullptr, "/opt/v/bin/velt", {"/opt/v/bin/vcmd"}, "/opt/v/bin/vcmd"},
+      {nullptr, "/opt/v/bin/velt", {}, "/opt/v/libexec/velt/vcmd"},  // named in the error
+      {nullptr, "/b/build/bin/velt", {"/b/build/libexec/velt/vcmd"}, "/b/build/libexec/velt/vcmd"},
+  };
+  for (const auto& c : cases) {
+    const std::string got =
+        ResolveComspec(c.comspec, c.exe, [&](const std::string& p) { return c.present.count(p) > 0; });
+    EXPECT_EQ(got, c.expected) << (c.comspec ? c.comspec : "(unset)") << " " << c.exe;
+  }
+}
+
+class RunAndWaitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("velt_runner_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Script(const std::string& name, const std::string& body, bool executable = true) {
+    const auto path = (dir_ / name).string();
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    ::chmod(path.c_str(), executable ? 0755 : 0644);
+    return path;
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(dir_ / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(RunAndWaitTest, RunsTheProcessorWithSlashCAndTheLineAsOneArgument) {
+  const std::string out = (dir_ / "args").string();
+  const std::string comspec = Script("cmd", "for a in \"$@\"; do echo \"[$a]\"; done > " + out + "\nexit 3\n");
+  EXPECT_EQ(RunAndWait(comspec, "SORTF.COM WIRDAT WIRDAT-U /+1,24", nullptr), 0) << "its result is not examined";
+  EXPECT_EQ(Read("args"), "[/C]\n[SORTF.COM WIRDAT WIRDAT-U /+1,24]\n");
+}
+
+TEST_F(RunAndWaitTest, WaitsForTheChildToEnd) {
+  const std::string comspec = Script("slow", "sleep 0.2; echo done > " + (dir_ / "done").string() + "\n");
+  EXPECT_EQ(RunAndWait(comspec, "x", nullptr), 0);
+  EXPECT_EQ(Read("done"), "done\n");
+}
+
+TEST_F(RunAndWaitTest, ProcessorThatCannotStartGivesTheReason) {
+  EXPECT_EQ(RunAndWait((dir_ / "missing").string(), "DIR", nullptr), ENOENT);
+  EXPECT_EQ(RunAndWait(Script("plain", "", false), "DIR", nullptr), EACCES);
+}
+
+TEST(BellSpeaker, RingsTheBellAndKeepsEveryTone) {
+  std::string rung;
+  BellSpeaker speaker([&](std::string_view bytes) { rung += bytes; });
+  speaker.Tone(2000, 1);
+  speaker.Tone(4000, 1);
+  EXPECT_EQ(rung, "\a\a");
+  EXPECT_EQ(speaker.tones(), (std::vector<std::pair<int, int>>{{2000, 1}, {4000, 1}}));
+}
+
+}  // namespace
+}  // namespace velt
