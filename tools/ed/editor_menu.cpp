@@ -108,11 +108,11 @@ void Editor::ReportSaveFailure(const std::string& reason) {
   Tone();
   const int cols = std::clamp(static_cast<int>(reason.size()) + 6, 46, 76);
   WindowStack& windows = io_.windows;
-  if (windows.OpenWindow(9, (80 - cols) / 2 + 1, 7, cols, kErrorAttr, 1, 1, 1)) {
+  if (windows.OpenWindow(9, (80 - cols) / 2 + 1, 6, cols, kErrorAttr, 1, 1, 1)) {
     windows.TitleWindow(2, " Not Saved ");
     windows.PrintWindow(2, 3, reason.substr(0, static_cast<std::size_t>(cols) - 5));
     windows.PrintWindow(3, 3, "The file on the disk is as it was.");
-    windows.PrintWindow(6, 2, " Press any key to continue. ");
+    windows.PrintWindow(5, 2, " Press any key to continue. ");
     WaitKey();
     windows.RemoveWindow();
   }

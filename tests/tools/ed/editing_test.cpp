@@ -1,6 +1,8 @@
 // The editing keys on a text held in memory: what the file's bytes become.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ed_harness.h"
 
 namespace velt::ed::test {
@@ -12,6 +14,8 @@ struct EditCase {
   Script keys;
   std::string after;
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class Editing : public ::testing::TestWithParam<EditCase> {};
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ed/file_store.h"
 #include "ed_harness.h"
 
@@ -23,6 +25,8 @@ struct RoundTrip {
   Script keys;
   std::string after;
 };
+
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
 
 class SaveRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
@@ -135,6 +139,8 @@ struct Failure {
   rlim_t sizeLimit;  // RLIM_INFINITY: none
   const char* reason;
 };
+
+void PrintTo(const Failure& c, std::ostream* os) { *os << c.name; }
 
 class FailingSave : public ::testing::TestWithParam<Failure> {};
 

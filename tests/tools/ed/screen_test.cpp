@@ -2,6 +2,8 @@
 // cursor keys moving over a long file.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ed_harness.h"
 
 namespace velt::ed::test {
@@ -34,6 +36,8 @@ struct FieldCase {
   int column;  // 1-based
   std::string shown;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.column; }
 
 class StatusField : public ::testing::TestWithParam<FieldCase> {};
 
@@ -101,6 +105,8 @@ struct Motion {
   std::size_t line, col;  // where the cursor ends, 0-based
   std::string topRow;     // what the first text row then shows
 };
+
+void PrintTo(const Motion& c, std::ostream* os) { *os << c.name; }
 
 class Moving : public ::testing::TestWithParam<Motion> {};
 

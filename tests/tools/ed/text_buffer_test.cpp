@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace velt::ed {
 namespace {
 
@@ -12,6 +14,8 @@ struct Split {
   std::vector<std::string> lines;
   std::vector<Ending> endings;
 };
+
+void PrintTo(const Split& c, std::ostream* os) { *os << c.name; }
 
 class TextBufferSplit : public ::testing::TestWithParam<Split> {};
 
