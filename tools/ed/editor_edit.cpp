@@ -1,4 +1,6 @@
 // Changing the text: typing, splitting and joining lines, deleting.
+#include <algorithm>
+
 #include "editor.h"
 
 namespace velt::ed {

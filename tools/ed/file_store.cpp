@@ -126,7 +126,8 @@ std::string NameOf(const std::string& path) {
 
 LoadResult ReadTextFile(const std::string& path) {
   LoadResult result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK a named pipe would hold the open until a writer came.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     result.ok = errno == ENOENT;
     if (!result.ok) result.error = Why("cannot open it");
@@ -138,6 +139,7 @@ LoadResult ReadTextFile(const std::string& path) {
     ::close(fd);
     return result;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   result.existed = true;
   result.bytes.resize(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;

@@ -1,5 +1,7 @@
 // The windows over the text: F1's help, F3's menu and the question before
 // unsaved changes are lost.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "ed_harness.h"
@@ -111,6 +113,16 @@ TEST(Startup, AFileThatCannotBeReadIsReportedNotEdited) {
   EXPECT_EQ(h.waits[0].windows, 1);
   EXPECT_TRUE(Shows(h.waits[0].video, "Cannot edit " + folder.path() + ": it is a folder"));
   EXPECT_EQ(h.windows.Count(), 0);
+}
+
+TEST(Startup, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+  TempFolder folder;
+  const std::string fifo = folder.Path("WIRDAT");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  Harness h;
+  EXPECT_TRUE(h.RunFile(fifo, {"x"}));
+  EXPECT_EQ(h.status, 1);
+  EXPECT_EQ(h.error, "it is not a regular file");
 }
 
 }  // namespace
