@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "sample_records.h"
+
+namespace velt::sample {
+namespace {
+
+std::vector<std::string> records(std::size_t count, std::uint64_t seed) {
+  std::ostringstream out;
+  write_records(out, count, seed);
+  std::vector<std::string> lines;
+  std::istringstream in(out.str());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_EQ(out.str().size(), count * 79) << "78 columns and a line feed each";
+  return lines;
+}
+
+bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool digits(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
+bool has_lower(const std::string& text) { return text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos; }
+bool has_upper(const std::string& text) { return text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos; }
+
+TEST(Sample, FieldsStandAtTheirColumnsWithBlanksBetween) {
+  std::set<std::string> networks, departments;
+  bool mixed_names = false;
+  for (const std::string& r : records(2000, 42)) {
+    ASSERT_EQ(r.size(), 78u);
+    const auto col = [&](std::size_t first, std::size_t last) { return r.substr(first - 1, last - first + 1); };
+    EXPECT_NE(r[0], ' ') << r;
+    EXPECT_TRUE(blank(col(25, 25)) && blank(col(37, 49)) && blank(col(54, 55)) && blank(col(59, 67))) << r;
+    EXPECT_TRUE(digits(col(50, 53))) << r;
+    EXPECT_TRUE(digits(col(56, 58))) << r;
+    EXPECT_NE(r[25], ' ') << r;
+    EXPECT_NE(r[67], ' ') << r;
+    networks.insert(col(26, 36));
+    departments.insert(col(68, 78));
+    mixed_names = mixed_names || (has_lower(col(1, 24)) && has_upper(col(1, 24)));
+  }
+  EXPECT_GT(networks.size(), 5u);
+  EXPECT_GT(departments.size(), 5u);
+  EXPECT_TRUE(mixed_names);
+}
+
+TEST(Sample, TheSameSeedGivesTheSameRecords) {
+  EXPECT_EQ(records(300, 1), records(300, 1));
+  EXPECT_NE(records(300, 1), records(300, 2));
+  const auto longer = records(400, 1);
+  EXPECT_EQ(std::vector<std::string>(longer.begin(), longer.begin() + 300), records(300, 1));
+  EXPECT_TRUE(records(0, 1).empty());
+}
+
+}  // namespace
+}  // namespace velt::sample

@@ -1,0 +1,120 @@
+// The sorting engine against the reference on generated files: every line
+// ending, short lines, equal keys, the bytes between Z and a, long keys,
+// keys to the end of the line, with one thread and with many.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "key_spec.h"
+#include "line_sort.h"
+#include "reference_sort.h"
+
+namespace velt::sortf {
+namespace {
+
+using testing::reference_sort;
+
+enum class Endings { kLf, kCrlf, kMixed };
+
+struct FileShape {
+  std::size_t lines;
+  std::size_t max_length;
+  Endings endings;
+  bool last_line_ended;
+  std::string alphabet;
+};
+
+// Few distinct characters, so that equal keys are common and stability shows.
+const std::string kLettersAndBetween = "aAbBzZ[\\]^_`{ 0";
+const std::string kWide = "abcxyzABCXYZ@[\\]^_`{|}~ 09\t\x7f\x80\xe9\xff,.-'";
+
+std::string make_file(const FileShape& shape, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  std::string data;
+  for (std::size_t i = 0; i < shape.lines; ++i) {
+    const std::size_t length = random() % (shape.max_length + 1);
+    for (std::size_t j = 0; j < length; ++j) data += shape.alphabet[random() % shape.alphabet.size()];
+    data += std::to_string(i % 3);  // differs outside most keys: shows the order of equal keys
+    const bool last = i + 1 == shape.lines;
+    if (last && !shape.last_line_ended) break;
+    const bool crlf = shape.endings == Endings::kCrlf || (shape.endings == Endings::kMixed && random() % 2 == 0);
+    data += crlf ? "\r\n" : "\n";
+  }
+  return data;
+}
+
+struct KeyCase {
+  const char* key_switch;
+  std::size_t first, last;
+};
+
+// Prefix words of 1 to 4, a key longer than the words, a key to the end of
+// the line, keys past the end of most lines.
+const KeyCase kKeys[] = {
+    {"/+1,24", 1, 24}, {"/+3,5", 3, 5}, {"/+1,8", 1, 8},   {"/+2,17", 2, 17}, {"/+4,32", 4, 32},
+    {"/+1,45", 1, 45}, {"/+2", 2, 0},   {"/+30,31", 30, 31}, {"/+6,6", 6, 6},
+};
+
+const FileShape kShapes[] = {
+    {200, 12, Endings::kLf, true, kLettersAndBetween},
+    {200, 40, Endings::kCrlf, true, kWide},
+    {300, 50, Endings::kMixed, false, kWide},
+    {300, 6, Endings::kLf, false, kLettersAndBetween},
+    {3000, 30, Endings::kMixed, true, kLettersAndBetween},
+    {1, 10, Endings::kLf, false, kWide},
+    {2, 10, Endings::kCrlf, false, kWide},
+};
+
+TEST(LineSort, MatchesTheReferenceForEveryKeyShapeAndThreadCount) {
+  std::uint32_t seed = 1;
+  for (const FileShape& shape : kShapes) {
+    for (const KeyCase& key_case : kKeys) {
+      const KeySpec key = *parse_key_switch(key_case.key_switch);
+      for (unsigned threads : {1u, 3u, 8u}) {
+        const std::string data = make_file(shape, ++seed);
+        const std::string expected = reference_sort(data, key_case.first, key_case.last);
+        ASSERT_EQ(sort_lines_to_string(data, key, threads), expected)
+            << "key " << key_case.key_switch << ", " << shape.lines << " lines, threads " << threads
+            << ", seed " << seed;
+      }
+    }
+  }
+}
+
+TEST(LineSort, WithoutFoldingLowerCaseComesAfterTheCapitals) {
+  const std::string data = "b\nB\na\n_\nA\n";
+  KeySpec key = *parse_key_switch("/+1,1");
+  EXPECT_EQ(sort_lines_to_string(data, key, 1), "a\nA\nb\nB\n_\n");  // folded: input order among equals
+  key.fold = false;
+  EXPECT_EQ(sort_lines_to_string(data, key, 1), "A\nB\n_\na\nb\n");
+  EXPECT_EQ(sort_lines_to_string(data, key, 2), reference_sort(data, 1, 1, false));
+}
+
+TEST(LineSort, ShortLinesReadAsBlanksNotAsNothing) {
+  // "ab" reads as "ab ": after "ab\x1f", before "ab!"; without the padding
+  // it would come first.
+  const std::string data = "ab!\nab\nab\x1f\n";
+  EXPECT_EQ(sort_lines_to_string(data, *parse_key_switch("/+1,3"), 1), "ab\x1f\nab\nab!\n");
+}
+
+TEST(LineSort, TheLastLineGetsTheFilesEndingOnlyWhenItMoves) {
+  const KeySpec key = *parse_key_switch("/+1,1");
+  EXPECT_EQ(sort_lines_to_string("b\r\nc\r\na", key, 1), "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(sort_lines_to_string("b\na\nc", key, 1), "a\nb\nc");
+  EXPECT_EQ(sort_lines_to_string("only", key, 4), "only");
+  EXPECT_EQ(sort_lines_to_string("", key, 4), "");
+  EXPECT_EQ(sort_lines_to_string("\n\n", key, 1), "\n\n");
+}
+
+TEST(LineSort, ThreadsFollowTheSizeOfTheInput) {
+  EXPECT_EQ(choose_threads(1000, 16), 1u);
+  EXPECT_EQ(choose_threads(80'000'000, 16), 16u);
+  EXPECT_EQ(choose_threads(80'000'000, 2), 2u);
+  EXPECT_GT(choose_threads(8'000'000, 16), 4u);
+  EXPECT_EQ(choose_threads(80'000'000, 0), 1u);
+}
+
+}  // namespace
+}  // namespace velt::sortf

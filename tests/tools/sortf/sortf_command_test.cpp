@@ -1,0 +1,164 @@
+// sortf as a command: its switches, its summary, and that every failure
+// leaves the old output exactly as it was with no temporary file behind.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "child_process.h"
+#include "key_spec.h"
+#include "reference_sort.h"
+#include "sortf_command.h"
+
+namespace velt::sortf {
+namespace {
+
+using testing::ChildOptions;
+using testing::run_child;
+using testing::TempFolder;
+
+const std::string kOldOutput = "the old output\n";
+const std::string kInput = "delta 4\nAlpha 1\ncharlie 3\nbravo 2\n";
+
+TEST(KeySwitch, ParsesTheTwoFormsAndRefusesTheRest) {
+  const auto range = parse_key_switch("/+26,36");
+  ASSERT_TRUE(range);
+  EXPECT_EQ(range->first, 26u);
+  EXPECT_EQ(range->last, 36u);
+  const auto to_end = parse_key_switch("/+50");
+  ASSERT_TRUE(to_end);
+  EXPECT_EQ(to_end->first, 50u);
+  EXPECT_TRUE(to_end->to_end());
+  EXPECT_TRUE(parse_key_switch("/+7,7"));
+  for (const char* bad : {"", "/", "/+", "+1,24", "/+0,5", "/+5,3", "/+a", "/+1,", "/+,5", "/-1,2", "/+1,2,3",
+                          "/+ 1", "/+1,99999999999999999999", "/+-1"}) {
+    EXPECT_FALSE(parse_key_switch(bad)) << bad;
+  }
+}
+
+TEST(KeySwitch, DescribesItsColumns) {
+  EXPECT_EQ(describe_columns(*parse_key_switch("/+1,24")), "columns 1 to 24");
+  EXPECT_EQ(describe_columns(*parse_key_switch("/+5,5")), "column 5");
+  EXPECT_EQ(describe_columns(*parse_key_switch("/+50")), "columns 50 to the end of the line");
+}
+
+class SortfCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.write("IN", kInput);
+    folder.write("OUT", kOldOutput, 0640);
+  }
+
+  CommandResult sortf(std::vector<std::string> args) {
+    for (auto& a : args) {
+      if (a == "IN" || a == "OUT" || a == "MISSING") a = folder / a;
+    }
+    return run_sortf(args, 4);
+  }
+
+  void expect_old_output_intact() {
+    EXPECT_EQ(folder.read("OUT"), kOldOutput);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"IN", "OUT"})) << "a temporary file stayed behind";
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(SortfCommand, SortsAndSaysHowManyRecordsOnWhichColumnsIntoWhichFile) {
+  const auto result = sortf({"IN", "OUT", "/+1,5"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.message, "4 records sorted on columns 1 to 5 into " + folder / "OUT");
+  EXPECT_EQ(folder.read("OUT"), "Alpha 1\nbravo 2\ncharlie 3\ndelta 4\n");
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"IN", "OUT"}));
+}
+
+TEST_F(SortfCommand, KeepsThePermissionsOfTheFileItReplaces) {
+  ASSERT_EQ(sortf({"IN", "OUT", "/+1,5"}).status, 0);
+  struct stat info {};
+  ASSERT_EQ(::stat((folder / "OUT").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(SortfCommand, MaySortAFileOntoItself) {
+  const auto result = sortf({"IN", "IN", "/+1"});
+  EXPECT_EQ(result.status, 0) << result.message;
+  EXPECT_EQ(folder.read("IN"), "Alpha 1\nbravo 2\ncharlie 3\ndelta 4\n");
+}
+
+TEST_F(SortfCommand, AnEmptyInputGivesAnEmptyOutput) {
+  folder.write("IN", "");
+  const auto result = sortf({"IN", "OUT", "/+1,24"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.message, "0 records sorted on columns 1 to 24 into " + folder / "OUT");
+  EXPECT_EQ(folder.read("OUT"), "");
+}
+
+TEST_F(SortfCommand, CaseSensitiveWithSlashC) {
+  folder.write("IN", "b\nB\na\nA\n");
+  ASSERT_EQ(sortf({"IN", "OUT", "/+1", "/C"}).status, 0);
+  EXPECT_EQ(folder.read("OUT"), "A\nB\na\nb\n");
+}
+
+TEST_F(SortfCommand, AMissingInputIsNamedAndChangesNothing) {
+  const auto result = sortf({"MISSING", "OUT", "/+1,24"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.message.find("cannot open " + folder / "MISSING"), std::string::npos) << result.message;
+  EXPECT_NE(result.message.find("No such file"), std::string::npos) << result.message;
+  expect_old_output_intact();
+}
+
+TEST_F(SortfCommand, AFolderAsInputIsRefused) {
+  const auto result = run_sortf({folder.path(), folder / "OUT", "/+1"}, 2);
+  EXPECT_EQ(result.status, 1);
+  expect_old_output_intact();
+}
+
+TEST_F(SortfCommand, BadSwitchesAndWrongUseChangeNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"IN", "OUT", "/+0,5"}, {"IN", "OUT", "/+5,3"}, {"IN", "OUT", "+1,24"},  {"IN", "OUT", "/+1,24", "/X"},
+      {"IN", "OUT"},          {"IN"},                 {"IN", "OUT", "/+1", "/C", "more"}};
+  for (const auto& args : cases) {
+    const auto result = sortf(args);
+    EXPECT_EQ(result.status, 2) << args.back();
+    EXPECT_NE(result.message.find("usage: sortf"), std::string::npos) << result.message;
+  }
+  EXPECT_NE(sortf({"IN", "OUT", "/+5,3"}).message.find("bad switch /+5,3"), std::string::npos);
+  expect_old_output_intact();
+}
+
+TEST_F(SortfCommand, AnOutputFolderThatDoesNotExistIsNamed) {
+  const auto result = run_sortf({folder / "IN", folder / "nowhere/OUT", "/+1"}, 2);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.message.find(folder / "nowhere/OUT"), std::string::npos) << result.message;
+  expect_old_output_intact();
+}
+
+// The real program under a file size limit smaller than its output: the
+// write fails (SIGXFSZ ignored) or would kill it (SIGXFSZ at its default).
+TEST_F(SortfCommand, AWriteBeyondTheFileSizeLimitChangesNothing) {
+  std::string big;
+  for (int i = 0; i < 20000; ++i) big += "record number " + std::to_string(20000 - i) + "\n";
+  folder.write("IN", big);
+  for (bool ignored : {true, false}) {
+    ChildOptions options;
+    options.file_size_limit = 64 * 1024;
+    options.ignore_sigxfsz = ignored;
+    const auto result = run_child({SORTF_BINARY, folder / "IN", folder / "OUT", "/+15"}, options);
+    EXPECT_EQ(result.signal, 0) << "SIGXFSZ ignored: " << ignored;
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(folder / "OUT"), std::string::npos) << result.err;
+    expect_old_output_intact();
+  }
+}
+
+TEST_F(SortfCommand, TheProgramPrintsItsSummaryOnStandardOutput) {
+  const auto result = run_child({SORTF_BINARY, folder / "IN", folder / "OUT", "/+1,24"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "4 records sorted on columns 1 to 24 into " + folder / "OUT" + "\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(folder.read("OUT"), testing::reference_sort(kInput, 1, 24));
+}
+
+}  // namespace
+}  // namespace velt::sortf

@@ -1,0 +1,238 @@
+// COPY, DIR and PRINT called directly, in a folder of their own.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "builtins.h"
+#include "child_process.h"
+#include "print_command.h"
+
+namespace velt::vcmd {
+namespace {
+
+using testing::TempFolder;
+using testing::write_script;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+template <typename Command>
+Outcome run(Command command, const Words& args) {
+  std::ostringstream out, err;
+  const int status = command(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+unsigned mode_of(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mode & 0777;
+}
+
+// "...  YYYY-MM-DD  HH:MM".
+bool ends_with_date_and_time(const std::string& line) {
+  const std::string shape = "  dddd-dd-dd  dd:dd";
+  if (line.size() < shape.size()) return false;
+  const std::string tail = line.substr(line.size() - shape.size());
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const bool ok = shape[i] == 'd' ? (tail[i] >= '0' && tail[i] <= '9') : tail[i] == shape[i];
+    if (!ok) return false;
+  }
+  return true;
+}
+
+class CopyCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.write("WIRDAT-U", "sorted\n", 0644);
+    folder.write("WIRDAT", "master\n", 0600);
+  }
+  Outcome copy(const Words& args) { return run(copy_command, args); }
+  TempFolder folder;
+};
+
+TEST_F(CopyCommand, ReplacesTheTargetKeepingItsPermissions) {
+  const auto result = copy({folder / "WIRDAT-U", folder / "WIRDAT"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "        1 file(s) copied\n");
+  EXPECT_EQ(folder.read("WIRDAT"), "sorted\n");
+  EXPECT_EQ(mode_of(folder / "WIRDAT"), 0600u);
+  EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"}));
+}
+
+TEST_F(CopyCommand, ANewTargetTakesTheSourcesPermissions) {
+  ASSERT_EQ(copy({folder / "WIRDAT-U", folder / "NEW"}).status, 0);
+  EXPECT_EQ(folder.read("NEW"), "sorted\n");
+  EXPECT_EQ(mode_of(folder / "NEW") & 0700, 0600u);
+}
+
+TEST_F(CopyCommand, AMissingSourceLeavesTheTargetUntouched) {
+  const auto result = copy({folder / "WIRDAT-N", folder / "WIRDAT"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "File not found - " + folder / "WIRDAT-N" + "\n");
+  EXPECT_EQ(result.out, "        0 file(s) copied\n");
+  EXPECT_EQ(folder.read("WIRDAT"), "master\n");
+  EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"}));
+}
+
+TEST_F(CopyCommand, RefusesToCopyAFileOntoItselfHoweverItIsNamed) {
+  for (const auto& target : {folder / "WIRDAT", folder.path() + "/./WIRDAT", folder / "wirdat", folder.path()}) {
+    const auto result = copy({folder / "WIRDAT", target});
+    EXPECT_EQ(result.status, 1) << target;
+    EXPECT_EQ(result.err, "File cannot be copied onto itself\n");
+    EXPECT_EQ(result.out, "        0 file(s) copied\n");
+  }
+  EXPECT_EQ(folder.read("WIRDAT"), "master\n");
+}
+
+TEST_F(CopyCommand, NamesAreCaseBlindAsOnDos) {
+  const auto result = copy({folder / "wirdat-u", folder / "Wirdat"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(folder.read("WIRDAT"), "sorted\n");
+  EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"})) << "a second file in another case";
+}
+
+TEST_F(CopyCommand, IntoAFolderKeepsTheName) {
+  TempFolder other;
+  ASSERT_EQ(copy({folder / "WIRDAT-U", other.path()}).status, 0);
+  EXPECT_EQ(other.read("WIRDAT-U"), "sorted\n");
+}
+
+TEST_F(CopyCommand, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
+  const auto result = copy({folder / "WIRDAT-U", folder / "missing-folder/WIRDAT"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("missing-folder/WIRDAT"), std::string::npos) << result.err;
+  EXPECT_EQ(result.out, "        0 file(s) copied\n");
+  EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"}));
+}
+
+TEST_F(CopyCommand, WrongUseIsSaid) {
+  EXPECT_EQ(copy({}).err, "Required parameter missing\n");
+  EXPECT_EQ(copy({"a", "b", "c"}).err, "Too many parameters - c\n");
+}
+
+TEST(DirCommand, ListsTheMatchesInNameOrderWithSizeDateTimeAndATotal) {
+  TempFolder folder;
+  folder.write("WIRDAT-U", std::string(1234, 'x'));
+  folder.write("WIRDAT", "12345");
+  folder.write("wirdat-c", "");
+  folder.write("OTHER", "zz");
+  folder.write(".WIRDAT-U.tmp", "hidden");
+  const auto result = run(dir_command, {folder / "WIRDAT*"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  const std::string& out = result.out;
+  EXPECT_EQ(out.rfind(" Directory of " + folder.path() + "\n\n", 0), 0u) << out;
+  const auto at_u = out.find("WIRDAT-U "), at_c = out.find("wirdat-c "), at_master = out.find("WIRDAT ");
+  ASSERT_NE(at_u, std::string::npos) << out;
+  ASSERT_NE(at_c, std::string::npos) << out;
+  ASSERT_NE(at_master, std::string::npos) << out;
+  EXPECT_LT(at_master, at_c);
+  EXPECT_LT(at_c, at_u);
+  EXPECT_NE(out.find("1,234  "), std::string::npos) << out;
+  EXPECT_EQ(out.find("OTHER"), std::string::npos);
+  EXPECT_EQ(out.find(".WIRDAT-U.tmp"), std::string::npos);
+  EXPECT_NE(out.find("        3 file(s)          1,239 bytes\n"), std::string::npos) << out;
+  const std::string line = out.substr(at_u, out.find('\n', at_u) - at_u);
+  EXPECT_TRUE(ends_with_date_and_time(line)) << line;
+}
+
+TEST(DirCommand, SaysWhenNoFileIsFound) {
+  TempFolder folder;
+  folder.write("OTHER", "zz");
+  const auto result = run(dir_command, {folder / "WIRDAT*"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "File Not Found\n");
+}
+
+TEST(DirCommand, AFolderListsAllItHolds) {
+  TempFolder folder;
+  folder.write("A", "1");
+  ::mkdir((folder / "SUB").c_str(), 0755);
+  const auto result = run(dir_command, {folder.path()});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("<DIR>"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("        1 file(s)              1 bytes\n        1 dir(s)\n"), std::string::npos)
+      << result.out;
+}
+
+class RecordingPause : public KeyPause {
+ public:
+  void wait(std::ostream&) override { ++waits; }
+  int waits = 0;
+};
+
+class PrintCommand : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.write("WIRDAT-U", "sorted\n"); }
+
+  Outcome print(const Words& args, const PrintSetting& setting) {
+    std::ostringstream out, err;
+    const int status = print_command(args, setting, out, err, pause);
+    return {status, out.str(), err.str()};
+  }
+
+  // A spooler that records its arguments and ends with `status`.
+  void install(const std::string& name, int status) {
+    write_script(bin / name, "echo \"$0 $*\" >> " + bin / "queue" + "\nexit " + std::to_string(status));
+  }
+
+  TempFolder folder, bin;
+  RecordingPause pause;
+};
+
+TEST_F(PrintCommand, QueuesWithLpAndReturnsAtOnce) {
+  install("lp", 0);
+  install("lpr", 0);
+  const auto result = print({folder / "WIRDAT-U"}, {bin.path(), "", ""});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, folder / "WIRDAT-U" + " is queued for printing (lp)\n");
+  EXPECT_EQ(bin.read("queue"), bin / "lp" + " " + folder / "WIRDAT-U" + "\n");
+  EXPECT_EQ(pause.waits, 0);
+}
+
+TEST_F(PrintCommand, UsesLprWhenThereIsNoLp) {
+  install("lpr", 0);
+  EXPECT_EQ(print({folder / "wirdat-u"}, {bin.path(), "", ""}).status, 0);
+  EXPECT_EQ(bin.read("queue"), bin / "lpr" + " " + folder / "WIRDAT-U" + "\n");
+}
+
+TEST_F(PrintCommand, EveryFailureSaysWhyAndWaitsForAKey) {
+  struct Case {
+    const char* spooler;
+    int spooler_status;
+    const char* file;
+    const char* why;
+  };
+  const Case cases[] = {{nullptr, 0, "WIRDAT-U", "no print spooler (lp or lpr) is installed"},
+                        {"lp", 0, "WIRDAT-N", "File not found"},
+                        {"lp", 3, "WIRDAT-U", "lp failed with status 3"}};
+  for (const auto& c : cases) {
+    TempFolder spoolers;
+    if (c.spooler != nullptr) {
+      write_script(spoolers / c.spooler, "exit " + std::to_string(c.spooler_status));
+    }
+    pause.waits = 0;
+    const auto result = print({folder / c.file}, {spoolers.path(), "", ""});
+    EXPECT_EQ(result.status, 1) << c.why;
+    EXPECT_EQ(result.err, "PRINT: cannot print " + folder / c.file + ": " + c.why + "\n");
+    EXPECT_EQ(pause.waits, 1) << c.why;
+  }
+}
+
+TEST_F(PrintCommand, AloneSaysWhichSpoolerAndPrinter) {
+  install("lp", 0);
+  EXPECT_EQ(print({}, {bin.path(), "", ""}).out, "PRINT uses " + bin / "lp" + ", the system's default printer\n");
+  EXPECT_EQ(print({}, {bin.path(), "laser", "other"}).out, "PRINT uses " + bin / "lp" + ", printer laser\n");
+  const auto none = print({}, {folder.path(), "", ""});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "PRINT: no print spooler (lp or lpr) is installed\n");
+  EXPECT_EQ(pause.waits, 0);
+  EXPECT_FALSE(bin.read("queue").size() > 0) << "PRINT alone printed something";
+}
+
+}  // namespace
+}  // namespace velt::vcmd

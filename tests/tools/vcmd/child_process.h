@@ -1,0 +1,52 @@
+// Runs a program the way the tools are run for real: its own session (so no
+// controlling terminal), its own folder, environment and limits; gathers
+// what it writes and how it ended.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+namespace velt::testing {
+
+struct ChildOptions {
+  std::string folder;                 // working folder; empty: the test's
+  std::vector<std::string> env;       // NAME=VALUE, over the test's environment
+  rlim_t file_size_limit = RLIM_INFINITY;
+  bool ignore_sigxfsz = false;
+  int terminal = -1;                  // a pty slave to make the controlling terminal
+};
+
+struct ChildResult {
+  int status = -1;  // exit status, -1 when ended by a signal
+  int signal = 0;   // the signal that ended it
+  std::string out;
+  std::string err;
+};
+
+ChildResult run_child(const std::vector<std::string>& argv, const ChildOptions& options = {});
+
+// A fresh folder, removed with all it holds when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder();
+
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+  void write(const std::string& name, const std::string& bytes, unsigned mode = 0644) const;
+  std::string read(const std::string& name) const;
+  std::vector<std::string> names() const;  // sorted, hidden ones too
+
+ private:
+  std::string path_;
+};
+
+// Writes an executable shell script.
+void write_script(const std::string& path, const std::string& body);
+
+}  // namespace velt::testing

@@ -1,0 +1,88 @@
+// How vcmd reads a line and finds names: words, program names, DOS
+// patterns, case-blind file names, the program lookup.
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "command_line.h"
+#include "dos_names.h"
+#include "program_lookup.h"
+
+namespace velt::vcmd {
+namespace {
+
+using testing::TempFolder;
+using testing::write_script;
+
+TEST(CommandLine, SplitsOnBlanksAndNothingElse) {
+  EXPECT_EQ(split_words("SORTF.COM WIRDAT WIRDAT-U /+1,24"),
+            (std::vector<std::string>{"SORTF.COM", "WIRDAT", "WIRDAT-U", "/+1,24"}));
+  EXPECT_EQ(split_words("  DIR \t WIRDAT*  "), (std::vector<std::string>{"DIR", "WIRDAT*"}));
+  EXPECT_EQ(split_words("echo 'a b' $HOME;ls|x"), (std::vector<std::string>{"echo", "'a", "b'", "$HOME;ls|x"}));
+  EXPECT_TRUE(split_words("   ").empty());
+}
+
+TEST(CommandLine, TakesTheLineAfterTheSwitch) {
+  using Args = std::vector<std::string>;
+  EXPECT_EQ(line_from_arguments(Args{"/C", "COPY WIRDAT-U WIRDAT"}), "COPY WIRDAT-U WIRDAT");
+  EXPECT_EQ(line_from_arguments(Args{"/c", "DIR", "WIRDAT*"}), "DIR WIRDAT*");
+  EXPECT_EQ(line_from_arguments(Args{"-c", "S.COM"}), "S.COM");
+  EXPECT_EQ(line_from_arguments(Args{"/C"}), "");
+  EXPECT_FALSE(line_from_arguments(Args{"DIR"}));
+  EXPECT_FALSE(line_from_arguments(Args{}));
+}
+
+TEST(CommandLine, ProgramNamesLoseTheirSuffixAndCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"SORTF.COM", "sortf"}, {"SORTF", "sortf"}, {"S.COM", "s"},   {"LIST.COM", "list"},
+      {"ED.COM", "ed"},       {"Tool.Exe", "tool"}, {".COM", ".com"}, {"A.COMX", "a.comx"}, {"ed.com", "ed"}};
+  for (const auto& [word, name] : cases) EXPECT_EQ(program_name(word), name) << word;
+}
+
+TEST(DosNames, PatternsMatchWithStarAndQuestionMarkWhateverTheCase) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  };
+  const Case cases[] = {
+      {"WIRDAT*", "WIRDAT", true},     {"WIRDAT*", "WIRDAT-U", true}, {"wirdat*", "WIRDAT-P", true},
+      {"WIRDAT*", "XWIRDAT", false},   {"WIRDAT-?", "WIRDAT-C", true}, {"WIRDAT-?", "WIRDAT-", false},
+      {"*", "anything", true},         {"*-U", "WIRDAT-U", true},     {"*-U", "WIRDAT-N", false},
+      {"W*D*T", "WIRDAT", true},       {"W*D*T", "WIRDATX", false},   {"?", "", false},
+      {"", "", true},                  {"**", "x", true},              {"WIRDAT", "wirdat", true}};
+  for (const auto& c : cases) EXPECT_EQ(matches_pattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(DosNames, AnExistingFileIsFoundInAnyCase) {
+  TempFolder folder;
+  folder.write("WIRDAT-U", "x");
+  EXPECT_EQ(find_existing(folder / "WIRDAT-U"), folder / "WIRDAT-U");
+  EXPECT_EQ(find_existing(folder / "wirdat-u"), folder / "WIRDAT-U");
+  EXPECT_EQ(find_existing(folder / "WIRDAT-N"), "");
+  EXPECT_EQ(target_for_writing(folder / "wirdat-u"), folder / "WIRDAT-U");
+  EXPECT_EQ(target_for_writing(folder / "new"), folder / "new");
+  folder.write("wirdat-U", "y");  // two spellings: only the exact one counts
+  EXPECT_EQ(find_existing(folder / "Wirdat-u"), "");
+  EXPECT_EQ(find_existing(folder / "wirdat-U"), folder / "wirdat-U");
+}
+
+TEST(ProgramLookup, OwnFolderFirstThenPathInOrder) {
+  TempFolder own, first, second;
+  write_script(own / "sortf", "exit 0");
+  write_script(first / "sortf", "exit 0");
+  write_script(first / "list", "exit 0");
+  write_script(second / "list", "exit 0");
+  write_script(second / "ed", "exit 0");
+  second.write("data", "not a program", 0644);
+  const std::string path = first.path() + ":" + second.path();
+  EXPECT_EQ(find_program("sortf", own.path(), path), own / "sortf");
+  EXPECT_EQ(find_program("list", own.path(), path), first / "list");
+  EXPECT_EQ(find_program("ed", own.path(), path), second / "ed");
+  EXPECT_EQ(find_program("data", own.path(), path), std::nullopt);
+  EXPECT_EQ(find_program("nosuch", own.path(), path), std::nullopt);
+  EXPECT_EQ(find_program("", own.path(), path), std::nullopt);
+  EXPECT_EQ(find_program(second / "ed", own.path(), ""), second / "ed");
+}
+
+}  // namespace
+}  // namespace velt::vcmd

@@ -1,0 +1,158 @@
+// The real vcmd: how it finds programs, that it hands on their status and
+// their words untouched, and PRINT's pause with and without a terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
+#include "child_process.h"
+
+namespace velt::vcmd {
+namespace {
+
+using testing::ChildOptions;
+using testing::ChildResult;
+using testing::run_child;
+using testing::TempFolder;
+using testing::write_script;
+
+class VcmdProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work.write("WIRDAT", "delta\nAlpha\ncharlie\nbravo\n");
+    // A decoy sortf on PATH: vcmd's own folder must win.
+    write_script(bin / "sortf", "echo decoy; exit 9");
+    write_script(bin / "args", "for a in \"$@\"; do echo \"[$a]\"; done; exit 3");
+  }
+
+  ChildResult vcmd(const std::string& line, std::vector<std::string> env = {}) {
+    ChildOptions options;
+    options.folder = work.path();
+    options.env = std::move(env);
+    options.env.push_back("PATH=" + bin.path() + ":/usr/bin:/bin");
+    return run_child({VCMD_BINARY, "/C", line}, options);
+  }
+
+  TempFolder work, bin;
+};
+
+TEST_F(VcmdProgram, FindsSortfBesideItselfByEitherName) {
+  for (const char* line : {"SORTF.COM WIRDAT WIRDAT-U /+1,24", "SORTF WIRDAT WIRDAT-U /+1,24",
+                           "sortf.com WIRDAT WIRDAT-U /+1,24"}) {
+    const auto result = vcmd(line);
+    EXPECT_EQ(result.status, 0) << line << ": " << result.err;
+    EXPECT_EQ(result.out, "4 records sorted on columns 1 to 24 into WIRDAT-U\n") << line;
+    EXPECT_EQ(work.read("WIRDAT-U"), "Alpha\nbravo\ncharlie\ndelta\n");
+  }
+}
+
+TEST_F(VcmdProgram, AnUnknownNameIsABadCommand) {
+  const auto result = vcmd("NOSUCH.COM WIRDAT");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Bad command or file name\n");
+  EXPECT_EQ(result.out, "");
+}
+
+TEST_F(VcmdProgram, HandsOnTheWordsUntouchedAndTheStatus) {
+  const auto result = vcmd("ARGS.EXE $HOME a;b 'c *  WIRDAT* >x");
+  EXPECT_EQ(result.status, 3);
+  EXPECT_EQ(result.out, "[$HOME]\n[a;b]\n['c]\n[*]\n[WIRDAT*]\n[>x]\n");
+  EXPECT_EQ(work.names(), (std::vector<std::string>{"WIRDAT"})) << "a shell redirected something";
+}
+
+TEST_F(VcmdProgram, HandsOnAFailingSortfsStatusAndMessage) {
+  const auto result = vcmd("SORTF MISSING WIRDAT-C /+50,53");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("cannot open MISSING"), std::string::npos) << result.err;
+}
+
+TEST_F(VcmdProgram, BuiltInsAnswerInAnyCase) {
+  const auto copied = vcmd("copy WIRDAT WIRDAT-P");
+  EXPECT_EQ(copied.status, 0) << copied.err;
+  EXPECT_EQ(work.read("WIRDAT-P"), work.read("WIRDAT"));
+  const auto listed = vcmd("Dir wirdat*");
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_NE(listed.out.find("WIRDAT-P"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("2 file(s)"), std::string::npos) << listed.out;
+}
+
+TEST_F(VcmdProgram, WrongUseIsSaid) {
+  const auto result = run_child({VCMD_BINARY, "DIR"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "usage: vcmd /C LINE\n");
+  EXPECT_EQ(vcmd("").status, 0);
+}
+
+TEST_F(VcmdProgram, PrintWithoutATerminalDoesNotWait) {
+  const auto started = std::chrono::steady_clock::now();
+  const auto result = vcmd("PRINT WIRDAT-X");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_EQ(result.signal, 0) << "killed while waiting";
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("PRINT: cannot print WIRDAT-X: File not found"), std::string::npos) << result.err;
+}
+
+// A pseudo-terminal as the child's controlling terminal.
+class Pty {
+ public:
+  Pty() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+  }
+  ~Pty() {
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+  }
+  bool ok() const { return master_ >= 0 && slave_ >= 0; }
+  int master() const { return master_; }
+  int slave() const { return slave_; }
+
+  // What the child has written to the terminal, waiting up to `ms` for `text`.
+  std::string read_until(const std::string& text, int ms) {
+    std::string seen;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (seen.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd fd{master_, POLLIN, 0};
+      if (::poll(&fd, 1, 50) <= 0) continue;
+      char block[256];
+      const ssize_t got = ::read(master_, block, sizeof block);
+      if (got > 0) seen.append(block, static_cast<std::size_t>(got));
+    }
+    return seen;
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+};
+
+TEST_F(VcmdProgram, PrintThatFailsWaitsForAKeyOnTheTerminalAndRestoresIt) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+  termios before {};
+  ASSERT_EQ(::tcgetattr(pty.slave(), &before), 0);
+  ChildOptions options;
+  options.folder = work.path();
+  options.terminal = pty.slave();
+  options.env = {"PATH=" + bin.path()};  // no spooler
+  auto running = std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options); });
+  EXPECT_NE(pty.read_until("Press any key", 10000).find("Press any key"), std::string::npos);
+  EXPECT_EQ(running.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "did not wait";
+  ASSERT_EQ(::write(pty.master(), "x", 1), 1);
+  ASSERT_EQ(running.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "still waiting after the key";
+  const auto result = running.get();
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("no print spooler (lp or lpr) is installed"), std::string::npos) << result.err;
+  termios after {};
+  ASSERT_EQ(::tcgetattr(pty.slave(), &after), 0);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+}
+
+}  // namespace
+}  // namespace velt::vcmd

@@ -1,0 +1,107 @@
+#include "sample_records.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace velt::sample {
+
+namespace {
+
+constexpr std::array<std::string_view, 48> kSurnames = {
+    "Smith",    "Johnson",  "Williams", "Brown",     "Jones",    "Garcia",  "Miller",    "Davis",
+    "Rodriguez", "Martinez", "Hernandez", "Lopez",   "Gonzalez", "Wilson",  "Anderson",  "Thomas",
+    "Taylor",   "Moore",    "Jackson",  "Martin",    "Lee",      "Perez",   "Thompson",  "White",
+    "Harris",   "Sanchez",  "Clark",    "Ramirez",   "Lewis",    "Robinson", "Walker",   "Young",
+    "van Dijk", "de Groot", "MacLeod",  "McAllister", "O'Brien", "d'Arcy",  "van der Berg", "le Blanc",
+    "Nguyen",   "Kowalski", "Schmidt",  "Rossi",     "Dubois",   "Yamamoto", "Okafor",   "Ivanova"};
+
+constexpr std::array<std::string_view, 32> kGivenNames = {
+    "James", "Mary",   "Robert", "Patricia", "John",    "Jennifer", "Michael", "Linda",
+    "David", "Elizabeth", "William", "Barbara", "Richard", "Susan",  "Joseph",  "Jessica",
+    "Anna",  "Pieter", "Ian",    "Sean",     "Lena",    "Marie",    "Kenji",   "Chidi",
+    "Olga",  "Tomasz", "Giulia", "Hans",     "Li",      "Ahmed",    "Priya",   "Carlos"};
+
+constexpr std::array<std::string_view, 14> kNetworks = {
+    "CORP-LAN", "Eng_Ring1", "sales-net", "LAB-NET-2", "FinanceWAN", "hq_backbone", "Ops-LAN",
+    "Dev-Ring",  "mktg-net",  "WAREHOUSE", "Branch_07", "[TEST]net",  "lab^ring",    "Annex-B"};
+
+constexpr std::array<std::string_view, 14> kDepartments = {
+    "Accounting", "Engineering", "Sales",     "Marketing", "Legal",    "personnel", "R&D",
+    "Shipping",   "Purchasing",  "IT Support", "Facilities", "Quality", "Cust_Svc",  "payroll"};
+
+template <std::size_t N>
+std::string_view pick(SplitMix64& random, const std::array<std::string_view, N>& names) {
+  return names[random.below(N)];
+}
+
+std::string lower(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return result;
+}
+
+std::string upper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+// Names as people type them into a user list: mostly "Surname, Given",
+// some login names, some in capitals.
+std::string user_name(SplitMix64& random) {
+  const std::string_view surname = pick(random, kSurnames);
+  const std::string_view given = pick(random, kGivenNames);
+  const std::size_t form = random.below(20);
+  if (form < 12) return std::string(surname) + ", " + std::string(given);
+  if (form < 15) return lower(given) + "." + lower(surname);
+  if (form < 17) return std::string(1, given[0]) + std::string(surname);
+  return upper(surname) + " " + std::string(1, given[0]);
+}
+
+// Puts `text` at 1-based `column`, cut to `width` characters.
+void place(std::string& record, std::size_t column, std::size_t width, std::string_view text) {
+  record.replace(column - 1, std::min(width, text.size()), text.substr(0, width));
+}
+
+}  // namespace
+
+std::uint64_t SplitMix64::next() {
+  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+std::string make_record(SplitMix64& random) {
+  std::string record(78, ' ');
+  char number[8];
+  place(record, 1, 24, user_name(random));
+  place(record, 26, 11, pick(random, kNetworks));
+  std::snprintf(number, sizeof number, "%04zu", random.below(10000));
+  place(record, 50, 4, number);
+  std::snprintf(number, sizeof number, "%03zu", random.below(1000));
+  place(record, 56, 3, number);
+  place(record, 68, 11, pick(random, kDepartments));
+  return record;
+}
+
+void write_records(std::ostream& out, std::size_t count, std::uint64_t seed) {
+  SplitMix64 random(seed);
+  std::string block;
+  for (std::size_t i = 0; i < count; ++i) {
+    block += make_record(random);
+    block += '\n';
+    if (block.size() >= (1 << 16)) {
+      out << block;
+      block.clear();
+    }
+  }
+  out << block;
+}
+
+}  // namespace velt::sample

@@ -1,0 +1,32 @@
+// Realistic master-file records for the demo and the benchmarks: user name
+// in columns 1 to 24, network 26 to 36, cable 50 to 53, port 56 to 58,
+// department 68 to 78, blanks between. The same seed gives the same records.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace velt::sample {
+
+// A small generator whose sequence is fixed by this code alone, so that a
+// seed means the same records on every system.
+class SplitMix64 {
+ public:
+  explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t next();
+  // A value in [0, bound).
+  std::size_t below(std::size_t bound) { return static_cast<std::size_t>(next() % bound); }
+
+ private:
+  std::uint64_t state_;
+};
+
+// One record of 78 characters, without a line ending.
+std::string make_record(SplitMix64& random);
+
+// `count` records, each ending in LF.
+void write_records(std::ostream& out, std::size_t count, std::uint64_t seed);
+
+}  // namespace velt::sample

@@ -1,0 +1,30 @@
+// sortf's input: a regular file is mapped, anything else (a pipe, a
+// terminal) is read whole.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace velt::sortf {
+
+class InputFile {
+ public:
+  InputFile() = default;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();
+
+  bool open(const std::string& path, std::string& error);
+  std::string_view bytes() const { return {data_, size_}; }
+
+ private:
+  bool read_all(int fd, const std::string& path, std::string& error);
+
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+  void* mapping_ = nullptr;
+  std::string copy_;
+};
+
+}  // namespace velt::sortf

@@ -1,0 +1,28 @@
+// The sort key of sortf: the columns named by a switch "/+first,last" or
+// "/+first" (to the end of the line), and whether letters fold to capitals.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velt::sortf {
+
+struct KeySpec {
+  std::size_t first = 1;  // 1-based first column
+  std::size_t last = 0;   // 1-based last column; 0: to the end of the line
+  bool fold = true;       // a to z compare as A to Z
+
+  bool to_end() const { return last == 0; }
+  // The key's width in bytes; 0 when it runs to the end of the line.
+  std::size_t width() const { return to_end() ? 0 : last - first + 1; }
+};
+
+// Parses "/+first,last" or "/+first"; nullopt for anything else.
+std::optional<KeySpec> parse_key_switch(std::string_view text);
+
+// "columns 1 to 24", "column 7", "columns 50 to the end of the line".
+std::string describe_columns(const KeySpec& key);
+
+}  // namespace velt::sortf

@@ -1,0 +1,140 @@
+// The order of sortf's records: each line becomes a fixed-size record that
+// holds the first bytes of its key (blank-padded, folded) as big-endian
+// words and the line's place in the input, so that most comparisons are on
+// integers and the place makes every sort stable. Keys longer than the words compare
+// their remaining bytes from the line itself.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "key_spec.h"
+
+namespace velt::sortf {
+
+// A line's place: its start in the buffer and its length with the ending,
+// packed in one word. Places grow with the start, so they break ties in
+// input order; a length too big for its field is found again in the data.
+class Places {
+ public:
+  static constexpr unsigned kLengthBits = 24;
+  static constexpr std::uint64_t kLongLine = (std::uint64_t{1} << kLengthBits) - 1;
+  static constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << (64 - kLengthBits);
+
+  explicit Places(std::string_view data) : data_(data) {}
+
+  static std::uint64_t pack(std::size_t start, std::size_t length) {
+    return (std::uint64_t{start} << kLengthBits) | std::min<std::uint64_t>(length, kLongLine);
+  }
+  static std::size_t start(std::uint64_t place) { return static_cast<std::size_t>(place >> kLengthBits); }
+
+  std::size_t length(std::uint64_t place) const {
+    const std::uint64_t length = place & kLongLine;
+    if (length < kLongLine) return static_cast<std::size_t>(length);
+    const std::size_t from = start(place);
+    const void* feed = std::memchr(data_.data() + from, '\n', data_.size() - from);
+    return feed == nullptr ? data_.size() - from
+                           : static_cast<std::size_t>(static_cast<const char*>(feed) - data_.data()) + 1 - from;
+  }
+
+  const char* bytes(std::uint64_t place) const { return data_.data() + start(place); }
+  std::string_view line(std::uint64_t place) const { return {bytes(place), length(place)}; }
+  const char* data() const { return data_.data(); }
+  std::size_t size() const { return data_.size(); }
+
+ private:
+  std::string_view data_;
+};
+
+// A line without its ending (LF or CRLF).
+inline std::string_view without_ending(std::string_view line) {
+  if (!line.empty() && line.back() == '\n') {
+    line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  }
+  return line;
+}
+
+using ByteTable = std::array<unsigned char, 256>;
+
+constexpr ByteTable make_table(bool fold) {
+  ByteTable table{};
+  for (int i = 0; i < 256; ++i) {
+    table[i] = static_cast<unsigned char>(fold && i >= 'a' && i <= 'z' ? i - 'a' + 'A' : i);
+  }
+  return table;
+}
+
+inline constexpr ByteTable kFoldTable = make_table(true);
+inline constexpr ByteTable kExactTable = make_table(false);
+
+template <int Words>
+struct Record {
+  std::uint64_t word[Words];
+  std::uint64_t place;  // see Places
+};
+
+template <int Words, bool Tail>
+class LineOrder {
+ public:
+  static constexpr std::size_t kPrefix = Words * 8;
+
+  LineOrder(const Places& places, const KeySpec& key)
+      : places_(places),
+        table_(key.fold ? kFoldTable.data() : kExactTable.data()),
+        column_(key.first - 1),
+        width_(key.width()),
+        prefix_(key.to_end() ? kPrefix : std::min(kPrefix, key.width())) {}
+
+  // `line` is the line at `place`, without its ending.
+  void fill(Record<Words>& record, std::uint64_t place, std::string_view line) const {
+    unsigned char bytes[kPrefix] = {};
+    for (std::size_t j = 0; j < prefix_; ++j) {
+      const std::size_t at = column_ + j;
+      bytes[j] = at < line.size() ? table_[static_cast<unsigned char>(line[at])] : ' ';
+    }
+    for (int w = 0; w < Words; ++w) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + 8 * w, 8);
+      record.word[w] = __builtin_bswap64(word);
+    }
+    record.place = place;
+  }
+
+  bool operator()(const Record<Words>& a, const Record<Words>& b) const {
+    for (int w = 0; w < Words; ++w) {
+      if (a.word[w] != b.word[w]) return a.word[w] < b.word[w];
+    }
+    if constexpr (Tail) {
+      const int tail = compare_tail(a.place, b.place);
+      if (tail != 0) return tail < 0;
+    }
+    return a.place < b.place;
+  }
+
+ private:
+  int compare_tail(std::uint64_t a, std::uint64_t b) const {
+    const std::string_view la = without_ending(places_.line(a));
+    const std::string_view lb = without_ending(places_.line(b));
+    const std::size_t from = column_ + kPrefix;
+    const std::size_t to = width_ != 0 ? column_ + width_ : std::max(la.size(), lb.size());
+    for (std::size_t at = from; at < to; ++at) {
+      const unsigned char ca = at < la.size() ? table_[static_cast<unsigned char>(la[at])] : ' ';
+      const unsigned char cb = at < lb.size() ? table_[static_cast<unsigned char>(lb[at])] : ' ';
+      if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return 0;
+  }
+
+  Places places_;
+  const unsigned char* table_;
+  std::size_t column_;
+  std::size_t width_;
+  std::size_t prefix_;
+};
+
+}  // namespace velt::sortf

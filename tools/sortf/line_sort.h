@@ -1,0 +1,40 @@
+// The sorting engine of sortf: the lines of a buffer in ascending order of a
+// key, stable, every line with its bytes and its ending, written to a sink
+// by several threads at once, each into its own part of the output.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "key_spec.h"
+
+namespace velt::sortf {
+
+class OutputSink {
+ public:
+  virtual ~OutputSink() = default;
+  // Called once, before any write, with the size the output will have.
+  virtual bool prepare(std::uint64_t total_bytes) = 0;
+  // Writes bytes at an offset; called from several threads for disjoint parts.
+  virtual bool write_at(std::uint64_t offset, const char* bytes, std::size_t count) = 0;
+};
+
+// How many threads a sort of `bytes` bytes is worth, given `cpus` processors.
+unsigned choose_threads(std::size_t bytes, unsigned cpus);
+
+// The processors this process may run on.
+unsigned available_cpus();
+
+struct SortOutcome {
+  std::size_t records = 0;
+  bool written = false;  // false when the sink refused a write
+};
+
+SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink);
+
+// The same into a string, for callers that want the bytes.
+std::string sort_lines_to_string(std::string_view data, const KeySpec& key, unsigned threads);
+
+}  // namespace velt::sortf

@@ -1,0 +1,220 @@
+// The last step of sortf's engine: the sorted runs (one per thread) are
+// merged straight into the output. The merged order is cut into parts of
+// about equal size at splitter records; every part knows its offset in the
+// output, so each thread merges and writes its own part, through a
+// cache-sized buffer, in order.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "line_order.h"
+#include "line_sort.h"
+#include "parallel.h"
+
+namespace velt::sortf {
+
+template <int Words>
+struct Run {
+  const Record<Words>* begin;
+  const Record<Words>* end;
+};
+
+// Gathers one part's bytes and hands them to the sink a buffer at a time.
+class PartBuffer {
+ public:
+  static constexpr std::size_t kCapacity = 256 * 1024;
+
+  PartBuffer(OutputSink& sink, std::uint64_t offset, std::atomic<bool>& failed)
+      : sink_(sink), offset_(offset), failed_(failed), bytes_(new char[kCapacity]) {}
+
+  void put(const char* bytes, std::size_t count) {
+    if (count > kCapacity - used_) {
+      flush();
+      if (count >= kCapacity) {
+        send(bytes, count);
+        return;
+      }
+    }
+    std::memcpy(bytes_.get() + used_, bytes, count);
+    used_ += count;
+  }
+
+  void flush() {
+    if (used_ > 0) send(bytes_.get(), used_);
+    used_ = 0;
+  }
+
+  bool stopped() const { return failed_.load(std::memory_order_relaxed); }
+
+ private:
+  void send(const char* bytes, std::size_t count) {
+    if (stopped()) return;
+    if (!sink_.write_at(offset_, bytes, count)) failed_.store(true);
+    offset_ += count;
+  }
+
+  OutputSink& sink_;
+  std::uint64_t offset_;
+  std::atomic<bool>& failed_;
+  std::unique_ptr<char[]> bytes_;
+  std::size_t used_ = 0;
+};
+
+template <int Words, bool Tail>
+class MergeWriter {
+ public:
+  using Rec = Record<Words>;
+  using Order = LineOrder<Words, Tail>;
+
+  // `last_start`: where the input's last line starts.
+  MergeWriter(const Places& places, const Order& order, std::vector<Run<Words>> runs, std::size_t last_start)
+      : places_(places), order_(order), runs_(std::move(runs)), last_start_(last_start) {
+    decide_last_line_ending();
+  }
+
+  bool write(unsigned parts, OutputSink& sink) {
+    cut_into_parts(std::max(1u, parts));
+    const std::vector<std::uint64_t> offsets = part_offsets();
+    if (!sink.prepare(offsets.back())) return false;
+    std::atomic<bool> failed{false};
+    run_parallel(cuts_.size() - 1, [&](std::size_t part) {
+      PartBuffer buffer(sink, offsets[part], failed);
+      merge_part(part, buffer);
+      buffer.flush();
+    });
+    return !failed.load();
+  }
+
+ private:
+  // A last line without an ending gets the file's ending (that of the first
+  // line) unless it is the greatest record, so that no two lines merge.
+  void decide_last_line_ending() {
+    if (last_start_ == 0 || places_.data()[places_.size() - 1] == '\n') return;
+    const Rec* greatest = nullptr;
+    for (const auto& run : runs_) {
+      const Rec* last = run.end - 1;
+      if (greatest == nullptr || order_(*greatest, *last)) greatest = last;
+    }
+    if (Places::start(greatest->place) == last_start_) return;
+    const char* feed = static_cast<const char*>(std::memchr(places_.data(), '\n', places_.size()));
+    extra_ = feed > places_.data() && feed[-1] == '\r' ? std::string_view("\r\n") : std::string_view("\n");
+  }
+
+  bool is_last_line(const Rec& record) const { return Places::start(record.place) == last_start_; }
+
+  std::size_t output_length(const Rec& record) const {
+    const std::size_t length = places_.length(record.place);
+    return is_last_line(record) ? length + extra_.size() : length;
+  }
+
+  std::vector<Rec> sample_splitters(unsigned parts) const {
+    constexpr std::size_t kSamplesPerRun = 256;
+    std::vector<Rec> samples;
+    for (const auto& run : runs_) {
+      const std::size_t size = static_cast<std::size_t>(run.end - run.begin);
+      const std::size_t take = std::min(size, kSamplesPerRun);
+      for (std::size_t s = 0; s < take; ++s) samples.push_back(run.begin[s * size / take]);
+    }
+    std::sort(samples.begin(), samples.end(), order_);
+    std::vector<Rec> splitters;
+    for (unsigned k = 1; k < parts && !samples.empty(); ++k) {
+      splitters.push_back(samples[samples.size() * k / parts]);
+    }
+    return splitters;
+  }
+
+  // cuts_[k][j]: where part k starts in run j; the last row holds the ends.
+  void cut_into_parts(unsigned parts) {
+    const std::vector<Rec> splitters = sample_splitters(parts);
+    cuts_.assign(splitters.size() + 2, std::vector<const Rec*>(runs_.size()));
+    for (std::size_t j = 0; j < runs_.size(); ++j) {
+      cuts_.front()[j] = runs_[j].begin;
+      cuts_.back()[j] = runs_[j].end;
+      for (std::size_t k = 0; k < splitters.size(); ++k) {
+        cuts_[k + 1][j] = std::lower_bound(runs_[j].begin, runs_[j].end, splitters[k], order_);
+      }
+    }
+  }
+
+  std::vector<std::uint64_t> part_offsets() const {
+    const std::size_t parts = cuts_.size() - 1;
+    std::vector<std::uint64_t> offsets(parts + 1, 0);
+    run_parallel(parts, [&](std::size_t part) {
+      std::uint64_t bytes = 0;
+      for (std::size_t j = 0; j < runs_.size(); ++j) {
+        for (const Rec* r = cuts_[part][j]; r != cuts_[part + 1][j]; ++r) bytes += output_length(*r);
+      }
+      offsets[part + 1] = bytes;
+    });
+    for (std::size_t k = 1; k <= parts; ++k) offsets[k] += offsets[k - 1];
+    return offsets;
+  }
+
+  void emit(const Rec& record, PartBuffer& buffer) const {
+    buffer.put(places_.bytes(record.place), places_.length(record.place));
+    if (is_last_line(record) && !extra_.empty()) buffer.put(extra_.data(), extra_.size());
+  }
+
+  // The lines come from all over the input: ask for the ones a run will
+  // want soon, so that copying them does not wait on memory.
+  static void prefetch_ahead(const Run<Words>& run, const Places& places) {
+    constexpr std::ptrdiff_t kAhead = 6;
+    if (run.end - run.begin > kAhead) {
+      const char* line = places.bytes(run.begin[kAhead].place);
+      __builtin_prefetch(line);
+      __builtin_prefetch(line + 64);
+    }
+  }
+
+  void merge_part(std::size_t part, PartBuffer& buffer) const {
+    std::vector<Run<Words>> heap;
+    for (std::size_t j = 0; j < runs_.size(); ++j) {
+      if (cuts_[part][j] != cuts_[part + 1][j]) heap.push_back({cuts_[part][j], cuts_[part + 1][j]});
+    }
+    const auto later = [this](const Run<Words>& a, const Run<Words>& b) { return order_(*b.begin, *a.begin); };
+    std::make_heap(heap.begin(), heap.end(), later);
+    std::size_t emitted = 0;
+    while (!heap.empty()) {
+      Run<Words>& top = heap.front();
+      prefetch_ahead(top, places_);
+      emit(*top.begin, buffer);
+      if (++top.begin == top.end) {
+        top = heap.back();
+        heap.pop_back();
+      }
+      sift_down(heap, later);
+      if ((++emitted & 0xFFFF) == 0 && buffer.stopped()) return;
+    }
+  }
+
+  template <typename Later>
+  static void sift_down(std::vector<Run<Words>>& heap, const Later& later) {
+    const std::size_t size = heap.size();
+    std::size_t at = 0;
+    while (true) {
+      const std::size_t left = 2 * at + 1;
+      if (left >= size) return;
+      std::size_t least = left;
+      if (left + 1 < size && later(heap[left], heap[left + 1])) least = left + 1;
+      if (!later(heap[at], heap[least])) return;
+      std::swap(heap[at], heap[least]);
+      at = least;
+    }
+  }
+
+  const Places& places_;
+  const Order& order_;
+  std::vector<Run<Words>> runs_;
+  std::size_t last_start_;
+  std::vector<std::vector<const Rec*>> cuts_;
+  std::string_view extra_;
+};
+
+}  // namespace velt::sortf

@@ -1,0 +1,116 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "atomic_file.h"
+#include "builtins.h"
+#include "dos_names.h"
+
+namespace velt::vcmd {
+
+namespace {
+
+constexpr const char* kNoneCopied = "        0 file(s) copied\n";
+
+bool is_folder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string base_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+bool write_all(int fd, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t done = ::write(fd, bytes, count);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) {
+      if (done == 0) errno = EIO;
+      return false;
+    }
+    bytes += done;
+    count -= static_cast<std::size_t>(done);
+  }
+  return true;
+}
+
+// Copies the open file `from` into a temporary file that then replaces `to`.
+bool copy_contents(int from, mode_t mode, const std::string& to, std::string& error) {
+  tools::AtomicFile target;
+  if (!target.open(to, mode, error)) return false;
+  constexpr std::size_t kBlock = 1 << 20;
+  const auto block = std::make_unique<char[]>(kBlock);
+  while (true) {
+    const ssize_t got = ::read(from, block.get(), kBlock);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = tools::errno_text("cannot read the source", errno);
+      return false;
+    }
+    if (got == 0) break;
+    if (!write_all(target.fd(), block.get(), static_cast<std::size_t>(got))) {
+      error = tools::errno_text("cannot write " + to, errno);
+      return false;
+    }
+  }
+  return target.commit(true, error);
+}
+
+// The file that COPY SRC DST writes: DST, or SRC's name in the folder DST.
+std::string destination_of(const std::string& source, const Words& args) {
+  const std::string named = args.size() > 1 ? args[1] : ".";
+  if (is_folder(named)) return target_for_writing(named + "/" + base_of(source));
+  return target_for_writing(named);
+}
+
+}  // namespace
+
+int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    err << "Required parameter missing\n";
+    return 1;
+  }
+  if (args.size() > 2) {
+    err << "Too many parameters - " << args[2] << "\n";
+    return 1;
+  }
+  const std::string source = find_existing(args[0]);
+  if (source.empty() || is_folder(source)) {
+    err << "File not found - " << args[0] << "\n";
+    out << kNoneCopied;
+    return 1;
+  }
+  const std::string destination = destination_of(source, args);
+  if (same_file(source, destination)) {
+    err << "File cannot be copied onto itself\n";
+    out << kNoneCopied;
+    return 1;
+  }
+  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  std::string error;
+  bool ok = from >= 0 && ::fstat(from, &info) == 0;
+  if (!ok) error = tools::errno_text("cannot read " + source, errno);
+  ok = ok && copy_contents(from, info.st_mode & 0777, destination, error);
+  if (from >= 0) ::close(from);
+  if (!ok) {
+    err << error << "\n";
+    out << kNoneCopied;
+    return 1;
+  }
+  out << "        1 file(s) copied\n";
+  return 0;
+}
+
+}  // namespace velt::vcmd

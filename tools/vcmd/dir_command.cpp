@@ -1,0 +1,125 @@
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "atomic_file.h"
+#include "builtins.h"
+#include "command_line.h"
+#include "dos_names.h"
+
+namespace velt::vcmd {
+
+namespace {
+
+struct Entry {
+  std::string name;
+  bool folder = false;
+  off_t size = 0;
+  time_t modified = 0;
+};
+
+// "1,234,567".
+std::string with_separators(unsigned long long value) {
+  std::string digits = std::to_string(value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), ",");
+  }
+  return digits;
+}
+
+std::string stamp(time_t when) {
+  std::tm local {};
+  localtime_r(&when, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d  %H:%M", &local);
+  return text;
+}
+
+std::vector<Entry> matching_entries(const std::string& folder, const std::string& pattern) {
+  std::vector<Entry> entries;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return entries;
+  while (const dirent* found = ::readdir(dir)) {
+    const std::string name = found->d_name;
+    if (name == "." || name == "..") continue;
+    if (name[0] == '.' && pattern[0] != '.') continue;  // hidden, as ls hides them
+    if (!matches_pattern(pattern, name)) continue;
+    struct stat info {};
+    const std::string path = folder + "/" + name;
+    if (::stat(path.c_str(), &info) != 0 && ::lstat(path.c_str(), &info) != 0) continue;
+    entries.push_back({name, S_ISDIR(info.st_mode), info.st_size, info.st_mtime});
+  }
+  ::closedir(dir);
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    const std::string ua = upper(a.name), ub = upper(b.name);
+    return ua != ub ? ua < ub : a.name < b.name;
+  });
+  return entries;
+}
+
+std::string shown_folder(const std::string& folder) {
+  char resolved[PATH_MAX];
+  return ::realpath(folder.c_str(), resolved) != nullptr ? std::string(resolved) : folder;
+}
+
+void list_entries(const std::vector<Entry>& entries, std::ostream& out) {
+  std::size_t width = 12;
+  for (const auto& e : entries) width = std::max(width, std::min<std::size_t>(e.name.size(), 40));
+  unsigned long long files = 0, folders = 0, bytes = 0;
+  for (const auto& e : entries) {
+    const std::string size = e.folder ? "<DIR>" : with_separators(static_cast<unsigned long long>(e.size));
+    char line[128];
+    std::snprintf(line, sizeof line, " %14s  %s", size.c_str(), stamp(e.modified).c_str());
+    out << e.name << std::string(width > e.name.size() ? width - e.name.size() : 0, ' ') << line << "\n";
+    if (e.folder) {
+      ++folders;
+    } else {
+      ++files;
+      bytes += static_cast<unsigned long long>(e.size);
+    }
+  }
+  char total[128];
+  std::snprintf(total, sizeof total, "%9llu file(s) %14s bytes\n", files, with_separators(bytes).c_str());
+  out << total;
+  if (folders > 0) {
+    std::snprintf(total, sizeof total, "%9llu dir(s)\n", folders);
+    out << total;
+  }
+}
+
+}  // namespace
+
+int dir_command(const Words& args, std::ostream& out, std::ostream& err) {
+  if (args.size() > 1) {
+    err << "Too many parameters - " << args[1] << "\n";
+    return 1;
+  }
+  std::string folder = ".";
+  std::string pattern = args.empty() ? "*" : args[0];
+  struct stat info {};
+  if (::stat(pattern.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    folder = pattern;
+    pattern = "*";
+  } else if (pattern.find('/') != std::string::npos) {
+    folder = tools::folder_of(pattern);
+    pattern = pattern.substr(pattern.rfind('/') + 1);
+  }
+  if (pattern == "*.*") pattern = "*";  // DOS's "everything"
+  out << " Directory of " << shown_folder(folder) << "\n\n";
+  const std::vector<Entry> entries = matching_entries(folder, pattern);
+  if (entries.empty()) {
+    err << "File Not Found\n";
+    return 1;
+  }
+  list_entries(entries, out);
+  return 0;
+}
+
+}  // namespace velt::vcmd
