@@ -1,0 +1,242 @@
+# Shared helpers for end-to-end tests of the real binaries in tmux.
+#
+# Each test runs its own tmux server (tmux -L NAME -f /dev/null, escape-time
+# 0) with one pane sized 80 x 25, waits for text rather than sleeping, reads
+# cells with capture-pane -p -e, and fails (never skips) when tmux cannot
+# start.  Usage:
+#
+#   source "$VELT_E2E_LIB"
+#   e2e_init foundation_quit            # a private server, cleaned up on exit
+#   e2e_start LANG=C.UTF-8 "$VELT_BIN"  # env assignments, then the command
+#   e2e_wait_text "Press F1 for HELP"
+#   e2e_keys Right Right q              # tmux key names (Enter, Escape, F1, C-z)
+#   e2e_type "Y"                        # literal text
+#   e2e_expect_row 1 "<< Normal Termination"
+#   e2e_expect_cell 2 6 "93 45"         # foreground and background SGR at a cell
+#   e2e_wait_cell 2 20 "93 45"          # the same, waiting for it
+#   status=$(e2e_wait_exit)             # the command's exit status
+#
+# The command runs in a small wrapper in the pane: it records `stty -g`
+# before and after (e2e_stty_before, e2e_stty_after) and the exit status,
+# then keeps the pane open so the last screen can be read.
+
+set -u
+
+: "${VELT_BUILD:?VELT_BUILD must name the build directory}"
+VELT_BIN="$VELT_BUILD/bin/velt"
+E2E_TIMEOUT="${E2E_TIMEOUT:-10}"
+E2E_NAME=""
+E2E_DIR=""
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$E2E_NAME" ] && e2e_tmux has-session -t main 2>/dev/null; then
+    echo "--- screen ---" >&2
+    e2e_tmux capture-pane -p -t main >&2
+    echo "--------------" >&2
+  fi
+  exit 1
+}
+
+e2e_tmux() { tmux -L "$E2E_NAME" -f /dev/null "$@"; }
+
+e2e_cleanup() {
+  [ -n "$E2E_NAME" ] && e2e_tmux kill-server 2>/dev/null
+  [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+  return 0
+}
+
+# e2e_init NAME: a private tmux server and a scratch folder ($E2E_DIR).
+e2e_init() {
+  command -v tmux >/dev/null || e2e_fail "tmux is not installed"
+  E2E_NAME="velt-$1-$$"
+  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velt-e2e.XXXXXX") || e2e_fail "no scratch folder"
+  trap e2e_cleanup EXIT
+}
+
+# e2e_start [--cwd DIR] [--stderr] [VAR=value ...] COMMAND [ARG ...]
+# Starts the command in an 80 x 25 pane with exactly that environment added
+# (TERM defaults to xterm-256color, LANG to C.UTF-8).  --stderr sends its
+# standard error to a file (e2e_stderr) instead of the screen.
+e2e_start() {
+  local cwd="$E2E_DIR" errfile="" assigns=()
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --cwd) cwd="$2"; shift 2 ;;
+      --stderr) errfile="$E2E_DIR/stderr"; shift ;;
+      *=*) assigns+=("$1"); shift ;;
+      *) break ;;
+    esac
+  done
+  [ $# -gt 0 ] || e2e_fail "e2e_start: no command"
+  {
+    echo '#!/bin/sh'
+    printf 'cd %q || exit 99\n' "$cwd"
+    printf 'stty -g > %q\n' "$E2E_DIR/stty.before"
+    printf 'env TERM=xterm-256color LANG=C.UTF-8'
+    printf ' %q' "${assigns[@]}" "$@"
+    [ -n "$errfile" ] && printf ' 2> %q' "$errfile"
+    echo
+    printf 'echo $? > %q\n' "$E2E_DIR/status.tmp"
+    printf 'stty -g > %q\n' "$E2E_DIR/stty.after"
+    printf 'mv %q %q\n' "$E2E_DIR/status.tmp" "$E2E_DIR/status"
+    echo 'exec sleep 100000'
+  } > "$E2E_DIR/run.sh"
+  e2e_tmux new-session -d -s main -x 80 -y 25 "sh $E2E_DIR/run.sh" \; set -g escape-time 0 \
+    || e2e_fail "tmux cannot start a session"
+  e2e_tmux has-session -t main 2>/dev/null || e2e_fail "tmux session did not start"
+}
+
+# e2e_keys KEY ...: tmux key names, one after another.
+e2e_keys() { e2e_tmux send-keys -t main "$@" || e2e_fail "send-keys $*"; }
+# e2e_type TEXT: literal characters.
+e2e_type() { e2e_tmux send-keys -t main -l "$1" || e2e_fail "send-keys -l $1"; }
+
+# The whole screen: plain text, or with colour escapes.
+e2e_screen() { e2e_tmux capture-pane -p -t main; }
+e2e_screen_e() { e2e_tmux capture-pane -p -e -N -t main; }
+# e2e_row N: the plain text of row N (1-based).
+e2e_row() { e2e_screen | sed -n "${1}p"; }
+# e2e_cursor: "ROW COL", 1-based.
+e2e_cursor() {
+  local pos
+  pos=$(e2e_tmux display -p -t main '#{cursor_y} #{cursor_x}') || e2e_fail "no cursor"
+  set -- $pos
+  echo "$(($1 + 1)) $(($2 + 1))"
+}
+
+# e2e_wait_text TEXT [SECONDS]: until TEXT stands anywhere on the screen.
+e2e_wait_text() {
+  local text="$1" limit="${2:-$E2E_TIMEOUT}" tries
+  tries=$((limit * 20))
+  while [ "$tries" -gt 0 ]; do
+    e2e_screen 2>/dev/null | grep -qF -- "$text" && return 0
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  e2e_fail "'$text' did not appear within ${limit}s"
+}
+
+# e2e_wait_row N TEXT [SECONDS]: until row N begins with TEXT.
+e2e_wait_row() {
+  local row="$1" text="$2" limit="${3:-$E2E_TIMEOUT}" tries
+  tries=$((limit * 20))
+  while [ "$tries" -gt 0 ]; do
+    case "$(e2e_row "$row" 2>/dev/null)" in "$text"*) return 0 ;; esac
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  e2e_fail "row $row did not become '$text' within ${limit}s (it is '$(e2e_row "$row")')"
+}
+
+# e2e_wait_gone TEXT [SECONDS]: until TEXT no longer stands on the screen.
+e2e_wait_gone() {
+  local text="$1" limit="${2:-$E2E_TIMEOUT}" tries
+  tries=$((limit * 20))
+  while [ "$tries" -gt 0 ]; do
+    e2e_screen 2>/dev/null | grep -qF -- "$text" || return 0
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  e2e_fail "'$text' was still there after ${limit}s"
+}
+
+# Applies one SGR parameter list to the colours in _e2e_fg and _e2e_bg.
+_e2e_sgr() {
+  local p parts
+  IFS=';' read -ra parts <<< "$1"
+  [ "${#parts[@]}" -gt 0 ] || parts=(0)
+  for p in "${parts[@]}"; do
+    case "$p" in
+      ''|0) _e2e_fg=39; _e2e_bg=49 ;;
+      3[0-7]|9[0-7]|39) _e2e_fg="$p" ;;
+      4[0-7]|10[0-7]|49) _e2e_bg="$p" ;;
+    esac
+  done
+}
+
+# e2e_cell ROW COL: "FG BG" of one cell as SGR numbers (30-37, 90-97,
+# 40-47, 100-107; 39 and 49 for the terminal's default), from capture -e.
+# capture-pane carries its colour state from row to row, so every SGR of the
+# rows above counts.
+e2e_cell() {
+  local screen line seq col=0 i=0 ch
+  _e2e_fg=39 _e2e_bg=49
+  screen=$(e2e_screen_e)
+  if [ "$1" -gt 1 ]; then
+    while IFS= read -r seq; do
+      seq="${seq#$'\e['}"
+      _e2e_sgr "${seq%m}"
+    done < <(printf '%s\n' "$screen" | sed -n "1,$(($1 - 1))p" | grep -o $'\e\\[[0-9;]*m')
+  fi
+  line=$(printf '%s\n' "$screen" | sed -n "${1}p")
+  local LC_ALL=C.UTF-8
+  while [ "$i" -lt "${#line}" ]; do
+    ch="${line:i:1}"
+    if [ "$ch" = $'\e' ] && [ "${line:i+1:1}" = "[" ]; then
+      seq="${line:i+2}"
+      seq="${seq%%m*}"
+      i=$((i + 3 + ${#seq}))
+      _e2e_sgr "$seq"
+      continue
+    fi
+    col=$((col + 1))
+    if [ "$col" -eq "$2" ]; then
+      echo "$_e2e_fg $_e2e_bg"
+      return 0
+    fi
+    i=$((i + 1))
+  done
+  echo "$_e2e_fg $_e2e_bg"  # past the captured text: trailing blanks
+}
+
+# e2e_wait_cell ROW COL "FG BG" [SECONDS]: until the cell has those colours.
+e2e_wait_cell() {
+  local limit="${4:-$E2E_TIMEOUT}" tries
+  tries=$((limit * 20))
+  while [ "$tries" -gt 0 ]; do
+    [ "$(e2e_cell "$1" "$2")" = "$3" ] && return 0
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  e2e_fail "row $1 col $2 did not become '$3' within ${limit}s (it is '$(e2e_cell "$1" "$2")')"
+}
+
+e2e_expect_eq() {  # EXPECTED ACTUAL WHAT
+  [ "$1" = "$2" ] || e2e_fail "$3: expected '$1', got '$2'"
+}
+# e2e_expect_row N TEXT: row N begins with TEXT.
+e2e_expect_row() {
+  case "$(e2e_row "$1")" in "$2"*) ;; *) e2e_fail "row $1 is '$(e2e_row "$1")', expected '$2...'" ;; esac
+}
+# e2e_expect_text ROW COL TEXT: TEXT stands at ROW, COL.
+e2e_expect_text() {
+  local line
+  line=$(LC_ALL=C.UTF-8 e2e_row "$1")
+  local LC_ALL=C.UTF-8
+  e2e_expect_eq "$3" "${line:$(($2 - 1)):${#3}}" "text at row $1 col $2"
+}
+# e2e_expect_cell ROW COL "FG BG"
+e2e_expect_cell() { e2e_expect_eq "$3" "$(e2e_cell "$1" "$2")" "colours at row $1 col $2"; }
+
+# e2e_wait_exit [SECONDS]: waits for the command to end; prints its status.
+e2e_wait_exit() {
+  local limit="${1:-$E2E_TIMEOUT}" tries
+  tries=$((limit * 20))
+  while [ ! -f "$E2E_DIR/status" ]; do
+    [ "$tries" -gt 0 ] || e2e_fail "the command did not end within ${limit}s"
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+  cat "$E2E_DIR/status"
+}
+
+e2e_stty_before() { cat "$E2E_DIR/stty.before"; }
+e2e_stty_after() { cat "$E2E_DIR/stty.after"; }
+e2e_stderr() { cat "$E2E_DIR/stderr" 2>/dev/null; }
+# e2e_pid COMMAND-NAME: the pid of a process of that name in the pane.
+e2e_pid() {
+  local pane
+  pane=$(e2e_tmux display -p -t main '#{pane_pid}') || e2e_fail "no pane"
+  pgrep -P "$pane" -x "$1" | head -1
+}
