@@ -16,6 +16,9 @@
 #   e2e_wait_cell 2 20 "93 45"          # the same, waiting for it
 #   status=$(e2e_wait_exit)             # the command's exit status
 #
+# e2e_pid NAME gives the pid of the command for kill; e2e_stderr its
+# standard error (with --stderr).
+#
 # The command runs in a small wrapper in the pane: it records `stty -g`
 # before and after (e2e_stty_before, e2e_stty_after) and the exit status,
 # then keeps the pane open so the last screen can be read.
@@ -54,38 +57,68 @@ e2e_init() {
   trap e2e_cleanup EXIT
 }
 
-# e2e_start [--cwd DIR] [--stderr] [VAR=value ...] COMMAND [ARG ...]
+# e2e_start [--cwd DIR] [--stderr] [--job-control] [VAR=value ...] COMMAND [ARG ...]
 # Starts the command in an 80 x 25 pane with exactly that environment added
 # (TERM defaults to xterm-256color, LANG to C.UTF-8).  --stderr sends its
 # standard error to a file (e2e_stderr) instead of the screen.
+# --job-control runs it as an interactive shell would, as a job that Ctrl-Z
+# can stop: see e2e_wait_stopped and e2e_resume.
 e2e_start() {
-  local cwd="$E2E_DIR" errfile="" assigns=()
+  local cwd="$E2E_DIR" errfile="" jobs="" assigns=()
   while [ $# -gt 0 ]; do
     case "$1" in
       --cwd) cwd="$2"; shift 2 ;;
       --stderr) errfile="$E2E_DIR/stderr"; shift ;;
+      --job-control) jobs=1; shift ;;
       *=*) assigns+=("$1"); shift ;;
       *) break ;;
     esac
   done
   [ $# -gt 0 ] || e2e_fail "e2e_start: no command"
+  local d="$E2E_DIR"
   {
-    echo '#!/bin/sh'
+    echo '#!/bin/bash'
+    [ -n "$jobs" ] && echo 'set -m'
     printf 'cd %q || exit 99\n' "$cwd"
-    printf 'stty -g > %q\n' "$E2E_DIR/stty.before"
+    printf 'stty -g > %q\n' "$d/stty.before"
     printf 'env TERM=xterm-256color LANG=C.UTF-8'
     printf ' %q' "${assigns[@]}" "$@"
     [ -n "$errfile" ] && printf ' 2> %q' "$errfile"
     echo
-    printf 'echo $? > %q\n' "$E2E_DIR/status.tmp"
-    printf 'stty -g > %q\n' "$E2E_DIR/stty.after"
-    printf 'mv %q %q\n' "$E2E_DIR/status.tmp" "$E2E_DIR/status"
+    echo 'status=$?'
+    if [ -n "$jobs" ]; then
+      # Stopped: note the modes, wait to be told, then bring it back.
+      echo 'while [ -n "$(jobs -s)" ]; do'
+      printf '  stty -g > %q; touch %q\n' "$d/stty.stopped" "$d/stopped"
+      printf '  while [ ! -f %q ]; do sleep 0.05; done\n' "$d/resume"
+      printf '  rm -f %q %q\n' "$d/resume" "$d/stopped"
+      echo '  fg > /dev/null; status=$?'
+      echo 'done'
+    fi
+    printf 'echo $status > %q\n' "$d/status.tmp"
+    printf 'stty -g > %q\n' "$d/stty.after"
+    printf 'mv %q %q\n' "$d/status.tmp" "$d/status"
     echo 'exec sleep 100000'
-  } > "$E2E_DIR/run.sh"
-  e2e_tmux new-session -d -s main -x 80 -y 25 "sh $E2E_DIR/run.sh" \; set -g escape-time 0 \
+  } > "$d/run.sh"
+  e2e_tmux new-session -d -s main -x 80 -y 25 "bash --norc --noprofile $d/run.sh" \; set -g escape-time 0 \
     || e2e_fail "tmux cannot start a session"
   e2e_tmux has-session -t main 2>/dev/null || e2e_fail "tmux session did not start"
 }
+
+# With --job-control: waits until the command has been stopped (Ctrl-Z).
+e2e_wait_stopped() {
+  local limit="${1:-$E2E_TIMEOUT}" tries
+  tries=$((limit * 20))
+  while [ ! -f "$E2E_DIR/stopped" ]; do
+    [ "$tries" -gt 0 ] || e2e_fail "the command was not stopped within ${limit}s"
+    sleep 0.05
+    tries=$((tries - 1))
+  done
+}
+# The terminal's modes while the command was stopped.
+e2e_stty_stopped() { cat "$E2E_DIR/stty.stopped"; }
+# Brings the stopped command back to the foreground, as `fg` does.
+e2e_resume() { touch "$E2E_DIR/resume"; }
 
 # e2e_keys KEY ...: tmux key names, one after another.
 e2e_keys() { e2e_tmux send-keys -t main "$@" || e2e_fail "send-keys $*"; }
