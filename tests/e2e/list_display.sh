@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Display from VELT's main bar runs the viewer on the whole family through
+# the command processor: PgDn pages on into the second file, X leaves, and
+# VELT draws its main screen afresh.
+set -euo pipefail
+source "$VELT_E2E_LIB"
+e2e_init list_display
+
+data="$E2E_DIR/data"
+mkdir "$data"
+for k in $(seq 1 30); do echo "master record $k"; done > "$data/WIRDAT"
+for k in $(seq 1 5); do printf 'sorted record %s\r\n' "$k"; done > "$data/WIRDAT-U"
+
+# An empty COMSPEC: VELT's own command processor, vcmd, finds list beside it.
+e2e_start --cwd "$data" COMSPEC= "$VELT_BIN"
+e2e_wait_text "Press F1 for HELP"
+
+e2e_keys d
+e2e_wait_text "File Display Invoked"
+e2e_keys Space
+e2e_wait_text "file 1 of 2"
+e2e_expect_row 1 " WIRDAT "
+e2e_expect_row 2 "master record 1"
+e2e_expect_row 24 "master record 23"
+
+e2e_keys NPage
+e2e_wait_text "lines 24-30 of 30"
+e2e_expect_row 2 "master record 24"
+
+e2e_keys NPage
+e2e_wait_text "file 2 of 2"
+e2e_expect_row 1 " WIRDAT-U"
+e2e_expect_row 2 "sorted record 1"
+e2e_expect_row 6 "sorted record 5"
+row2=$(e2e_row 2)
+e2e_expect_eq "sorted record 1" "${row2%"${row2##*[! ]}"}" "CR before LF hidden"
+
+e2e_keys x
+e2e_wait_text "Zentrovalisk File Maintenance Utility"
+e2e_wait_gone "file 2 of 2"
+e2e_expect_text 1 28 "VELT v1.25 Wiring Staff"
+e2e_expect_text 2 6 " Options "
+e2e_expect_cell 2 6 "93 45"   # a fresh main screen: Options highlighted
+e2e_expect_cell 2 20 "96 44"  # and Display plain again
+if e2e_screen | grep -qF "Press any key to continue."; then
+  e2e_fail "Display must not pause after the viewer"
+fi
+
+e2e_keys q
+e2e_wait_text "Terminate and return to DOS?"
+e2e_type Y
+status=$(e2e_wait_exit)
+e2e_expect_eq 0 "$status" "velt exit status"
+e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after Quit"
+echo "PASS"
