@@ -18,6 +18,9 @@ if [ -n "${CPUS:-}" ]; then pin=(taskset -c "$CPUS"); fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sortf-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# Copies, so that a rebuild during the runs changes nothing.
+cp "$tools/sortf" "$tools/sample" "$work/"
+tools=$work
 
 # Seconds one command takes, from bash's own clock (no process for timing).
 elapsed() {

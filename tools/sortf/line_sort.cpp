@@ -18,7 +18,7 @@ namespace velt::sortf {
 namespace {
 
 // Below this much input per thread, another thread costs more than it saves.
-constexpr std::size_t kBytesPerThread = 256 * 1024;
+constexpr std::size_t kBytesPerThread = 1024 * 1024;
 constexpr unsigned kMaxThreads = 64;
 
 // The lines that start in data[begin, end): position 0 and every position

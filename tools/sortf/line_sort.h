@@ -1,6 +1,6 @@
 // The sorting engine of sortf: the lines of a buffer in ascending order of a
-// key, stable, every line with its bytes and its ending, written to a sink
-// by several threads at once, each into its own part of the output.
+// key, stable, every line with its bytes and its ending. Several threads
+// sort and gather the output; one writes it.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,7 @@ class OutputSink {
   virtual ~OutputSink() = default;
   // Called once, before any write, with the size the output will have.
   virtual bool prepare(std::uint64_t total_bytes) = 0;
-  // Writes bytes at an offset; called from several threads for disjoint parts.
+  // Writes bytes at an offset; the parts come in any order, from one thread.
   virtual bool write_at(std::uint64_t offset, const char* bytes, std::size_t count) = 0;
 };
 

@@ -1,12 +1,11 @@
 // The last step of sortf's engine: the sorted runs (one per thread) are
 // merged straight into the output. The merged order is cut into parts of
 // about equal size at splitter records; every part knows its offset in the
-// output, so each thread merges and writes its own part, through a
-// cache-sized buffer, in order.
+// output, so each thread merges its own part into cache-sized buffers that
+// one writer thread writes where they belong.
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "line_order.h"
 #include "line_sort.h"
 #include "parallel.h"
+#include "write_behind.h"
 
 namespace velt::sortf {
 
@@ -24,47 +24,6 @@ template <int Words>
 struct Run {
   const Record<Words>* begin;
   const Record<Words>* end;
-};
-
-// Gathers one part's bytes and hands them to the sink a buffer at a time.
-class PartBuffer {
- public:
-  static constexpr std::size_t kCapacity = 256 * 1024;
-
-  PartBuffer(OutputSink& sink, std::uint64_t offset, std::atomic<bool>& failed)
-      : sink_(sink), offset_(offset), failed_(failed), bytes_(new char[kCapacity]) {}
-
-  void put(const char* bytes, std::size_t count) {
-    if (count > kCapacity - used_) {
-      flush();
-      if (count >= kCapacity) {
-        send(bytes, count);
-        return;
-      }
-    }
-    std::memcpy(bytes_.get() + used_, bytes, count);
-    used_ += count;
-  }
-
-  void flush() {
-    if (used_ > 0) send(bytes_.get(), used_);
-    used_ = 0;
-  }
-
-  bool stopped() const { return failed_.load(std::memory_order_relaxed); }
-
- private:
-  void send(const char* bytes, std::size_t count) {
-    if (stopped()) return;
-    if (!sink_.write_at(offset_, bytes, count)) failed_.store(true);
-    offset_ += count;
-  }
-
-  OutputSink& sink_;
-  std::uint64_t offset_;
-  std::atomic<bool>& failed_;
-  std::unique_ptr<char[]> bytes_;
-  std::size_t used_ = 0;
 };
 
 template <int Words, bool Tail>
@@ -83,13 +42,17 @@ class MergeWriter {
     cut_into_parts(std::max(1u, parts));
     const std::vector<std::uint64_t> offsets = part_offsets();
     if (!sink.prepare(offsets.back())) return false;
-    std::atomic<bool> failed{false};
-    run_parallel(cuts_.size() - 1, [&](std::size_t part) {
-      PartBuffer buffer(sink, offsets[part], failed);
-      merge_part(part, buffer);
+    const std::size_t part_count = cuts_.size() - 1;
+    // Buffers that fit the cache, fewer and smaller for a small output.
+    const std::size_t buffer_bytes =
+        std::clamp<std::size_t>(offsets.back() / (8 * part_count), 16 * 1024, 256 * 1024);
+    WriteBehind writer(sink, part_count + 2, buffer_bytes);
+    run_parallel(part_count, [&](std::size_t part) {
+      PartBuffer buffer(writer, offsets[part]);
+      merge_part(part, buffer, writer);
       buffer.flush();
     });
-    return !failed.load();
+    return writer.finish();
   }
 
  private:
@@ -173,7 +136,7 @@ class MergeWriter {
     }
   }
 
-  void merge_part(std::size_t part, PartBuffer& buffer) const {
+  void merge_part(std::size_t part, PartBuffer& buffer, const WriteBehind& writer) const {
     std::vector<Run<Words>> heap;
     for (std::size_t j = 0; j < runs_.size(); ++j) {
       if (cuts_[part][j] != cuts_[part + 1][j]) heap.push_back({cuts_[part][j], cuts_[part + 1][j]});
@@ -190,7 +153,7 @@ class MergeWriter {
         heap.pop_back();
       }
       sift_down(heap, later);
-      if ((++emitted & 0xFFFF) == 0 && buffer.stopped()) return;
+      if ((++emitted & 0xFFFF) == 0 && writer.failed()) return;
     }
   }
 

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <optional>
 
@@ -33,7 +32,7 @@ class FileSink : public OutputSink {
     if (total == 0) return true;
     if (::fallocate(fd_, 0, 0, static_cast<off_t>(total)) == 0) return true;
     if (errno == EOPNOTSUPP || errno == ENOSYS) return true;  // then the writes tell
-    error_.store(errno);
+    error_ = errno;
     return false;
   }
 
@@ -42,8 +41,7 @@ class FileSink : public OutputSink {
       const ssize_t done = ::pwrite(fd_, bytes, count, static_cast<off_t>(offset));
       if (done < 0 && errno == EINTR) continue;
       if (done <= 0) {
-        int expected = 0;
-        error_.compare_exchange_strong(expected, done < 0 ? errno : EIO);
+        error_ = done < 0 ? errno : EIO;
         return false;
       }
       bytes += done;
@@ -53,11 +51,11 @@ class FileSink : public OutputSink {
     return true;
   }
 
-  int error() const { return error_.load(); }
+  int error() const { return error_; }
 
  private:
   int fd_;
-  std::atomic<int> error_{0};
+  int error_ = 0;
 };
 
 bool same_file(const std::string& a, const std::string& b) {
