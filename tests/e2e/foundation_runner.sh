@@ -28,6 +28,21 @@ e2e_wait_text "Press F1 for HELP"   # the main screen again, drawn afresh
 e2e_expect_eq "$(printf '[/C]\n[LIST.COM WIRDAT*]')" "$(cat "$E2E_DIR/args")" "arguments of the processor"
 e2e_expect_eq "$(e2e_stty_before)" "$(cat "$E2E_DIR/child.stty")" "terminal modes the child was given"
 e2e_expect_cell 2 6 "93 45"
+# After a sort the child's output stays and only VELT's pause line is added.
+e2e_type o
+e2e_type s
+e2e_type u
+e2e_wait_text "WIRDAT-U"
+e2e_keys Enter
+e2e_wait_text "Press any key to continue."
+e2e_expect_row 1 "Creating: WIRDAT-U"
+e2e_expect_row 2 "processor output"
+e2e_expect_row 23 "Press any key to continue."
+e2e_expect_eq "24 1" "$(e2e_cursor)" "cursor after the pause line"
+e2e_expect_eq "$(printf '[/C]\n[SORTF.COM WIRDAT WIRDAT-U /+1,24]')" "$(cat "$E2E_DIR/args")" "the sort line"
+e2e_keys Escape
+e2e_wait_gone "Press any key to continue."
+e2e_wait_text "Press F1 for HELP"
 e2e_type q
 e2e_wait_text "Termination Requested"
 e2e_type y
