@@ -82,7 +82,7 @@ void Renderer::DrawCell(int index, Cell cell) {
   cursor_ = index % kScreenCols == kScreenCols - 1 ? -1 : index + 1;
 }
 
-void Renderer::ClearTo(const Frame& frame) {
+void Renderer::ClearTo(const ScreenImage& frame) {
   const int attr = ClearAttr(frame.cells);
   AppendSgr(out_, -1, attr, traits_.truecolor);
   out_ += kClearAll;
@@ -93,7 +93,7 @@ void Renderer::ClearTo(const Frame& frame) {
   notice_.clear();
 }
 
-const std::string& Renderer::Render(const Frame& frame, bool clear) {
+const std::string& Renderer::Render(const ScreenImage& frame, bool clear) {
   out_.assign(kSyncBegin);
   if (clear || !valid_) ClearTo(frame);
   for (int i = 0; i < kScreenCells; ++i) {

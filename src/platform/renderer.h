@@ -13,7 +13,7 @@
 
 namespace velt {
 
-struct Frame {
+struct ScreenImage {
   std::span<const Cell, kScreenCells> cells;
   int cursorRow = 1;  // 1-based, where the text cursor is shown
   int cursorCol = 1;
@@ -27,7 +27,7 @@ class Renderer {
   // The bytes that take the terminal to `frame`, wrapped in synchronized
   // output marks; empty when nothing would change.  `clear` repaints whole
   // from a cleared terminal (black beyond the 80 x 25 cells).
-  const std::string& Render(const Frame& frame, bool clear);
+  const std::string& Render(const ScreenImage& frame, bool clear);
 
   // A one-line notice on a cleared terminal in place of the screen; empty
   // when the same notice already stands.  The next frame is drawn whole.
@@ -42,7 +42,7 @@ class Renderer {
   void ForgetCursorAndColours();
 
  private:
-  void ClearTo(const Frame& frame);
+  void ClearTo(const ScreenImage& frame);
   void DrawCell(int index, Cell cell);
   void MoveTo(int index);
 

@@ -79,7 +79,7 @@ void TerminalConsole::Show(const Video& video) {
     tty_->Write(renderer_.Notice(NoticeText()));
     return;
   }
-  const Frame frame{video.Cells(), video.CursorRow(), video.CursorCol(), video.CurrentAttr()};
+  const ScreenImage frame{video.Cells(), video.CursorRow(), video.CursorCol(), video.CurrentAttr()};
   tty_->Write(renderer_.Render(frame, clear));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using test::TerminalModel;
 
-Frame FrameOf(const Video& v) { return {v.Cells(), v.CursorRow(), v.CursorCol(), v.CurrentAttr()}; }
+ScreenImage FrameOf(const Video& v) { return {v.Cells(), v.CursorRow(), v.CursorCol(), v.CurrentAttr()}; }
 
 std::string Glyph(int code, bool utf8) {
   const auto c = static_cast<unsigned char>(code);
