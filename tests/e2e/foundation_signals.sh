@@ -62,4 +62,14 @@ e2e_wait_text "Termination Requested"
 kill -HUP "$(e2e_pid velt)"
 e2e_expect_eq 129 "$(e2e_wait_exit)" "exit status after SIGHUP"
 e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after SIGHUP"
+e2e_cleanup
+
+# A crash: the terminal is put back by the emergency restore, then the
+# signal does what it would have done.
+e2e_init foundation_signals_segv
+e2e_start "$VELT_BIN"
+e2e_wait_text "Press F1 for HELP"
+kill -SEGV "$(e2e_pid velt)"
+e2e_expect_eq 139 "$(e2e_wait_exit)" "exit status after SIGSEGV"
+e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after SIGSEGV"
 echo "PASS"
