@@ -75,20 +75,18 @@ void Editor::DeleteForward() {
   JoinWithNext(line_);
 }
 
-// The line goes with its ending.  The last line's removal leaves the line
-// above as the last, with the ending it has; the only line is emptied.
+// The line goes with its ending.  The last line has none and stands for
+// the end of the file, so it is emptied rather than removed.
 void Editor::DeleteLine() {
   TextBuffer& text = doc_.text;
-  if (text.LineCount() == 1 && text.Text(0).empty() && text.EndingOf(0) == Ending::None)
-    return Tone();
-  doc_.changed = true;
-  if (text.LineCount() == 1) {
-    text.Edit(0).clear();
-    text.SetEnding(0, Ending::None);
-    return MoveTo(0, 0);
+  if (line_ + 1 == text.LineCount()) {
+    if (text.Text(line_).empty()) return Tone();
+    EditLine(line_).clear();
+    return MoveTo(line_, col_);
   }
+  doc_.changed = true;
   text.EraseLine(line_);
-  MoveTo(std::min(line_, text.LineCount() - 1), col_);
+  MoveTo(line_, col_);
 }
 
 }  // namespace velt::ed
