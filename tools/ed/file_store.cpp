@@ -141,7 +141,9 @@ LoadResult ReadTextFile(const std::string& path) {
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   result.existed = true;
-  result.bytes.resize(static_cast<std::size_t>(st.st_size));
+  // One byte more than the size, so that reading the end needs no bigger
+  // buffer: growing would copy the whole file once more.
+  result.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
   std::size_t got = 0;
   for (;;) {
     if (got == result.bytes.size()) result.bytes.resize(got + 65536);  // it grew meanwhile

@@ -1,6 +1,5 @@
 #include "text_buffer.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace velt::ed {
@@ -22,7 +21,6 @@ TextBuffer TextBuffer::FromBytes(std::string bytes) {
   buffer.original_ = std::move(bytes);
   const char* data = buffer.original_.data();
   const std::size_t size = buffer.original_.size();
-  buffer.lines_.reserve(static_cast<std::size_t>(std::count(data, data + size, '\n')) + 1);
   bool sawEnding = false;
   std::size_t pos = 0;
   for (;;) {
