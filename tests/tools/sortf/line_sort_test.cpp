@@ -108,6 +108,43 @@ TEST(LineSort, TheLastLineGetsTheFilesEndingOnlyWhenItMoves) {
   EXPECT_EQ(sort_lines_to_string("\n\n", key, 1), "\n\n");
 }
 
+TEST(LineSort, LinesLongerThanABufferOrTheirLengthFieldComeOutWhole) {
+  // 17 MiB is beyond the length a record holds; 40 kB beyond a buffer.
+  const std::string huge = "b" + std::string(17u << 20, 'x') + "\n";
+  const std::string long_line = "c" + std::string(40000, 'y') + "\n";
+  std::string data = huge + long_line + "a\n";
+  for (int i = 0; i < 2000; ++i) data += "d" + std::to_string(i) + "\n";
+  for (const char* key_switch : {"/+1,1", "/+2,40"}) {
+    const KeySpec key = *parse_key_switch(key_switch);
+    EXPECT_TRUE(sort_lines_to_string(data, key, 4) == reference_sort(data, key.first, key.last)) << key_switch;
+  }
+  // To the end of the line: few lines, since the reference pads every key to the longest.
+  const std::string few = huge + "bxx\n" + long_line + "bx";
+  EXPECT_TRUE(sort_lines_to_string(few, *parse_key_switch("/+1"), 2) == "bx\nbxx\n" + huge + long_line);
+}
+
+// A sink that takes the first `accepted` writes, then refuses.
+class RefusingSink : public OutputSink {
+ public:
+  explicit RefusingSink(int accepted) : accepted_(accepted) {}
+  bool prepare(std::uint64_t) override { return true; }
+  bool write_at(std::uint64_t, const char*, std::size_t) override { return accepted_-- > 0; }
+
+ private:
+  int accepted_;
+};
+
+TEST(LineSort, AWriteThatFailsIsReportedAndEndsTheSort) {
+  std::string data;
+  for (int i = 0; i < 200000; ++i) data += std::to_string((i * 7919) % 100000) + " line\n";
+  for (int accepted : {0, 3}) {
+    RefusingSink sink(accepted);
+    const SortOutcome outcome = sort_lines(data, *parse_key_switch("/+1,6"), 4, sink);
+    EXPECT_FALSE(outcome.written) << accepted;
+    EXPECT_EQ(outcome.records, 200000u);
+  }
+}
+
 TEST(LineSort, ThreadsFollowTheSizeOfTheInput) {
   EXPECT_EQ(choose_threads(1000, 16), 1u);
   EXPECT_EQ(choose_threads(80'000'000, 16), 16u);

@@ -88,6 +88,14 @@ TEST_F(VcmdProgram, WrongUseIsSaid) {
   EXPECT_EQ(vcmd("").status, 0);
 }
 
+TEST_F(VcmdProgram, PrintQueuesWithTheSpoolerOnPath) {
+  write_script(bin / "lp", "echo \"$*\" > " + bin / "queued");
+  const auto result = vcmd("PRINT WIRDAT");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "WIRDAT is queued for printing (lp)\n");
+  EXPECT_EQ(bin.read("queued"), "WIRDAT\n");
+}
+
 TEST_F(VcmdProgram, PrintWithoutATerminalDoesNotWait) {
   const auto started = std::chrono::steady_clock::now();
   const auto result = vcmd("PRINT WIRDAT-X");
