@@ -53,7 +53,7 @@ void OpenTopicMenu(Velt& v, const TopicMenu& m) {
 // Handles the keys both levels share: Down and Up move the highlight with
 // wrap-around, any other key but Enter sounds the short tone.  True for Enter.
 bool MoveOrEnter(Velt& v, const TopicMenu& m, int& current) {
-  constexpr int count = static_cast<int>(kTopicsMenu.items.size());
+  const int count = static_cast<int>(m.items.size());
   if (v.KeyCode == kDownCode || v.KeyCode == kUpCode) {
     const int now = v.KeyCode == kDownCode ? NextItem(current, count) : PreviousItem(current, count);
     DrawBarItem(v, m.items[static_cast<std::size_t>(current - 1)], false);
