@@ -96,7 +96,7 @@ LevelExit TopicsLevel(Velt& v) {
 // Level 2: Files, Sort, Print, Clone, Auto-S, with "OPTIONS" on row 4.
 LevelExit OptionsLevel(Velt& v) {
   const TopicMenu& m = kOptionsMenu;
-  v.windows.RemoveWindow();
+  v.windows.RemoveWindow();  // the topic menu gives way; only one menu is ever open
   WriteHelpHeader(v, kOptionsWordCol, kOptionsWord);
   OpenTopicMenu(v, m);
   int current = 1;
