@@ -41,7 +41,8 @@ e2e_fail() {
   exit 1
 }
 
-e2e_tmux() { tmux -L "$E2E_NAME" -f /dev/null "$@"; }
+# The server's socket lives in the scratch folder, so cleaning up removes it.
+e2e_tmux() { TMUX_TMPDIR="$E2E_DIR" tmux -L "$E2E_NAME" -f /dev/null "$@"; }
 
 e2e_cleanup() {
   [ -n "$E2E_NAME" ] && e2e_tmux kill-server 2>/dev/null
