@@ -7,17 +7,7 @@ namespace velt {
 
 namespace {
 
-constexpr int kEscCode = 27;
-constexpr int kEnterCode = 13;
-constexpr int kUpCode = 72;
-constexpr int kDownCode = 80;
 constexpr int kItemCount = static_cast<int>(kChoiceBarItems.size());
-
-void MoveHighlight(Velt& v, int to) {
-  DrawBarItem(v, kChoiceBarItems[static_cast<std::size_t>(v.SubSel - 1)], false);
-  DrawBarItem(v, kChoiceBarItems[static_cast<std::size_t>(to - 1)], true);
-  v.SubSel = to;
-}
 
 // The choice bar, then the sub-menu window beneath it.
 void RemoveSubMenu(Velt& v) {
@@ -43,17 +33,17 @@ void DrawChoiceBar(Velt& v) {
 }
 
 NavResult ChoiceBarNav(Velt& v) {
-  if (v.KeyCode == kEscCode) {
+  if (v.KeyCode == kCodeEsc) {
     ShowFirstSlot(v, " Options ");
     RemoveSubMenu(v);
     v.ReopenOptions = 0;
     return NavResult::Escaped;
   }
-  if (v.KeyCode == kDownCode) {
-    MoveHighlight(v, NextItem(v.SubSel, kItemCount));
-  } else if (v.KeyCode == kUpCode) {
-    MoveHighlight(v, PreviousItem(v.SubSel, kItemCount));
-  } else if (v.KeyCode != kEnterCode) {
+  if (v.KeyCode == kCodeDown) {
+    v.SubSel = MoveHighlight(v, kChoiceBarItems, v.SubSel, NextItem(v.SubSel, kItemCount));
+  } else if (v.KeyCode == kCodeUp) {
+    v.SubSel = MoveHighlight(v, kChoiceBarItems, v.SubSel, PreviousItem(v.SubSel, kItemCount));
+  } else if (v.KeyCode != kCodeEnter) {
     ShortTone(v);  // Left and Right too: they mean nothing here
   } else {
     return NavResult::Chosen;

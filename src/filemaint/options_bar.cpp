@@ -6,12 +6,6 @@ namespace velt {
 
 namespace {
 
-constexpr int kEscCode = 27;
-constexpr int kEnterCode = 13;
-constexpr int kUpCode = 72;
-constexpr int kDownCode = 80;
-constexpr int kLeftCode = 75;
-constexpr int kRightCode = 77;
 constexpr int kItemCount = static_cast<int>(kOptionsItems.size());
 
 Entry CommandOf(int item) {
@@ -23,12 +17,6 @@ Entry CommandOf(int item) {
     case 5: return Entry::AutoSortCommand;
     default: return Entry::QuitCommand;
   }
-}
-
-void MoveHighlight(Velt& v, int to) {
-  DrawBarItem(v, kOptionsItems[static_cast<std::size_t>(v.SubSel - 1)], false);
-  DrawBarItem(v, kOptionsItems[static_cast<std::size_t>(to - 1)], true);
-  v.SubSel = to;
 }
 
 }  // namespace
@@ -52,21 +40,21 @@ Entry OptionsCommandBar(Velt& v) {
     // Only the last character counts from here on, so the letters H, K and
     // M (either case) act as Up, Left and Right.
     v.KeyCode = static_cast<unsigned char>(v.LastKey.back());
-    if (v.KeyCode == kEscCode) {
+    if (v.KeyCode == kCodeEsc) {
       v.windows.RemoveWindow();
       v.ReopenOptions = 0;
       return Entry::MainBarLoop;
     }
-    if (v.KeyCode == kRightCode || v.KeyCode == kLeftCode) {
+    if (v.KeyCode == kCodeRight || v.KeyCode == kCodeLeft) {
       v.windows.RemoveWindow();
       v.ReopenOptions = 1;
       return Entry::MainBarKey;
     }
-    if (v.KeyCode == kDownCode) {
-      MoveHighlight(v, NextItem(v.SubSel, kItemCount));
-    } else if (v.KeyCode == kUpCode) {
-      MoveHighlight(v, PreviousItem(v.SubSel, kItemCount));
-    } else if (v.KeyCode == kEnterCode) {
+    if (v.KeyCode == kCodeDown) {
+      v.SubSel = MoveHighlight(v, kOptionsItems, v.SubSel, NextItem(v.SubSel, kItemCount));
+    } else if (v.KeyCode == kCodeUp) {
+      v.SubSel = MoveHighlight(v, kOptionsItems, v.SubSel, PreviousItem(v.SubSel, kItemCount));
+    } else if (v.KeyCode == kCodeEnter) {
       v.windows.RemoveWindow();
       return CommandOf(v.SubSel);
     } else {

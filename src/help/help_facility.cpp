@@ -12,10 +12,6 @@ namespace velt {
 
 namespace {
 
-constexpr int kUpCode = 72;
-constexpr int kDownCode = 80;
-constexpr int kEnterCode = 13;
-constexpr int kEscCode = 27;
 
 constexpr std::string_view kOptionsWord = "OPTIONS";
 constexpr std::string_view kOptionsWordBlanks = "       ";
@@ -54,15 +50,13 @@ void OpenTopicMenu(Velt& v, const TopicMenu& m) {
 // wrap-around, any other key but Enter sounds the short tone.  True for Enter.
 bool MoveOrEnter(Velt& v, const TopicMenu& m, int& current) {
   const int count = static_cast<int>(m.items.size());
-  if (v.KeyCode == kDownCode || v.KeyCode == kUpCode) {
-    const int now = v.KeyCode == kDownCode ? NextItem(current, count) : PreviousItem(current, count);
-    DrawBarItem(v, m.items[static_cast<std::size_t>(current - 1)], false);
-    DrawBarItem(v, m.items[static_cast<std::size_t>(now - 1)], true);
-    current = now;
+  if (v.KeyCode == kCodeDown || v.KeyCode == kCodeUp) {
+    const int now = v.KeyCode == kCodeDown ? NextItem(current, count) : PreviousItem(current, count);
+    current = MoveHighlight(v, m.items, current, now);
     return false;
   }
-  if (v.KeyCode != kEnterCode) ShortTone(v);
-  return v.KeyCode == kEnterCode;
+  if (v.KeyCode != kCodeEnter) ShortTone(v);
+  return v.KeyCode == kCodeEnter;
 }
 
 // True when the topic was left with ESC.
@@ -105,7 +99,7 @@ LevelExit OptionsLevel(Velt& v) {
     if (const int hot = HotItem(m.items, v.LastKey); hot != 0) {
       current = hot;
       DrawBar(v, m.items, current);
-    } else if (v.KeyCode == kEscCode) {
+    } else if (v.KeyCode == kCodeEsc) {
       v.windows.RemoveWindow();
       v.ReopenOptions = 0;
       WriteHelpHeader(v, kOptionsWordCol, kOptionsWordBlanks);

@@ -42,57 +42,47 @@ void Video::QPRINTC(int row, int leftCol, int rightCol, std::string_view text, i
   QPRINT(row, middle - half, text, attr);
 }
 
-void Video::QFILL(int row, int col, int rows, int cols, int ch, int attr) {
-  const Cell cell = MakeCell(ch, attr);
+// Visits the byte offsets of a rectangle row by row; each further row starts
+// 80 cells after the start of the row above.
+template <class Visit>
+void Video::ForEachCell(int row, int col, int rows, int cols, Visit visit) {
   int rowStart = Offset(row, col);
   for (int r = 0; r < rows; ++r) {
     int offset = rowStart;
     for (int c = 0; c < cols; ++c) {
-      Put(offset, cell);
+      visit(offset);
       offset = Advance(offset);
     }
     rowStart = static_cast<std::uint16_t>(rowStart + kRowBytes);
   }
+}
+
+void Video::QFILL(int row, int col, int rows, int cols, int ch, int attr) {
+  const Cell cell = MakeCell(ch, attr);
+  ForEachCell(row, col, rows, cols, [&](int offset) { Put(offset, cell); });
 }
 
 void Video::QATTR(int row, int col, int rows, int cols, int attr) {
-  int rowStart = Offset(row, col);
-  for (int r = 0; r < rows; ++r) {
-    int offset = rowStart;
-    for (int c = 0; c < cols; ++c) {
-      if (offset < kScreenBytes) Put(offset, MakeCell(CellChar(Get(offset)), attr));
-      offset = Advance(offset);
-    }
-    rowStart = static_cast<std::uint16_t>(rowStart + kRowBytes);
-  }
+  ForEachCell(row, col, rows, cols, [&](int offset) {
+    if (offset < kScreenBytes) Put(offset, MakeCell(CellChar(Get(offset)), attr));
+  });
 }
 
+// The save area's length bounds the words used, whatever the position.
 void Video::QSAVE(int row, int col, int rows, int cols, std::span<Cell> area, int position) {
-  int rowStart = Offset(row, col);
   long word = position;
-  for (int r = 0; r < rows; ++r) {
-    int offset = rowStart;
-    for (int c = 0; c < cols; ++c, ++word) {
-      if (word >= 0 && word < static_cast<long>(area.size()))
-        area[static_cast<std::size_t>(word)] = Get(offset);
-      offset = Advance(offset);
-    }
-    rowStart = static_cast<std::uint16_t>(rowStart + kRowBytes);
-  }
+  ForEachCell(row, col, rows, cols, [&](int offset) {
+    if (word >= 0 && word < static_cast<long>(area.size())) area[static_cast<std::size_t>(word)] = Get(offset);
+    ++word;
+  });
 }
 
 void Video::QREST(int row, int col, int rows, int cols, std::span<const Cell> area, int position) {
-  int rowStart = Offset(row, col);
   long word = position;
-  for (int r = 0; r < rows; ++r) {
-    int offset = rowStart;
-    for (int c = 0; c < cols; ++c, ++word) {
-      if (word >= 0 && word < static_cast<long>(area.size()))
-        Put(offset, area[static_cast<std::size_t>(word)]);
-      offset = Advance(offset);
-    }
-    rowStart = static_cast<std::uint16_t>(rowStart + kRowBytes);
-  }
+  ForEachCell(row, col, rows, cols, [&](int offset) {
+    if (word >= 0 && word < static_cast<long>(area.size())) Put(offset, area[static_cast<std::size_t>(word)]);
+    ++word;
+  });
 }
 
 void Video::ClearScreen() {

@@ -54,6 +54,8 @@ class Video {
   // Cell index of (row, col) by the 16-bit byte-address rule, or -1 when off screen.
   static int Offset(int row, int col);
   static int Advance(int offset);
+  template <class Visit>
+  static void ForEachCell(int row, int col, int rows, int cols, Visit visit);
   void Put(int offset, Cell cell);
   Cell Get(int offset) const;
   void ScrollUp();

@@ -21,6 +21,12 @@ void DrawBar(Velt& v, std::span<const BarItem> items, int selected) {
     DrawBarItem(v, items[i], static_cast<int>(i) + 1 == selected);
 }
 
+int MoveHighlight(Velt& v, std::span<const BarItem> items, int from, int to) {
+  DrawBarItem(v, items[static_cast<std::size_t>(from - 1)], false);
+  DrawBarItem(v, items[static_cast<std::size_t>(to - 1)], true);
+  return to;
+}
+
 int HotItem(std::span<const BarItem> items, const std::string& key) {
   if (key.size() != 1) return 0;
   for (std::size_t i = 0; i < items.size(); ++i)

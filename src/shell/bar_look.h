@@ -19,6 +19,9 @@ void DrawBarItem(Velt& v, const BarItem& item, bool highlighted);
 // All items top to bottom (or left to right), item `selected` (1-based)
 // highlighted; 0 draws every item plain.
 void DrawBar(Velt& v, std::span<const BarItem> items, int selected);
+// Draws item `from` plain, then item `to` highlighted, as the vertical bars
+// move; returns `to`.
+int MoveHighlight(Velt& v, std::span<const BarItem> items, int from, int to);
 // The 1-based item whose hot letter is `key`, or 0.
 int HotItem(std::span<const BarItem> items, const std::string& key);
 // Next and previous item with wrap-around.

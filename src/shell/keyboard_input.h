@@ -6,6 +6,16 @@
 
 namespace velt {
 
+// The values of KeyCode that the bars and prompts test.  An arrow and the
+// capital letter of the same code cannot be told apart by them.
+inline constexpr int kCodeEnter = 13;
+inline constexpr int kCodeEsc = 27;
+inline constexpr int kCodeSpace = 32;
+inline constexpr int kCodeUp = 72;
+inline constexpr int kCodeLeft = 75;
+inline constexpr int kCodeRight = 77;
+inline constexpr int kCodeDown = 80;
+
 // Shows the screen, waits for one key, applies the soft keys and leaves the
 // key in LastKey (upper-cased) and KeyCode (its last character as read).
 void WaitKey(Velt& v);

@@ -6,10 +6,6 @@ namespace velt {
 
 namespace {
 
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-constexpr int kSpace = 32;
-constexpr int kEnterCode = 13;
 
 Entry CommandOf(int item) {
   switch (item) {
@@ -34,10 +30,10 @@ Entry MainBarLoop(Velt& v) {
 
 Entry MainBarKey(Velt& v) {
   constexpr int count = static_cast<int>(kMainBarItems.size());
-  if (v.KeyCode == kSpace) v.KeyCode = kRight;
-  if (v.KeyCode == kRight || v.KeyCode == kLeft) {
+  if (v.KeyCode == kCodeSpace) v.KeyCode = kCodeRight;
+  if (v.KeyCode == kCodeRight || v.KeyCode == kCodeLeft) {
     const int old = v.MainSel;
-    const int now = v.KeyCode == kRight ? NextItem(old, count) : PreviousItem(old, count);
+    const int now = v.KeyCode == kCodeRight ? NextItem(old, count) : PreviousItem(old, count);
     DrawBarItem(v, Item(now), true);
     DrawBarItem(v, Item(old), false);
     v.MainSel = now;
@@ -49,7 +45,7 @@ Entry MainBarKey(Velt& v) {
     DrawBarItem(v, Item(hot), true);
     return CommandOf(hot);
   }
-  if (v.KeyCode != kEnterCode) {
+  if (v.KeyCode != kCodeEnter) {
     ShortTone(v);
     return Entry::MainBarLoop;
   }
