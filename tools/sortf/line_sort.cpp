@@ -12,6 +12,7 @@
 #include "line_order.h"
 #include "merge_writer.h"
 #include "parallel.h"
+#include "radix_sort.h"
 
 namespace velt::sortf {
 
@@ -25,9 +26,17 @@ constexpr unsigned kMaxThreads = 64;
 // after a line feed.
 std::size_t count_starts(const char* data, std::size_t begin, std::size_t end) {
   if (begin >= end) return 0;
-  const std::size_t from = begin == 0 ? 0 : begin - 1;
-  const std::size_t feeds = static_cast<std::size_t>(std::count(data + from, data + end - 1, '\n'));
-  return feeds + (begin == 0 ? 1 : 0);
+  const char* at = data + (begin == 0 ? 0 : begin - 1);
+  const char* const stop = data + end - 1;
+  std::size_t starts = begin == 0 ? 1 : 0;
+  // memchr is many times faster than a loop over the bytes.
+  while (at < stop) {
+    const void* feed = std::memchr(at, '\n', static_cast<std::size_t>(stop - at));
+    if (feed == nullptr) break;
+    ++starts;
+    at = static_cast<const char*>(feed) + 1;
+  }
+  return starts;
 }
 
 std::size_t first_start_at_or_after(const char* data, std::size_t size, std::size_t begin) {
@@ -46,13 +55,16 @@ struct Chunks {
 };
 
 Chunks cut_into_chunks(std::string_view data, unsigned threads) {
+  // One run per thread: merging more, smaller runs costs more than their
+  // better use of the cache saves.
+  const std::size_t count = threads;
   Chunks chunks;
-  for (unsigned c = 0; c <= threads; ++c) chunks.begin.push_back(data.size() * c / threads);
-  chunks.first_line.assign(threads + 1, 0);
-  run_parallel(threads, [&](std::size_t c) {
+  for (std::size_t c = 0; c <= count; ++c) chunks.begin.push_back(data.size() * c / count);
+  chunks.first_line.assign(count + 1, 0);
+  run_parallel(threads, count, [&](std::size_t c) {
     chunks.first_line[c + 1] = count_starts(data.data(), chunks.begin[c], chunks.begin[c + 1]);
   });
-  for (unsigned c = 1; c <= threads; ++c) chunks.first_line[c] += chunks.first_line[c - 1];
+  for (std::size_t c = 1; c <= count; ++c) chunks.first_line[c] += chunks.first_line[c - 1];
   return chunks;
 }
 
@@ -62,18 +74,18 @@ class Engine {
   using Rec = Record<Words>;
 
   Engine(std::string_view data, const KeySpec& key, unsigned threads)
-      : data_(data), key_(key), places_(data), chunks_(cut_into_chunks(data, threads)) {}
+      : data_(data), key_(key), places_(data), threads_(threads), chunks_(cut_into_chunks(data, threads)) {}
 
   SortOutcome run(OutputSink& sink) {
     const std::size_t n = chunks_.lines();
     records_ = std::make_unique_for_overwrite<Rec[]>(n);
     const LineOrder<Words, Tail> order(places_, key_);
-    run_parallel(chunks_.count(), [&](std::size_t c) {
+    run_parallel(threads_, chunks_.count(), [&](std::size_t c) {
       index_chunk(c, order);
-      std::sort(records_.get() + chunks_.first_line[c], records_.get() + chunks_.first_line[c + 1], order);
+      radix_sort(records_.get() + chunks_.first_line[c], records_.get() + chunks_.first_line[c + 1], order);
     });
     MergeWriter<Words, Tail> writer(places_, order, runs(), last_line_start());
-    return {n, writer.write(static_cast<unsigned>(chunks_.count()), sink)};
+    return {n, writer.write(threads_, sink)};
   }
 
  private:
@@ -111,6 +123,7 @@ class Engine {
   std::string_view data_;
   KeySpec key_;
   Places places_;
+  unsigned threads_;
   Chunks chunks_;
   std::unique_ptr<Rec[]> records_;
 };

@@ -29,6 +29,8 @@ struct Run {
 template <int Words, bool Tail>
 class MergeWriter {
  public:
+  static constexpr unsigned kPartsPerThread = 4;
+
   using Rec = Record<Words>;
   using Order = LineOrder<Words, Tail>;
 
@@ -38,16 +40,19 @@ class MergeWriter {
     decide_last_line_ending();
   }
 
-  bool write(unsigned parts, OutputSink& sink) {
-    cut_into_parts(std::max(1u, parts));
-    const std::vector<std::uint64_t> offsets = part_offsets();
-    if (!sink.prepare(offsets.back())) return false;
+  bool write(unsigned threads, OutputSink& sink) {
+    threads = std::max(1u, threads);
+    // More parts than threads, so that a thread held up elsewhere on the
+    // machine delays only a small part; the others take on the rest.
+    cut_into_parts(threads == 1 ? 1 : kPartsPerThread * threads);
     const std::size_t part_count = cuts_.size() - 1;
+    const std::vector<std::uint64_t> offsets = part_offsets(threads);
+    if (!sink.prepare(offsets.back())) return false;
     // Buffers that fit the cache, fewer and smaller for a small output.
     const std::size_t buffer_bytes =
-        std::clamp<std::size_t>(offsets.back() / (8 * part_count), 16 * 1024, 256 * 1024);
-    WriteBehind writer(sink, part_count + 2, buffer_bytes);
-    run_parallel(part_count, [&](std::size_t part) {
+        std::clamp<std::size_t>(offsets.back() / (8 * threads), 16 * 1024, 256 * 1024);
+    WriteBehind writer(sink, threads + 2, buffer_bytes);
+    run_parallel(threads, part_count, [&](std::size_t part) {
       PartBuffer buffer(writer, offsets[part]);
       merge_part(part, buffer, writer);
       buffer.flush();
@@ -106,10 +111,10 @@ class MergeWriter {
     }
   }
 
-  std::vector<std::uint64_t> part_offsets() const {
+  std::vector<std::uint64_t> part_offsets(unsigned threads) const {
     const std::size_t parts = cuts_.size() - 1;
     std::vector<std::uint64_t> offsets(parts + 1, 0);
-    run_parallel(parts, [&](std::size_t part) {
+    run_parallel(threads, parts, [&](std::size_t part) {
       std::uint64_t bytes = 0;
       for (std::size_t j = 0; j < runs_.size(); ++j) {
         for (const Rec* r = cuts_[part][j]; r != cuts_[part + 1][j]; ++r) bytes += output_length(*r);
@@ -137,40 +142,62 @@ class MergeWriter {
   }
 
   void merge_part(std::size_t part, PartBuffer& buffer, const WriteBehind& writer) const {
-    std::vector<Run<Words>> heap;
+    std::vector<Run<Words>> runs;
     for (std::size_t j = 0; j < runs_.size(); ++j) {
-      if (cuts_[part][j] != cuts_[part + 1][j]) heap.push_back({cuts_[part][j], cuts_[part + 1][j]});
+      if (cuts_[part][j] != cuts_[part + 1][j]) runs.push_back({cuts_[part][j], cuts_[part + 1][j]});
     }
-    const auto later = [this](const Run<Words>& a, const Run<Words>& b) { return order_(*b.begin, *a.begin); };
-    std::make_heap(heap.begin(), heap.end(), later);
+    if (runs.empty()) return;
+    LoserTree tree(runs, order_);
     std::size_t emitted = 0;
-    while (!heap.empty()) {
-      Run<Words>& top = heap.front();
-      prefetch_ahead(top, places_);
-      emit(*top.begin, buffer);
-      if (++top.begin == top.end) {
-        top = heap.back();
-        heap.pop_back();
-      }
-      sift_down(heap, later);
+    for (std::size_t w = tree.winner(); runs[w].begin != runs[w].end; w = tree.replay(w)) {
+      prefetch_ahead(runs[w], places_);
+      emit(*runs[w].begin++, buffer);
       if ((++emitted & 0xFFFF) == 0 && writer.failed()) return;
     }
   }
 
-  template <typename Later>
-  static void sift_down(std::vector<Run<Words>>& heap, const Later& later) {
-    const std::size_t size = heap.size();
-    std::size_t at = 0;
-    while (true) {
-      const std::size_t left = 2 * at + 1;
-      if (left >= size) return;
-      std::size_t least = left;
-      if (left + 1 < size && later(heap[left], heap[left + 1])) least = left + 1;
-      if (!later(heap[at], heap[least])) return;
-      std::swap(heap[at], heap[least]);
-      at = least;
+  // A tournament over the runs' heads: each inner node keeps the loser of
+  // its match, so a new head plays only its way up, one match per level.
+  class LoserTree {
+   public:
+    LoserTree(const std::vector<Run<Words>>& runs, const Order& order)
+        : runs_(runs), order_(order), k_(runs.size()), loser_(k_ == 0 ? 1 : k_) {
+      std::vector<std::size_t> winner(2 * k_);
+      for (std::size_t i = 0; i < k_; ++i) winner[k_ + i] = i;
+      for (std::size_t node = k_ - 1; node >= 1; --node) {
+        const std::size_t a = winner[2 * node], b = winner[2 * node + 1];
+        const bool a_wins = beats(a, b);
+        winner[node] = a_wins ? a : b;
+        loser_[node] = a_wins ? b : a;
+      }
+      loser_[0] = k_ == 1 ? 0 : winner[1];
     }
-  }
+
+    std::size_t winner() const { return loser_[0]; }
+
+    // After run `from` moved on: the new overall winner.
+    std::size_t replay(std::size_t from) {
+      std::size_t candidate = from;
+      for (std::size_t node = (from + k_) / 2; node >= 1; node /= 2) {
+        if (beats(loser_[node], candidate)) std::swap(loser_[node], candidate);
+      }
+      loser_[0] = candidate;
+      return candidate;
+    }
+
+   private:
+    // An empty run loses to everything.
+    bool beats(std::size_t a, std::size_t b) const {
+      if (runs_[a].begin == runs_[a].end) return false;
+      if (runs_[b].begin == runs_[b].end) return true;
+      return order_(*runs_[a].begin, *runs_[b].begin);
+    }
+
+    const std::vector<Run<Words>>& runs_;
+    const Order& order_;
+    std::size_t k_;
+    std::vector<std::size_t> loser_;  // [0]: the winner
+  };
 
   const Places& places_;
   const Order& order_;

@@ -1,7 +1,10 @@
-// Runs fn(0) .. fn(count - 1), each on a thread of its own (the last on the
-// calling thread), and returns when all are done.
+// Runs fn(0) .. fn(tasks - 1) on `threads` threads (the calling thread is
+// one of them), each thread taking the next task as it gets free, and
+// returns when all are done.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <thread>
 #include <vector>
@@ -9,12 +12,23 @@
 namespace velt::sortf {
 
 template <typename Fn>
-void run_parallel(std::size_t count, Fn&& fn) {
-  if (count == 0) return;
+void run_parallel(std::size_t threads, std::size_t tasks, Fn&& fn) {
+  if (tasks == 0) return;
+  threads = std::clamp<std::size_t>(threads, 1, tasks);
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t task = next++; task < tasks; task = next++) fn(task);
+  };
   std::vector<std::jthread> workers;
-  workers.reserve(count - 1);
-  for (std::size_t i = 0; i + 1 < count; ++i) workers.emplace_back([&fn, i] { fn(i); });
-  fn(count - 1);
+  workers.reserve(threads - 1);
+  for (std::size_t i = 0; i + 1 < threads; ++i) workers.emplace_back(work);
+  work();
+}
+
+// One task per thread.
+template <typename Fn>
+void run_parallel(std::size_t count, Fn&& fn) {
+  run_parallel(count, count, std::forward<Fn>(fn));
 }
 
 }  // namespace velt::sortf
