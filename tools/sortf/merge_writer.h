@@ -1,8 +1,8 @@
 // The last step of sortf's engine: the sorted runs (one per thread) are
 // merged straight into the output. The merged order is cut into parts of
 // about equal size at splitter records; every part knows its offset in the
-// output, so each thread merges its own part into cache-sized buffers that
-// one writer thread writes where they belong.
+// output, so the threads take the parts in turn and merge each into
+// cache-sized buffers that one writer thread writes where they belong.
 #pragma once
 
 #include <algorithm>

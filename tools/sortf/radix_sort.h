@@ -27,12 +27,12 @@ inline unsigned key_byte(const Record<Words>& record, std::size_t byte) {
 // Puts the records of [begin, end) in the order of their byte `byte`;
 // `bounds[b]` is where bucket b starts, `bounds[256]` the end.
 template <int Words>
-void spread(Record<Words>* begin, Record<Words>* end, std::size_t byte, std::array<std::uint32_t, 257>& bounds) {
-  std::array<std::uint32_t, 256> count{};
+void spread(Record<Words>* begin, Record<Words>* end, std::size_t byte, std::array<std::size_t, 257>& bounds) {
+  std::array<std::size_t, 256> count{};
   for (const Record<Words>* r = begin; r != end; ++r) ++count[key_byte(*r, byte)];
   bounds[0] = 0;
   for (unsigned b = 0; b < 256; ++b) bounds[b + 1] = bounds[b] + count[b];
-  std::array<std::uint32_t, 256> next;
+  std::array<std::size_t, 256> next;
   std::copy(bounds.begin(), bounds.end() - 1, next.begin());
   for (unsigned b = 0; b < 256; ++b) {
     while (next[b] < bounds[b + 1]) {
@@ -63,7 +63,7 @@ void radix_sort(Record<Words>* begin, Record<Words>* end, const Order& order, st
     std::sort(begin, end, order);
     return;
   }
-  std::array<std::uint32_t, 257> bounds;
+  std::array<std::size_t, 257> bounds;
   spread(begin, end, byte, bounds);
   for (unsigned b = 0; b < 256; ++b) {
     if (bounds[b + 1] - bounds[b] > 1) radix_sort(begin + bounds[b], begin + bounds[b + 1], order, byte + 1);
