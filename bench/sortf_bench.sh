@@ -43,19 +43,24 @@ bench_size() {
   for name in "${names[@]}"; do runs[$name]=""; done
   cat "$input" > /dev/null  # warm the cache
   for ((r = 0; r <= rounds; r++)); do
-    local t_cp t_blind t_exact t_sort
-    t_cp=$(elapsed cp "$input" "$work/out-cp")
-    t_blind=$(elapsed "$tools/sortf" "$input" "$work/out-sortf" /+1,24)
-    t_exact=$(elapsed "$tools/sortf" "$input" "$work/out-exact" /+1,24 /C)
-    t_sort=$(LC_ALL=C elapsed sort -s -f -k1.1,1.24 -o "$work/out-sort" "$input")
-    [ "$r" -eq 0 ] && continue  # the first round only warms up
-    runs[cp]+="$t_cp"$'\n'; runs[sortf]+="$t_blind"$'\n'
-    runs[sortf_exact]+="$t_exact"$'\n'; runs[gnu_sort]+="$t_sort"$'\n'
+    # Each round starts with another command, so that none always follows the same one.
+    for ((k = 0; k < ${#names[@]}; k++)); do
+      local name=${names[$(((r + k) % ${#names[@]}))]} t
+      case $name in
+        cp) t=$(elapsed cp "$input" "$work/out-cp") ;;
+        sortf) t=$(elapsed "$tools/sortf" "$input" "$work/out-sortf" /+1,24) ;;
+        sortf_exact) t=$(elapsed "$tools/sortf" "$input" "$work/out-exact" /+1,24 /C) ;;
+        gnu_sort) t=$(LC_ALL=C elapsed sort -s -f -k1.1,1.24 -o "$work/out-sort" "$input") ;;
+      esac
+      if [ "$r" -gt 0 ]; then runs[$name]+="$t"$'\n'; fi  # the first round only warms up
+    done
   done
   declare -A med=()
   for name in "${names[@]}"; do med[$name]=$(printf '%s' "${runs[$name]}" | median); done
   local rss; rss=$(peak_kib "$tools/sortf" "$input" "$work/out-sortf" /+1,24)
   echo "== $records records, $size bytes, $rounds rounds, processors: ${CPUS:-all ($(nproc))}"
+  # The sample's lines are all longer than the key, so here GNU sort's order is sortf's.
+  cmp -s "$work/out-sortf" "$work/out-sort" && echo "  same bytes as GNU sort" || echo "  DIFFERS from GNU sort"
   for name in "${names[@]}"; do printf '  %-12s %8.1f ms\n' "$name" "$(awk -v t="${med[$name]}" 'BEGIN { print t * 1000 }')"; done
   awk -v c="${med[cp]}" -v s="${med[sortf]}" -v e="${med[sortf_exact]}" -v g="${med[gnu_sort]}" \
       -v rss="$rss" -v size="$size" 'BEGIN {
