@@ -4,20 +4,6 @@
 
 namespace velt::test {
 
-std::vector<std::string> Keys(const std::string& text) {
-  std::vector<std::string> keys;
-  for (char ch : text) keys.emplace_back(1, ch);
-  return keys;
-}
-
-std::string ScriptKeyboard::ReadKey() {
-  if (onWait) onWait();
-  if (keys.empty()) throw ScriptEnded{};
-  std::string key = keys.front();
-  keys.pop_front();
-  return key;
-}
-
 void RecordingRunner::Run(std::string_view line) {
   lines.emplace_back(line);
   if (onRun) onRun(line);
@@ -37,18 +23,6 @@ bool Session::Run(const std::vector<std::string>& script, Entry start) {
   } catch (const ScriptEnded&) {
     return false;
   }
-}
-
-int Session::ShortTones() const {
-  int n = 0;
-  for (const auto& t : speaker.tones) n += t == std::pair{2000, 1};
-  return n;
-}
-
-int Session::HighTones() const {
-  int n = 0;
-  for (const auto& t : speaker.tones) n += t == std::pair{4000, 1};
-  return n;
 }
 
 std::string TextAt(const Video& video, int row, int col, int length) {

@@ -1,58 +1,17 @@
 #pragma once
 // A headless editor: a scripted keyboard, a recording speaker and spooler,
 // and the screen as it stood at every key wait.
-#include <deque>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ed/editor.h"
-#include "platform/keys.h"
+#include "harness/scripted_keys.h"
+#include "harness/temp_folder.h"
 
 namespace velt::ed::test {
 
-namespace key {
-inline const std::string Up = ExtendedKey(kScanUp);
-inline const std::string Down = ExtendedKey(kScanDown);
-inline const std::string Left = ExtendedKey(kScanLeft);
-inline const std::string Right = ExtendedKey(kScanRight);
-inline const std::string Home = ExtendedKey(kScanHome);
-inline const std::string End = ExtendedKey(kScanEnd);
-inline const std::string PgUp = ExtendedKey(kScanPgUp);
-inline const std::string PgDn = ExtendedKey(kScanPgDn);
-inline const std::string CtrlHome = ExtendedKey(kScanCtrlHome);
-inline const std::string CtrlEnd = ExtendedKey(kScanCtrlEnd);
-inline const std::string Ins = ExtendedKey(kScanIns);
-inline const std::string Del = ExtendedKey(kScanDel);
-inline const std::string F1 = ExtendedKey(kScanF1);
-inline const std::string F3 = ExtendedKey(kScanF3);
-inline const std::string Enter = "\r";
-inline const std::string Esc = "\x1b";
-inline const std::string Backspace = "\b";
-inline const std::string CtrlY = "\x19";
-}  // namespace key
-
-using Script = std::vector<std::string>;
-// Each character of `text` as one key.
-Script Typed(const std::string& text);
-Script Join(std::initializer_list<Script> parts);
-Script Repeat(const std::string& key, int times);
-
-struct ScriptEnded {};
-
-class ScriptKeyboard : public Keyboard {
- public:
-  std::string ReadKey() override;
-  std::deque<std::string> keys;
-  std::function<void()> onWait;
-};
-
-class RecordingSpeaker : public Speaker {
- public:
-  void Tone(int hertz, int ticks) override { tones.emplace_back(hertz, ticks); }
-  std::vector<std::pair<int, int>> tones;
-};
+// The scripted keys, speaker and temporary folder are the shared ones.
+using namespace velt::test;
 
 // Records each print; `contents` is the file as it was while the spooler had it.
 class FakeSpooler : public Spooler {
@@ -103,21 +62,6 @@ class InMemory : public Harness {
 
   Document doc;
   Editor editor;
-};
-
-// A fresh folder for one test, removed with its contents afterwards.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string Path(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-  std::vector<std::string> Names() const;  // the folder's entries, sorted
-
- private:
-  std::string path_;
 };
 
 void WriteFile(const std::string& path, const std::string& bytes);

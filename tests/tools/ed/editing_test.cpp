@@ -30,10 +30,10 @@ TEST_P(Editing, KeysChangeTheBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, Editing,
     ::testing::Values(
-        EditCase{"InsertTyping", "abc\n", Typed("XY"), "XYabc\n"},
-        EditCase{"OverwriteKeepsColumns", "abcd\n", Join({{key::Ins}, Typed("XY")}), "XYcd\n"},
-        EditCase{"OverwriteAtTheEndAppends", "ab\n", Join({{key::End, key::Ins}, Typed("Z")}), "abZ\n"},
-        EditCase{"TypingPastTheEndFillsBlanks", "ab\n", Join({Repeat(key::Right, 5), Typed("Q")}), "ab   Q\n"},
+        EditCase{"InsertTyping", "abc\n", Keys("XY"), "XYabc\n"},
+        EditCase{"OverwriteKeepsColumns", "abcd\n", Join({{key::Ins}, Keys("XY")}), "XYcd\n"},
+        EditCase{"OverwriteAtTheEndAppends", "ab\n", Join({{key::End, key::Ins}, Keys("Z")}), "abZ\n"},
+        EditCase{"TypingPastTheEndFillsBlanks", "ab\n", Join({Repeat(key::Right, 5), Keys("Q")}), "ab   Q\n"},
         EditCase{"EnterSplits", "abcd\n", {key::Right, key::Right, key::Enter}, "ab\ncd\n"},
         EditCase{"EnterKeepsCrLf", "ab\r\ncd\r\n", {key::Right, key::Enter}, "a\r\nb\r\ncd\r\n"},
         EditCase{"EnterOnTheLastLineWithoutEnding", "a\r\nbc", {key::Down, key::End, key::Enter},
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CtrlYOnTheEmptyEndDoesNothing", "a\n", {key::Down, key::CtrlY}, "a\n"},
         EditCase{"CtrlYTwiceAtTheEnd", "a\nb\nc", {key::CtrlEnd, key::CtrlY, key::CtrlY, key::Up, key::CtrlY},
                  "a\n"},
-        EditCase{"HighBytesAreTyped", "\n", Typed("\xb3\xc4"), "\xb3\xc4\n"},
+        EditCase{"HighBytesAreTyped", "\n", Keys("\xb3\xc4"), "\xb3\xc4\n"},
         EditCase{"TabIsTyped", "ab", {key::Right, "\t"}, "a\tb"},
         EditCase{"ControlKeysAreNotTyped", "ab", {"\x01", "\x1b"}, "ab"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -31,7 +31,7 @@ TEST(Print, UnsavedChangesArePrintedFromACopy) {
   WriteFile(path, "on disk\r\n");
   Harness h;
   h.tempFolder = folder.path();
-  EXPECT_FALSE(h.RunFile(path, Join({Typed("edited "), {key::F3, "P"}})));
+  EXPECT_FALSE(h.RunFile(path, Join({Keys("edited "), {key::F3, "P"}})));
   ASSERT_EQ(h.spooler.jobs.size(), 1u);
   EXPECT_NE(h.spooler.jobs[0].file, path);
   EXPECT_EQ(h.spooler.jobs[0].title, "WIRDAT");

@@ -47,19 +47,19 @@ const std::string kRecord = "SMITH JOHN               ETHERNET-01             00
 INSTANTIATE_TEST_SUITE_P(
     Files, SaveRoundTrip,
     ::testing::Values(
-        RoundTrip{"CrLfKept", "alpha\r\nbeta\r\ngamma\r\n", Join({{key::Down, key::End}, Typed("X")}),
+        RoundTrip{"CrLfKept", "alpha\r\nbeta\r\ngamma\r\n", Join({{key::Down, key::End}, Keys("X")}),
                   "alpha\r\nbetaX\r\ngamma\r\n"},
-        RoundTrip{"CrLfOfANewLine", "a\r\nb\r\n", Join({{key::End, key::Enter}, Typed("new")}),
+        RoundTrip{"CrLfOfANewLine", "a\r\nb\r\n", Join({{key::End, key::Enter}, Keys("new")}),
                   "a\r\nnew\r\nb\r\n"},
-        RoundTrip{"LastLineWithoutEndingStaysSo", "one\ntwo", Join({{key::Down, key::End}, Typed("!")}),
+        RoundTrip{"LastLineWithoutEndingStaysSo", "one\ntwo", Join({{key::Down, key::End}, Keys("!")}),
                   "one\ntwo!"},
         RoundTrip{"HighBytesOfOtherLinesKept", std::string("\xb3\xc4\xda\xff\n\x00\x80 z\r\nend\n", 15),
-                  Join({{key::CtrlEnd, key::Up}, Typed("+")}), std::string("\xb3\xc4\xda\xff\n\x00\x80 z\r\n+end\n", 16)},
-        RoundTrip{"HighBytesOfTheEditedLineKept", "\xb0\xb1\xb2\n", Join({{key::Right}, Typed("\xdb")}),
+                  Join({{key::CtrlEnd, key::Up}, Keys("+")}), std::string("\xb3\xc4\xda\xff\n\x00\x80 z\r\n+end\n", 16)},
+        RoundTrip{"HighBytesOfTheEditedLineKept", "\xb0\xb1\xb2\n", Join({{key::Right}, Keys("\xdb")}),
                   "\xb0\xdb\xb1\xb2\n"},
         RoundTrip{"MixedEndingsAndLoneCr", "a\nb\r\nc\rd\n", Join({{key::Down, key::Down, key::Del}}),
                   "a\nb\r\n\rd\n"},
-        RoundTrip{"OverwriteAPortField", kRecord + "\n", Join({Repeat(key::Right, 55), {key::Ins}, Typed("123")}),
+        RoundTrip{"OverwriteAPortField", kRecord + "\n", Join({Repeat(key::Right, 55), {key::Ins}, Keys("123")}),
                   kRecord.substr(0, 55) + "123" + kRecord.substr(58) + "\n"},
         RoundTrip{"DeletedLine", "keep\ngone\nkeep too\n", {key::Down, key::CtrlY}, "keep\nkeep too\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -68,7 +68,7 @@ TEST(Save, AMissingFileStartsEmptyAndIsCreated) {
   TempFolder folder;
   const std::string path = folder.Path("WIRDAT");
   Harness h;
-  ASSERT_TRUE(h.RunFile(path, Join({Typed("first"), {key::Enter}, Typed("second"), kSaveAndLeave})));
+  ASSERT_TRUE(h.RunFile(path, Join({Keys("first"), {key::Enter}, Keys("second"), kSaveAndLeave})));
   EXPECT_EQ(ReadFile(path), "first\nsecond");
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -106,7 +106,7 @@ TEST(Save, PermissionsAreKept) {
   struct stat before {};
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
   Harness h;
-  ASSERT_TRUE(h.RunFile(path, Join({Typed("b"), kSaveAndLeave})));
+  ASSERT_TRUE(h.RunFile(path, Join({Keys("b"), kSaveAndLeave})));
   struct stat after {};
   ASSERT_EQ(::stat(path.c_str(), &after), 0);
   EXPECT_NE(after.st_ino, before.st_ino);  // a new file renamed over the old
@@ -123,7 +123,7 @@ TEST(Save, ALinkStaysALinkAndItsTargetChanges) {
   WriteFile(target, "a\n");
   ASSERT_EQ(::symlink("real", link.c_str()), 0);
   Harness h;
-  ASSERT_TRUE(h.RunFile(link, Join({Typed("b"), kSaveAndLeave})));
+  ASSERT_TRUE(h.RunFile(link, Join({Keys("b"), kSaveAndLeave})));
   struct stat st {};
   ASSERT_EQ(::lstat(link.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -185,7 +185,7 @@ TEST_P(FailingSave, OldFileIntactReasonShownEditGoesOn) {
   ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
   ASSERT_EQ(::chmod(folder.path().c_str(), c.folderMode), 0);
 
-  const std::string seen = SaveInChild(c, path, Join({Typed("typed"), kSaveAndLeave, {"x"}}));
+  const std::string seen = SaveInChild(c, path, Join({Keys("typed"), kSaveAndLeave, {"x"}}));
   ::chmod(folder.path().c_str(), 0700);
   EXPECT_TRUE(seen.starts_with("EDITING\n")) << seen;
   EXPECT_NE(seen.find("Not Saved"), std::string::npos) << seen;          // the window's title
@@ -209,7 +209,7 @@ TEST(Save, AfterAFailedSaveASecondTryCanSucceed) {
   const std::string path = folder.Path("not yet/WIRDAT");
   InMemory ed("", false);
   ed.doc.path = path;
-  EXPECT_FALSE(ed.Keys(Join({Typed("kept"), kSaveAndLeave, {"x"}})));
+  EXPECT_FALSE(ed.Keys(Join({Keys("kept"), kSaveAndLeave, {"x"}})));
   EXPECT_FALSE(ed.editor.Done());
   EXPECT_EQ(ed.Last().video.RowText(kMessageRow).substr(0, 58),
             " Not saved: cannot create a file in its folder: No such fi");

@@ -76,7 +76,7 @@ TEST(Screen, StatusLineShowsNameStateLineColumnAndMode) {
   EXPECT_NE(status.find("INS"), std::string::npos) << status;
   EXPECT_EQ(ed.Last().video.AttrAt(kStatusRow, 40), kStatusAttr);
 
-  ed.Keys(Join({{key::Down, key::Ins}, Typed("Z")}));
+  ed.Keys(Join({{key::Down, key::Ins}, Keys("Z")}));
   status = Row(ed.Last().video, kStatusRow);
   EXPECT_NE(status.find("Changed"), std::string::npos) << status;
   EXPECT_EQ(status.find("Unchanged"), std::string::npos) << status;

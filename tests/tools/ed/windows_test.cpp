@@ -97,7 +97,7 @@ TEST(FileMenu, QuitDoesNotTouchTheFile) {
   const std::string path = folder.Path("WIRDAT");
   WriteFile(path, "old\n");
   Harness h;
-  EXPECT_TRUE(h.RunFile(path, Join({Typed("new "), {key::F3, "Q", "Y"}})));
+  EXPECT_TRUE(h.RunFile(path, Join({Keys("new "), {key::F3, "Q", "Y"}})));
   EXPECT_EQ(h.status, 0);
   EXPECT_EQ(ReadFile(path), "old\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"WIRDAT"});

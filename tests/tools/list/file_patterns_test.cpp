@@ -38,7 +38,7 @@ class ExpandArgumentsTest : public ::testing::Test {
   void SetUp() override {
     for (const char* name : {"WIRDAT-U", "WIRDAT", "WIRDAT-C", "wirdat-x", "OTHER", ".WIRDAT-hidden"})
       folder.Write(name, "x\n");
-    std::filesystem::create_directory(folder.path() / "WIRDAT-DIR");
+    std::filesystem::create_directory(folder.Path("WIRDAT-DIR"));
   }
   std::string In(const std::string& name) const { return folder.Path(name); }
   TempFolder folder;

@@ -33,7 +33,7 @@ TEST(MappedFile, FilesThatCannotBeShownGiveTheReason) {
     std::string reason;
   } cases[] = {
       {folder.Path("missing"), std::strerror(ENOENT)},
-      {folder.path().string(), std::strerror(EISDIR)},
+      {folder.path(), std::strerror(EISDIR)},
       {folder.Path("pipe"), "Not a regular file"},
   };
   for (const auto& c : cases) {

@@ -14,7 +14,7 @@ class ViewerFind : public ::testing::Test {
              folder.Write("C", "first\n\tTabbed Needle here\nlast\n")};
   }
   static std::string Top(const Video& screen) { return screen.Text(kFirstTextRow, 1, 12); }
-  std::vector<std::string> Find(const std::string& text) { return Script({{"F"}, Keys(text), {key::Enter}}); }
+  std::vector<std::string> Find(const std::string& text) { return Join({{"F"}, Keys(text), {key::Enter}}); }
 
   TempFolder folder;
   std::vector<std::string> files;
@@ -37,8 +37,8 @@ TEST_F(ViewerFind, FindsWithoutRegardToCaseAndMarksTheMatch) {
 }
 
 TEST_F(ViewerFind, FThenEnterFindsTheNextMatchOnIntoTheNextFiles) {
-  ASSERT_FALSE(run.Run(files, Script({Find("line 2"), {"F", key::Enter}, {"f", key::Enter},
-                                      Find("b line 7"), Find("needle")})));
+  ASSERT_FALSE(run.Run(files, Join({Find("line 2"), {"F", key::Enter}, {"f", key::Enter},
+                                    Find("b line 7"), Find("needle")})));
   std::vector<std::string> tops;
   for (const Video& screen : run.waits)
     if (screen.Text(kKeyRow, 1, 7) != " Find: ") tops.push_back(Top(screen));
@@ -56,13 +56,13 @@ TEST_F(ViewerFind, FThenEnterFindsTheNextMatchOnIntoTheNextFiles) {
 }
 
 TEST_F(ViewerFind, SearchStartsAtTheTopLineShownAndDoesNotGoBack) {
-  ASSERT_FALSE(run.Run(files, Script({{key::PgDn}, Find("a line 24"), Find("a line 3")})));
+  ASSERT_FALSE(run.Run(files, Join({{key::PgDn}, Find("a line 24"), Find("a line 3")})));
   EXPECT_EQ(Top(run.waits.at(12)), "A line 24   ");  // the top line itself counts
   EXPECT_EQ(Top(run.waits.back()), "A line 30   ");  // onwards from there, not back to line 3
 }
 
 TEST_F(ViewerFind, NotFoundSaysSoAndLeavesTheViewAsItWas) {
-  ASSERT_EQ(run.Run(files, Script({{key::PgDn}, Find("a line 1 "), {key::Down}, {"x"}})), 0);
+  ASSERT_EQ(run.Run(files, Join({{key::PgDn}, Find("a line 1 "), {key::Down}, {"x"}})), 0);
   const auto& w = run.waits;
   const Video& before = w.at(1);
   const Video& after = w.at(w.size() - 2);
@@ -74,16 +74,16 @@ TEST_F(ViewerFind, NotFoundSaysSoAndLeavesTheViewAsItWas) {
 }
 
 TEST_F(ViewerFind, EscAndEmptyStringAskNothingAndBackspaceEdits) {
-  ASSERT_FALSE(run.Run(files, Script({{"F", "q", key::Esc}, {"F", key::Enter},
-                                      {"F", "b", "z", key::Backspace, " ", "l", "i", "n", "e", " ", "3",
-                                       key::Backspace, "9", key::Enter}})));
+  ASSERT_FALSE(run.Run(files, Join({{"F", "q", key::Esc}, {"F", key::Enter},
+                                    {"F", "b", "z", key::Backspace, " ", "l", "i", "n", "e", " ", "3",
+                                     key::Backspace, "9", key::Enter}})));
   EXPECT_EQ(run.waits.at(3).Cells(), run.waits.at(0).Cells());
   EXPECT_EQ(run.waits.at(5).Cells(), run.waits.at(0).Cells());
   EXPECT_EQ(Top(run.waits.back()), "B line 9    ");
 }
 
 TEST_F(ViewerFind, OfferedStringIsReplacedByTyping) {
-  ASSERT_FALSE(run.Run(files, Script({Find("line 4"), Find("b line 3")})));
+  ASSERT_FALSE(run.Run(files, Join({Find("line 4"), Find("b line 3")})));
   EXPECT_EQ(Top(run.waits.back()), "B line 3    ");
 }
 

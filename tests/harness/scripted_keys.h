@@ -1,0 +1,77 @@
+#pragma once
+// Scripted keyboard input and a recording speaker for headless runs: the
+// shell's session and the tools' own harnesses all drive their programs so.
+// Only platform headers here, since the tools' tests link velt_core alone.
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "platform/speaker.h"
+
+namespace velt::test {
+
+// Named keys as the keyboard delivers them.
+namespace key {
+inline const std::string Up = ExtendedKey(kScanUp);
+inline const std::string Down = ExtendedKey(kScanDown);
+inline const std::string Left = ExtendedKey(kScanLeft);
+inline const std::string Right = ExtendedKey(kScanRight);
+inline const std::string Home = ExtendedKey(kScanHome);
+inline const std::string End = ExtendedKey(kScanEnd);
+inline const std::string PgUp = ExtendedKey(kScanPgUp);
+inline const std::string PgDn = ExtendedKey(kScanPgDn);
+inline const std::string CtrlHome = ExtendedKey(kScanCtrlHome);
+inline const std::string CtrlEnd = ExtendedKey(kScanCtrlEnd);
+inline const std::string Ins = ExtendedKey(kScanIns);
+inline const std::string Del = ExtendedKey(kScanDel);
+inline const std::string F1 = ExtendedKey(kScanF1);
+inline const std::string F2 = ExtendedKey(kScanF2);
+inline const std::string F3 = ExtendedKey(kScanF3);
+inline const std::string F10 = ExtendedKey(kScanF10);
+inline const std::string Enter = "\r";
+inline const std::string Esc = "\x1b";
+inline const std::string Space = " ";
+inline const std::string Backspace = "\b";
+inline const std::string CtrlY = "\x19";
+}  // namespace key
+
+// Keys in the order they are pressed.
+using Script = std::vector<std::string>;
+// Each character of `text` as one key.
+Script Keys(const std::string& text);
+// The parts one after another.
+Script Join(std::initializer_list<Script> parts);
+// `key` pressed `times` times.
+Script Repeat(const std::string& key, int times);
+
+// Thrown by the scripted keyboard when the script has run out.
+struct ScriptEnded {};
+
+class ScriptKeyboard : public Keyboard {
+ public:
+  std::string ReadKey() override;
+  std::deque<std::string> keys;
+  std::function<void()> onWait;  // called at every key wait, before the key is taken
+};
+
+class RecordingSpeaker : public Speaker {
+ public:
+  void Tone(int hertz, int ticks) override { tones.emplace_back(hertz, ticks); }
+  // How many of the tones were the short error tone (2000 Hz, one tick).
+  int ShortTones() const { return Count(2000, 1); }
+  // How many were the high tone (4000 Hz, one tick).
+  int HighTones() const { return Count(4000, 1); }
+
+  std::vector<std::pair<int, int>> tones;
+
+ private:
+  int Count(int hertz, int ticks) const;
+};
+
+}  // namespace velt::test
