@@ -23,7 +23,10 @@ cp "$tools/sortf" "$tools/sample" "$work/"
 tools=$work
 
 # Seconds one command takes, from bash's own clock (no process for timing).
+# The dirty pages of the command before are written out first: else the one
+# that follows cp or sortf pays for their writeback.
 elapsed() {
+  sync
   local start=$EPOCHREALTIME
   "${pin[@]}" "$@" >/dev/null
   local end=$EPOCHREALTIME
