@@ -14,6 +14,7 @@ namespace {
 
 using test::AllAttr;
 using test::Session;
+using test::Join;
 namespace key = test::key;
 
 constexpr int kHighlighted = MakeAttr(14, 5);
@@ -24,11 +25,6 @@ constexpr int kHeaderAttr = MakeAttr(15, 1);
 
 const std::vector<std::string> kTopicsItems{" Options ", " Display ", " Edit    ", " Help    ", " Quit    "};
 const std::vector<std::string> kOptionsItems{" Files   ", " Sort    ", " Print   ", " Clone   ", " Auto-S  "};
-
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 bool IsPlainItem(const Video& v, int row, int col, const std::string& text) {
   return v.Text(row, col, 9) == text && AllAttr(v, row, col, 1, 2, kHotPlain) &&
@@ -100,7 +96,7 @@ TEST(HelpFacility, OpensFromEachWayAndEscLeavesToTheMainBar) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Session s;
-    s.Run(Join(c.keys, {key::Esc}));
+    s.Run(Join({c.keys, {key::Esc}}));
     ASSERT_EQ(s.waits.size(), c.keys.size() + 2);
     const Video& start = s.waits[0].video;
     const Video& help = s.waits[c.keys.size()].video;
@@ -177,7 +173,7 @@ TEST(HelpFacility, TopicMenusMoveTheirHighlightAndToneUnusedKeys) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Session s;
-    s.Run(Join({"H"}, c.keys));
+    s.Run(Join({{"H"}, c.keys}));
     EXPECT_EQ(s.last, Entry::HelpFacility);
     EXPECT_EQ(s.v.windows.Count(), 3);
     EXPECT_TRUE(MenuShows(s.video(), c.level, c.highlighted));
@@ -223,7 +219,7 @@ TEST(HelpFacility, TopicsReturnToTheirMenuWithTheirItemHighlighted) {
     SCOPED_TRACE(c.name);
     const HelpTopic& topic = TopicNamed(c.topic);
     Session s;
-    s.Run(Join(Join({"H"}, c.keys), {c.leaveKey}));
+    s.Run(Join({{"H"}, c.keys, {c.leaveKey}}));
     ASSERT_GE(s.waits.size(), 2u);
     const test::Snapshot& shown = s.waits[s.waits.size() - 2];
     EXPECT_EQ(shown.windowCount, 4);
@@ -261,7 +257,7 @@ TEST(HelpFacility, EveryWayOutLeavesOnlyTheMainWindow) {
     SCOPED_TRACE(c.name);
     Session s;
     s.v.ReopenOptions = 1;
-    s.Run(Join({"H"}, c.keys));
+    s.Run(Join({{"H"}, c.keys}));
     const Video& start = s.waits[0].video;
     const Video& after = s.video();
     EXPECT_EQ(s.last, Entry::MainBarLoop);
@@ -281,7 +277,7 @@ TEST(HelpFacility, EveryVisitStartsAtLevelOneItemOne) {
                             std::vector<std::string>{"O", key::Down, "F", key::Esc},
                             std::vector<std::string>{"O", key::Up, key::Esc, key::Esc}}) {
     Session s;
-    s.Run(Join(Join({"H"}, visit), {"H"}));
+    s.Run(Join({{"H"}, visit, {"H"}}));
     EXPECT_EQ(s.v.windows.Count(), 3);
     EXPECT_TRUE(MenuShows(s.video(), 1, 1));
   }

@@ -22,8 +22,6 @@ int HighlightedItem(const Video& v) {
   return found;
 }
 
-std::vector<std::string> Repeat(const std::string& key, int n) { return std::vector<std::string>(static_cast<std::size_t>(n), key); }
-
 TEST(MainBar, MovementTableWithWrapAround) {
   struct Case { int from; std::string key; int to; };
   std::vector<Case> cases;
