@@ -67,6 +67,19 @@ bool copy_contents(int from, mode_t mode, const std::string& to, std::string& er
   return target.commit(true, error);
 }
 
+bool copy_file(const std::string& source, const std::string& destination, std::string& error) {
+  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (from < 0 || ::fstat(from, &info) != 0) {
+    error = tools::errno_text("cannot read " + source, errno);
+    if (from >= 0) ::close(from);
+    return false;
+  }
+  const bool copied = copy_contents(from, info.st_mode & 0777, destination, error);
+  ::close(from);
+  return copied;
+}
+
 // The file that COPY SRC DST writes: DST, or SRC's name in the folder DST.
 std::string destination_of(const std::string& source, const Words& args) {
   const std::string named = args.size() > 1 ? args[1] : ".";
@@ -97,14 +110,8 @@ int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
     out << kNoneCopied;
     return 1;
   }
-  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info {};
   std::string error;
-  bool ok = from >= 0 && ::fstat(from, &info) == 0;
-  if (!ok) error = tools::errno_text("cannot read " + source, errno);
-  ok = ok && copy_contents(from, info.st_mode & 0777, destination, error);
-  if (from >= 0) ::close(from);
-  if (!ok) {
+  if (!copy_file(source, destination, error)) {
     err << error << "\n";
     out << kNoneCopied;
     return 1;
