@@ -31,6 +31,14 @@ bool same_file(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
+// A read-only master file is the user's protection: replacing it by rename
+// would go round it, so it is refused as DOS refused it.
+bool write_protected(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  return (info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 bool write_all(int fd, const char* bytes, std::size_t count) {
   while (count > 0) {
     const ssize_t done = ::write(fd, bytes, count);
@@ -107,6 +115,11 @@ int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
   const std::string destination = destination_of(source, args);
   if (same_file(source, destination)) {
     err << "File cannot be copied onto itself\n";
+    out << kNoneCopied;
+    return 1;
+  }
+  if (write_protected(destination)) {
+    err << "Access denied - " << args[1] << "\n";
     out << kNoneCopied;
     return 1;
   }

@@ -110,6 +110,17 @@ TEST_F(CopyCommand, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
   EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"}));
 }
 
+TEST_F(CopyCommand, AReadOnlyTargetIsRefusedAndLeftAlone) {
+  ASSERT_EQ(::chmod((folder / "WIRDAT").c_str(), 0444), 0);
+  const auto result = copy({folder / "WIRDAT-U", folder / "WIRDAT"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Access denied - " + folder / "WIRDAT" + "\n");
+  EXPECT_EQ(result.out, "        0 file(s) copied\n");
+  EXPECT_EQ(folder.read("WIRDAT"), "master\n");
+  EXPECT_EQ(mode_of(folder / "WIRDAT"), 0444u);
+  EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"}));
+}
+
 TEST_F(CopyCommand, WrongUseIsSaid) {
   EXPECT_EQ(copy({}).err, "Required parameter missing\n");
   EXPECT_EQ(copy({"a", "b", "c"}).err, "Too many parameters - c\n");
