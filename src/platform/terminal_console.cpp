@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "platform/child_process.h"
-#include "platform/comspec.h"
+#include "platform/command_processor_path.h"
 #include "screen/video.h"
 
 namespace velt {

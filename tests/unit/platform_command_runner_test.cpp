@@ -14,7 +14,7 @@
 
 #include "platform/bell_speaker.h"
 #include "platform/child_process.h"
-#include "platform/comspec.h"
+#include "platform/command_processor_path.h"
 
 namespace velt {
 namespace {

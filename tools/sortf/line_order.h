@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "key_spec.h"
+#include "key_switch.h"
 
 namespace velt::sortf {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "key_spec.h"
+#include "key_switch.h"
 
 namespace velt::sortf {
 

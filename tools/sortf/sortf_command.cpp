@@ -9,7 +9,7 @@
 
 #include "atomic_file.h"
 #include "input_file.h"
-#include "key_spec.h"
+#include "key_switch.h"
 #include "line_order.h"
 #include "line_sort.h"
 #include "signal_guard.h"

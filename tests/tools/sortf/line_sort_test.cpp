@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "key_spec.h"
+#include "key_switch.h"
 #include "line_sort.h"
 #include "reference_sort.h"
 

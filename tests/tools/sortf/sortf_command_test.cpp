@@ -6,7 +6,7 @@
 #include <string>
 
 #include "child_process.h"
-#include "key_spec.h"
+#include "key_switch.h"
 #include "reference_sort.h"
 #include "sortf_command.h"
 

@@ -15,7 +15,7 @@ SCRIPT
 
 runs() { cat "$E2E_DIR/runs" 2>/dev/null; }
 
-e2e_init filemaint_comspec
+e2e_init filemaint_recorded_lines
 make_recorder "$E2E_DIR/recorder"
 e2e_start COMSPEC="$E2E_DIR/recorder" "$VELT_BIN"
 e2e_wait_text "Press F1 for HELP"
@@ -95,7 +95,7 @@ e2e_cleanup
 
 # A command processor that cannot be started: the first sort of Auto-Sort
 # ends VELT with one line naming COMSPEC, status 1, the terminal as it was.
-e2e_init filemaint_comspec_missing
+e2e_init filemaint_missing_processor
 e2e_start --stderr COMSPEC="$E2E_DIR/no-such-processor" "$VELT_BIN"
 e2e_wait_text "Press F1 for HELP"
 e2e_type o

@@ -1,4 +1,4 @@
-#include "key_spec.h"
+#include "key_switch.h"
 
 #include <charconv>
 
