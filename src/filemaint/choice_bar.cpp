@@ -7,8 +7,6 @@ namespace velt {
 
 namespace {
 
-constexpr int kItemCount = static_cast<int>(kChoiceBarItems.size());
-
 // The choice bar, then the sub-menu window beneath it.
 void RemoveSubMenu(Velt& v) {
   v.windows.RemoveWindow();
@@ -39,16 +37,9 @@ NavResult ChoiceBarNav(Velt& v) {
     v.ReopenOptions = 0;
     return NavResult::Escaped;
   }
-  if (v.KeyCode == kCodeDown) {
-    v.SubSel = MoveHighlight(v, kChoiceBarItems, v.SubSel, NextItem(v.SubSel, kItemCount));
-  } else if (v.KeyCode == kCodeUp) {
-    v.SubSel = MoveHighlight(v, kChoiceBarItems, v.SubSel, PreviousItem(v.SubSel, kItemCount));
-  } else if (v.KeyCode != kCodeEnter) {
-    ShortTone(v);  // Left and Right too: they mean nothing here
-  } else {
-    return NavResult::Chosen;
-  }
-  return NavResult::Handled;
+  // Left and Right mean nothing here: the short tone.
+  return VerticalBarKey(v, kChoiceBarItems, v.SubSel) == BarKey::Chosen ? NavResult::Chosen
+                                                                        : NavResult::Handled;
 }
 
 SubMenuChoice SubMenuLoop(Velt& v) {

@@ -6,8 +6,6 @@ namespace velt {
 
 namespace {
 
-constexpr int kItemCount = static_cast<int>(kOptionsItems.size());
-
 Entry CommandOf(int item) {
   switch (item) {
     case 1: return Entry::FilesCommand;
@@ -50,15 +48,9 @@ Entry OptionsCommandBar(Velt& v) {
       v.ReopenOptions = 1;
       return Entry::MainBarKey;
     }
-    if (v.KeyCode == kCodeDown) {
-      v.SubSel = MoveHighlight(v, kOptionsItems, v.SubSel, NextItem(v.SubSel, kItemCount));
-    } else if (v.KeyCode == kCodeUp) {
-      v.SubSel = MoveHighlight(v, kOptionsItems, v.SubSel, PreviousItem(v.SubSel, kItemCount));
-    } else if (v.KeyCode == kCodeEnter) {
+    if (VerticalBarKey(v, kOptionsItems, v.SubSel) == BarKey::Chosen) {
       v.windows.RemoveWindow();
       return CommandOf(v.SubSel);
-    } else {
-      ShortTone(v);
     }
   }
 }

@@ -46,17 +46,9 @@ void OpenTopicMenu(Velt& v, const TopicMenu& m) {
   DrawBar(v, m.items, 1);
 }
 
-// Handles the keys both levels share: Down and Up move the highlight with
-// wrap-around, any other key but Enter sounds the short tone.  True for Enter.
+// Down and Up move the highlight, Enter acts, any other key the short tone.
 bool MoveOrEnter(Velt& v, const TopicMenu& m, int& current) {
-  const int count = static_cast<int>(m.items.size());
-  if (v.KeyCode == kCodeDown || v.KeyCode == kCodeUp) {
-    const int now = v.KeyCode == kCodeDown ? NextItem(current, count) : PreviousItem(current, count);
-    current = MoveHighlight(v, m.items, current, now);
-    return false;
-  }
-  if (v.KeyCode != kCodeEnter) ShortTone(v);
-  return v.KeyCode == kCodeEnter;
+  return VerticalBarKey(v, m.items, current) == BarKey::Chosen;
 }
 
 // True when the topic was left with ESC.

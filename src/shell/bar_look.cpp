@@ -1,5 +1,7 @@
 #include "shell/bar_look.h"
 
+#include "shell/keyboard_input.h"
+
 namespace velt {
 
 void DrawBarItem(Velt& v, const BarItem& item, bool highlighted) {
@@ -25,6 +27,18 @@ int MoveHighlight(Velt& v, std::span<const BarItem> items, int from, int to) {
   DrawBarItem(v, items[static_cast<std::size_t>(from - 1)], false);
   DrawBarItem(v, items[static_cast<std::size_t>(to - 1)], true);
   return to;
+}
+
+BarKey VerticalBarKey(Velt& v, std::span<const BarItem> items, int& selected) {
+  const int count = static_cast<int>(items.size());
+  if (v.KeyCode == kCodeDown || v.KeyCode == kCodeUp) {
+    const int to = v.KeyCode == kCodeDown ? NextItem(selected, count) : PreviousItem(selected, count);
+    selected = MoveHighlight(v, items, selected, to);
+    return BarKey::Moved;
+  }
+  if (v.KeyCode == kCodeEnter) return BarKey::Chosen;
+  ShortTone(v);
+  return BarKey::Unused;
 }
 
 int HotItem(std::span<const BarItem> items, const std::string& key) {

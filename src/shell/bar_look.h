@@ -22,6 +22,11 @@ void DrawBar(Velt& v, std::span<const BarItem> items, int selected);
 // Draws item `from` plain, then item `to` highlighted, as the vertical bars
 // move; returns `to`.
 int MoveHighlight(Velt& v, std::span<const BarItem> items, int from, int to);
+// The last key tests of every vertical bar, by KeyCode: Down and Up move the
+// highlight with wrap-around, Enter chooses `selected`, any other key sounds
+// the short tone.
+enum class BarKey { Moved, Chosen, Unused };
+BarKey VerticalBarKey(Velt& v, std::span<const BarItem> items, int& selected);
 // The 1-based item whose hot letter is `key`, or 0.
 int HotItem(std::span<const BarItem> items, const std::string& key);
 // Next and previous item with wrap-around.
