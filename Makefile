@@ -1,6 +1,7 @@
 # The README's quick start: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps build test run clean
 
