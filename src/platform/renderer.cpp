@@ -43,11 +43,13 @@ Renderer::Renderer(TerminalTraits traits) : traits_(traits) {
 
 void Renderer::Invalidate() {
   valid_ = false;
+  childOutput_ = false;
   cursor_ = -1;
   sgr_ = -1;
 }
 
 void Renderer::ForgetCursorAndColours() {
+  childOutput_ = true;
   cursor_ = -1;
   sgr_ = -1;
 }
@@ -90,15 +92,18 @@ void Renderer::ClearTo(const ScreenImage& frame) {
   cursor_ = -1;
   shown_.fill(MakeCell(' ', attr));
   valid_ = true;
+  childOutput_ = false;
   notice_.clear();
 }
 
 const std::string& Renderer::Render(const ScreenImage& frame, bool clear) {
   out_.assign(kSyncBegin);
   if (clear || !valid_) ClearTo(frame);
+  const bool rewrite = childOutput_ && frame.written != nullptr;
   for (int i = 0; i < kScreenCells; ++i) {
-    const Cell cell = frame.cells[static_cast<std::size_t>(i)];
-    if (cell != shown_[static_cast<std::size_t>(i)]) DrawCell(i, cell);
+    const auto at = static_cast<std::size_t>(i);
+    const Cell cell = frame.cells[at];
+    if (cell != shown_[at] || (rewrite && frame.written->test(at))) DrawCell(i, cell);
   }
   const int target = (frame.cursorRow - 1) * kScreenCols + (frame.cursorCol - 1);
   if (cursor_ != target) MoveTo(target);

@@ -4,6 +4,7 @@
 // only where the next changed cell is not the one it stands on, and colours
 // only where the attribute changes.  Pure: cells in, bytes out.
 #include <array>
+#include <bitset>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ struct ScreenImage {
   int cursorRow = 1;  // 1-based, where the text cursor is shown
   int cursorCol = 1;
   int attr = 7;       // current colours, left active for whatever writes next
+  // The cells VELT wrote since the last frame, when known.
+  const std::bitset<kScreenCells>* written = nullptr;
 };
 
 class Renderer {
@@ -37,8 +40,10 @@ class Renderer {
   // is drawn whole.
   void Invalidate();
 
-  // Another program had the terminal: its cells are taken to stand as last
-  // drawn, but the cursor position and colours are not known.
+  // Another program had the terminal: what it left stays, so only the cells
+  // VELT writes from now on are sent (all of them, even those that match
+  // what was drawn before), until the next clear; the cursor position and
+  // colours are not known.
   void ForgetCursorAndColours();
 
  private:
@@ -50,6 +55,7 @@ class Renderer {
   std::array<std::string, 256> glyphs_;
   std::array<Cell, kScreenCells> shown_{};
   bool valid_ = false;          // shown_ is what the terminal holds
+  bool childOutput_ = false;    // an outside program's cells may stand beside shown_
   std::string notice_;          // the notice standing, if any
   int cursor_ = -1;             // cell index of the terminal's cursor, -1 unknown
   int sgr_ = -1;                // attribute of the terminal's colours, -1 unknown

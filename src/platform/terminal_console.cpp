@@ -79,7 +79,8 @@ void TerminalConsole::Show(const Video& video) {
     tty_->Write(renderer_.Notice(NoticeText()));
     return;
   }
-  const ScreenImage frame{video.Cells(), video.CursorRow(), video.CursorCol(), video.CurrentAttr()};
+  const Video::CellSet written = video.TakeWritten();
+  const ScreenImage frame{video.Cells(), video.CursorRow(), video.CursorCol(), video.CurrentAttr(), &written};
   tty_->Write(renderer_.Render(frame, clear));
 }
 

@@ -21,7 +21,9 @@ int Video::Offset(int row, int col) {
 int Video::Advance(int offset) { return static_cast<std::uint16_t>(offset + 2); }
 
 void Video::Put(int offset, Cell cell) {
-  if (offset < kScreenBytes) cells_[static_cast<std::size_t>(offset / 2)] = cell;
+  if (offset >= kScreenBytes) return;
+  cells_[static_cast<std::size_t>(offset / 2)] = cell;
+  written_.set(static_cast<std::size_t>(offset / 2));
 }
 
 Cell Video::Get(int offset) const {
@@ -90,6 +92,7 @@ void Video::ClearScreen() {
   cursorRow_ = 1;
   cursorCol_ = 1;
   fullRepaint_ = true;
+  written_.set();
 }
 
 void Video::SetColors(int fg, int bg) {
@@ -123,6 +126,7 @@ void Video::ScrollUp() {
   std::copy(cells_.begin() + kScreenCols, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kScreenCols, cells_.end(), MakeCell(' ', CurrentAttr()));
   cursorRow_ = kScreenRows;
+  written_.set();
 }
 
 Cell Video::At(int row, int col) const {
@@ -140,6 +144,12 @@ bool Video::TakeFullRepaint() const {
   const bool full = fullRepaint_;
   fullRepaint_ = false;
   return full;
+}
+
+Video::CellSet Video::TakeWritten() const {
+  const CellSet written = written_;
+  written_.reset();
+  return written;
 }
 
 void Video::Show() const {

@@ -3,6 +3,7 @@
 // Every write goes through the PC's address rule (a column left of 1 lands at
 // the end of the row above) and anything outside the 2,000 cells is dropped.
 #include <array>
+#include <bitset>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ class Video {
 
   // A ClearScreen asks the presenter for a full repaint; it takes the mark.
   bool TakeFullRepaint() const;
+  // The cells written since the presenter last took them, whatever their
+  // value: after an outside program only these are VELT's on the terminal.
+  using CellSet = std::bitset<kScreenCells>;
+  CellSet TakeWritten() const;
 
   void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
   void Show() const;
@@ -66,6 +71,7 @@ class Video {
   int fg_ = 7;
   int bg_ = 0;
   mutable bool fullRepaint_ = true;
+  mutable CellSet written_;
   Presenter* presenter_ = nullptr;
 };
 

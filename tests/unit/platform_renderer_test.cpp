@@ -87,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(Locales, RendererTest, ::testing::Values(true, false),
 struct Shown {
   Renderer renderer{{true, false}};
   Video v;
-  std::string Show() { return renderer.Render(FrameOf(v), v.TakeFullRepaint()); }
+  std::string Show() {
+    const Video::CellSet written = v.TakeWritten();
+    ScreenImage frame = FrameOf(v);
+    frame.written = &written;
+    return renderer.Render(frame, v.TakeFullRepaint());
+  }
 };
 
 TEST(Renderer, NothingChangedWritesNothing) {
@@ -141,6 +146,29 @@ TEST(Renderer, AfterAChildOnlyNewCellsAreSentWithCursorAndColoursStated) {
   s.v.MoveCursor(23, 1);
   s.v.WriteText("OK", true);
   EXPECT_EQ(s.Show(), "\x1b[?2026h\x1b[23H\x1b[0;97;40mOK\x1b[24H\x1b[?2026l");
+}
+
+// The pause line over a long directory listing: its blanks must be sent
+// too, though the screen VELT drew before the child had blanks there.
+TEST(Renderer, AfterAChildEveryCellVeltWritesIsSentOverWhatTheChildLeft) {
+  Shown s;
+  TerminalModel term(true);
+  s.v.SetColors(15, 0);
+  s.v.ClearScreen();
+  term.Apply(s.Show());
+  term.Apply("\x1b[23;1HWIRDATX9        1,234  2026-12-22");  // the child's output
+  s.renderer.ForgetCursorAndColours();
+  s.v.MoveCursor(23, 1);
+  s.v.WriteText("Press any key to continue.", true);
+  term.Apply(s.Show());
+  std::string row23;
+  for (int c = 1; c <= 34; ++c) row23 += term.At(23, c).glyph;
+  EXPECT_EQ(row23, "Press any key to continue.6-12-22 ");
+  EXPECT_EQ(s.Show(), "");  // and nothing more once it stands
+  s.v.SetColors(7, 0);
+  s.v.ClearScreen();  // a clear ends it: the whole screen is VELT's again
+  term.Apply(s.Show());
+  ExpectShows(term, s.v, true);
 }
 
 TEST(Renderer, NoticeStandsOnceAndTheScreenComesBackWhole) {
