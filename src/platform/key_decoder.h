@@ -34,6 +34,11 @@ class KeyDecoder {
   // When an unfinished sequence will be settled without more bytes, or
   // nothing when no bytes are waiting.  Meaningful after Next gave nothing.
   std::optional<Millis> Deadline() const;
+  // Drops every byte not yet delivered as a key.
+  void Discard() {
+    pending_.clear();
+    skipping_ = false;
+  }
 
  private:
   bool SkipRunaway();

@@ -163,7 +163,9 @@ bool SignalRelay::CanStop() const { return gInstalled[SIGTSTP]; }
 void SignalRelay::StopSelf() {
   if (!CanStop()) return;
   SetDisposition(SIGTSTP, SIG_DFL);
-  ::raise(SIGTSTP);
+  // The whole job stops, as for the terminal's own Ctrl-Z: a program that
+  // VELT is waiting for must take VELT with it, or neither can be resumed.
+  ::kill(0, SIGTSTP);
   Reinstall(SIGTSTP);
 }
 

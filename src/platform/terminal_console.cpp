@@ -168,6 +168,10 @@ std::string TerminalConsole::ReadKey() {
 
 void TerminalConsole::Run(std::string_view line) {
   const std::string program = ResolveComspec(std::getenv("COMSPEC"), OwnExecutablePath(), IsExecutable);
+  // Keys typed ahead that VELT read but did not use were meant for the
+  // screen that is going away: neither the child nor the main screen
+  // after it should get them.
+  decoder_.Discard();
   tty_->Give(false);  // cooked, in VELT's current colours
   relay_->HoldForChild();
   const int err = RunAndWait(program, line, &SignalRelay::ResetInChild);

@@ -217,5 +217,17 @@ TEST(KeyDecoder, KeysWaitingBehindASequenceComeInOrder) {
   EXPECT_EQ(d.Next(Millis(5)), "y");
 }
 
+// Keys typed ahead of an outside program are dropped, a half sequence too.
+TEST(KeyDecoder, DiscardDropsEverythingNotYetDelivered) {
+  KeyDecoder d;
+  d.Feed("e\rq\x1b[", Millis(0));
+  EXPECT_EQ(d.Next(Millis(0)), "e");
+  d.Discard();
+  EXPECT_FALSE(d.Next(Millis(100)));
+  EXPECT_FALSE(d.Deadline());
+  d.Feed("6~z", Millis(200));  // the rest of the dropped sequence is not joined to anything
+  EXPECT_EQ(d.Next(Millis(200)), "6");
+}
+
 }  // namespace
 }  // namespace velt
