@@ -28,7 +28,7 @@ void Reap(pid_t pid) {
 
 }  // namespace
 
-int RunAndWait(const std::string& program, std::string_view line, void (*inChild)()) {
+int RunAndWait(const std::string& program, std::string_view line, void (*inChild)(), int terminal) {
   const std::string command(line);
   const char* argv[] = {program.c_str(), "/C", command.c_str(), nullptr};
   int report[2];
@@ -43,6 +43,9 @@ int RunAndWait(const std::string& program, std::string_view line, void (*inChild
   if (pid == 0) {
     ::close(report[0]);
     if (inChild) inChild();
+    if (terminal >= 0)
+      for (int fd = 0; fd <= 2; ++fd)
+        if (terminal != fd) ::dup2(terminal, fd);
     ::execvp(argv[0], const_cast<char* const*>(argv));
     const int err = errno;
     [[maybe_unused]] const ssize_t n = ::write(report[1], &err, sizeof err);

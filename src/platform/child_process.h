@@ -9,7 +9,9 @@ namespace velt {
 
 // 0 when the program ran (whatever its result), else the errno of why it
 // could not be started.  `inChild` runs in the child before exec and must be
-// async-signal-safe.
-int RunAndWait(const std::string& program, std::string_view line, void (*inChild)());
+// async-signal-safe.  A `terminal` descriptor (not -1) becomes the child's
+// standard input, output and error, so that what it says reaches the screen
+// however VELT's own were redirected.
+int RunAndWait(const std::string& program, std::string_view line, void (*inChild)(), int terminal = -1);
 
 }  // namespace velt

@@ -174,7 +174,7 @@ void TerminalConsole::Run(std::string_view line) {
   decoder_.Discard();
   tty_->Give(false);  // cooked, in VELT's current colours
   relay_->HoldForChild();
-  const int err = RunAndWait(program, line, &SignalRelay::ResetInChild);
+  const int err = RunAndWait(program, line, &SignalRelay::ResetInChild, tty_->fd());
   relay_->ReleaseAfterChild();
   tty_->Take();
   renderer_.ForgetCursorAndColours();  // the child's output stays; where it left off is unknown

@@ -1,6 +1,7 @@
 // Which command processor runs a command line, and how it is started.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,19 @@ TEST_F(RunAndWaitTest, WaitsForTheChildToEnd) {
   const std::string comspec = Script("slow", "sleep 0.2; echo done > " + (dir_ / "done").string() + "\n");
   EXPECT_EQ(RunAndWait(comspec, "x", nullptr), 0);
   EXPECT_EQ(Read("done"), "done\n");
+}
+
+// VELT's own output may be redirected; the child speaks to the terminal.
+TEST_F(RunAndWaitTest, TheTerminalIsTheChildsStandardInputOutputAndError) {
+  const std::string terminal = (dir_ / "terminal").string();
+  const int fd = ::open(terminal.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "typed\n", 6), 6);
+  ::lseek(fd, 0, SEEK_SET);
+  const std::string comspec = Script("cmd", "read line; echo \"out $line\"; echo err >&2\n");
+  EXPECT_EQ(RunAndWait(comspec, "DIR", nullptr, fd), 0);
+  ::close(fd);
+  EXPECT_EQ(Read("terminal"), "typed\nout typed\nerr\n");
 }
 
 TEST_F(RunAndWaitTest, ProcessorThatCannotStartGivesTheReason) {
