@@ -1,6 +1,7 @@
 #include "file_store.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,28 @@ namespace velt::ed {
 namespace {
 
 std::string Why(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+// A write past the file-size limit raises SIGXFSZ, whose default ends ed
+// with the edit lost; ignored, the write fails with EFBIG as on a full disk.
+// Only while writing, so that the programs ed starts find the usual default.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ignored_ = ::sigaction(SIGXFSZ, &ignore, &old_) == 0;
+  }
+  ~FileSizeSignalIgnored() {
+    if (ignored_) ::sigaction(SIGXFSZ, &old_, nullptr);
+  }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction old_ {};
+  bool ignored_ = false;
+};
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -99,6 +122,7 @@ std::string WriteTemporary(int fd, const TextBuffer& text) {
 }  // namespace
 
 std::string WriteSnapshot(const TextBuffer& text, const std::string& folder, std::string& path) {
+  const FileSizeSignalIgnored sizeLimitFails;
   std::string pattern = folder + "/ed-print-XXXXXX";
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return Why("cannot create a copy to print");
@@ -176,6 +200,7 @@ std::string SaveAtomically(const std::string& path, const TextBuffer& text) {
     return errno == EACCES ? "the file is read-only for you" : Why("cannot write the file");
 
   const std::string folder = FolderOf(target);
+  const FileSizeSignalIgnored sizeLimitFails;
   std::string tempPath;
   const int fd = CreateTemporary(folder, NameOf(target), tempPath);
   if (fd < 0) return Why("cannot create a file in its folder");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 
 #include "ed/file_store.h"
@@ -132,7 +133,9 @@ TEST(Save, ALinkStaysALinkAndItsTargetChanges) {
 }
 
 // A save that fails, run in a child process: without root's privileges
-// (root ignores permissions) and with its own file-size limit.
+// (root ignores permissions) and with its own file-size limit.  SIGXFSZ is
+// at its default, as a shell leaves it, so that the size limit would end an
+// editor that let the signal through.
 struct Failure {
   const char* name;
   mode_t folderMode, fileMode;
@@ -153,7 +156,7 @@ std::string SaveInChild(const Failure& c, const std::string& path, const Script&
     ::close(out[0]);
     if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
       ::_exit(3);
-    ::signal(SIGXFSZ, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{c.sizeLimit, c.sizeLimit};
     if (c.sizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(4);
     Harness h;
@@ -161,7 +164,11 @@ std::string SaveInChild(const Failure& c, const std::string& path, const Script&
     std::string seen = left ? "LEFT\n" : "EDITING\n";
     for (const Snapshot& s : h.waits)
       if (s.windows == 1) seen += s.video.RowText(9) + "\n" + s.video.RowText(11) + "\n" + s.video.RowText(12) + "\n";
-    seen += h.Last().video.RowText(kMessageRow) + "\n" + h.Last().video.RowText(kStatusRow);
+    seen += h.Last().video.RowText(kMessageRow) + "\n" + h.Last().video.RowText(kStatusRow) + "\n";
+    // The programs ed starts later must not inherit an ignored SIGXFSZ.
+    struct sigaction after {};
+    ::sigaction(SIGXFSZ, nullptr, &after);
+    seen += after.sa_handler == SIG_DFL ? "SIGXFSZ at its default" : "SIGXFSZ changed";
     const bool written = ::write(out[1], seen.data(), seen.size()) == static_cast<ssize_t>(seen.size());
     ::_exit(written ? 0 : 5);
   }
@@ -172,6 +179,7 @@ std::string SaveInChild(const Failure& c, const std::string& path, const Script&
   ::close(out[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) return std::string("child ended by signal ") + ::strsignal(WTERMSIG(status));
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed " + std::to_string(status);
   return seen;
 }
@@ -192,6 +200,7 @@ TEST_P(FailingSave, OldFileIntactReasonShownEditGoesOn) {
   EXPECT_NE(seen.find("The file on the disk is as it was."), std::string::npos) << seen;
   EXPECT_NE(seen.find(" Not saved: " + std::string(c.reason)), std::string::npos) << seen;  // row 25
   EXPECT_NE(seen.find("Changed"), std::string::npos) << seen;  // the edit is still there, unsaved
+  EXPECT_TRUE(seen.ends_with("SIGXFSZ at its default")) << seen;
   EXPECT_EQ(ReadFile(path), old);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"WIRDAT"});
 }
