@@ -8,6 +8,7 @@
 #include "atomic_file.h"
 #include "builtins.h"
 #include "dos_names.h"
+#include "terminal_text.h"
 
 namespace velt::vcmd {
 
@@ -103,12 +104,12 @@ int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   if (args.size() > 2) {
-    err << "Too many parameters - " << args[2] << "\n";
+    err << "Too many parameters - " << terminal_safe(args[2]) << "\n";
     return 1;
   }
   const std::string source = find_existing(args[0]);
   if (source.empty() || is_folder(source)) {
-    err << "File not found - " << args[0] << "\n";
+    err << "File not found - " << terminal_safe(args[0]) << "\n";
     out << kNoneCopied;
     return 1;
   }
@@ -119,13 +120,13 @@ int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   if (write_protected(destination)) {
-    err << "Access denied - " << args[1] << "\n";
+    err << "Access denied - " << terminal_safe(args[1]) << "\n";
     out << kNoneCopied;
     return 1;
   }
   std::string error;
   if (!copy_file(source, destination, error)) {
-    err << error << "\n";
+    err << terminal_safe(error) << "\n";
     out << kNoneCopied;
     return 1;
   }

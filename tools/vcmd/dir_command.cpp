@@ -13,6 +13,7 @@
 #include "builtins.h"
 #include "command_line.h"
 #include "dos_names.h"
+#include "terminal_text.h"
 
 namespace velt::vcmd {
 
@@ -70,14 +71,18 @@ std::string shown_folder(const std::string& folder) {
 }
 
 void list_entries(const std::vector<Entry>& entries, std::ostream& out) {
+  std::vector<std::string> names;
+  for (const auto& e : entries) names.push_back(terminal_safe(e.name));
   std::size_t width = 12;
-  for (const auto& e : entries) width = std::max(width, std::min<std::size_t>(e.name.size(), 40));
+  for (const auto& name : names) width = std::max(width, std::min<std::size_t>(name.size(), 40));
   unsigned long long files = 0, folders = 0, bytes = 0;
-  for (const auto& e : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    const std::string& name = names[i];
     const std::string size = e.folder ? "<DIR>" : with_separators(static_cast<unsigned long long>(e.size));
     char line[128];
     std::snprintf(line, sizeof line, " %14s  %s", size.c_str(), stamp(e.modified).c_str());
-    out << e.name << std::string(width > e.name.size() ? width - e.name.size() : 0, ' ') << line << "\n";
+    out << name << std::string(width > name.size() ? width - name.size() : 0, ' ') << line << "\n";
     if (e.folder) {
       ++folders;
     } else {
@@ -98,7 +103,7 @@ void list_entries(const std::vector<Entry>& entries, std::ostream& out) {
 
 int dir_command(const Words& args, std::ostream& out, std::ostream& err) {
   if (args.size() > 1) {
-    err << "Too many parameters - " << args[1] << "\n";
+    err << "Too many parameters - " << terminal_safe(args[1]) << "\n";
     return 1;
   }
   std::string folder = ".";
@@ -112,7 +117,7 @@ int dir_command(const Words& args, std::ostream& out, std::ostream& err) {
     pattern = pattern.substr(pattern.rfind('/') + 1);
   }
   if (pattern == "*.*") pattern = "*";  // DOS's "everything"
-  out << " Directory of " << shown_folder(folder) << "\n\n";
+  out << " Directory of " << terminal_safe(shown_folder(folder)) << "\n\n";
   const std::vector<Entry> entries = matching_entries(folder, pattern);
   if (entries.empty()) {
     err << "File Not Found\n";

@@ -11,6 +11,7 @@
 
 #include "dos_names.h"
 #include "program_lookup.h"
+#include "terminal_text.h"
 
 extern char** environ;
 
@@ -55,7 +56,7 @@ std::string print_one(const std::string& named, const std::optional<Spooler>& sp
   if (!spooler) return "no print spooler (lp or lpr) is installed";
   out.flush();
   const std::string failure = run_spooler(*spooler, file);
-  if (failure.empty()) out << file << " is queued for printing (" << spooler->name << ")\n";
+  if (failure.empty()) out << terminal_safe(file) << " is queued for printing (" << spooler->name << ")\n";
   return failure;
 }
 
@@ -76,14 +77,15 @@ int print_command(const std::vector<std::string>& args, const PrintSetting& sett
       err << "PRINT: no print spooler (lp or lpr) is installed\n";
       return 1;
     }
-    out << "PRINT uses " << spooler->path << ", " << printer_of(*spooler, setting) << "\n";
+    out << "PRINT uses " << terminal_safe(spooler->path) << ", " << terminal_safe(printer_of(*spooler, setting))
+        << "\n";
     return 0;
   }
   bool failed = false;
   for (const auto& file : args) {
     const std::string failure = print_one(file, spooler, out);
     if (!failure.empty()) {
-      err << "PRINT: cannot print " << file << ": " << failure << "\n";
+      err << "PRINT: cannot print " << terminal_safe(file) << ": " << terminal_safe(failure) << "\n";
       failed = true;
     }
   }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "builtins.h"
@@ -175,6 +177,65 @@ class RecordingPause : public KeyPause {
   void wait(std::ostream&) override { ++waits; }
   int waits = 0;
 };
+
+// The bytes a terminal acts on: below a blank, DEL, and the 8-bit controls
+// (alone or as UTF-8); what is left after the report's own line ends.
+bool has_control_bytes(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\n') continue;
+    if (byte < 0x20 || byte == 0x7f || (byte >= 0x80 && byte < 0xa0)) return true;
+    if (byte == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xa0) return true;
+  }
+  return false;
+}
+
+int count_lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+// A name can hold any byte but / and NUL: an escape sequence or a line feed
+// in it must not reach the terminal as such, nor fake a line of the report.
+TEST(ControlBytesInNames, NoCommandSendsThemToTheTerminal) {
+  TempFolder folder;
+  const std::string odd = "WIRDAT\033[31mRED\nFAKE 1 file(s)\r\x7f\xc2\x9b" "2J";
+  folder.write(odd, "x");
+  folder.write("WIRDAT-U", "sorted\n");
+  ::mkdir((folder / (odd + "D")).c_str(), 0755);
+  struct Case {
+    const char* what;
+    std::function<Outcome()> run;
+    std::string expected_shown;
+  };
+  const std::string shown = "WIRDAT?[31mRED?FAKE 1 file(s)???2J";
+  RecordingPause pause;
+  const Case cases[] = {
+      {"DIR", [&] { return run(dir_command, {folder / "WIRDAT*"}); }, shown},
+      {"DIR of a folder so named", [&] { return run(dir_command, {folder / (odd + "D/*")}); },
+       folder.path() + "/" + shown + "D"},
+      {"COPY of a missing source", [&] { return run(copy_command, {folder / (odd + "X"), folder / "OUT"}); },
+       shown + "X"},
+      {"COPY onto a read-only target", [&] {
+         ::chmod((folder / odd).c_str(), 0444);
+         return run(copy_command, {folder / "WIRDAT-U", folder / odd});
+       }, shown},
+      {"COPY into a missing folder", [&] { return run(copy_command, {folder / "WIRDAT-U", folder / (odd + "/X")}); },
+       shown + "/X"},
+      {"COPY with too many words", [&] { return run(copy_command, {"A", "B", odd}); }, shown},
+      {"DIR with too many words", [&] { return run(dir_command, {"A", odd}); }, shown},
+      {"PRINT of a missing file", [&] {
+         std::ostringstream out, err;
+         const int status = print_command({folder / (odd + "X")}, {folder.path(), "", ""}, out, err, pause);
+         return Outcome{status, out.str(), err.str()};
+       }, shown + "X"},
+  };
+  for (const auto& c : cases) {
+    const auto result = c.run();
+    const std::string all = result.out + result.err;
+    EXPECT_FALSE(has_control_bytes(all)) << c.what << ": " << all;
+    EXPECT_NE(all.find(c.expected_shown), std::string::npos) << c.what << ": " << all;
+  }
+  const auto listed = run(dir_command, {folder / "WIRDAT*"});
+  EXPECT_EQ(count_lines(listed.out), 7) << "a name made a line of its own:\n" << listed.out;
+}
 
 class PrintCommand : public ::testing::Test {
  protected:
