@@ -9,18 +9,24 @@
 #include <cstring>
 #include <utility>
 
+#include "list/vanished_pages.h"
+
 namespace velt::list {
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)),
+    : fd_(std::exchange(other.fd_, -1)),
+      data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
+      watch_(std::exchange(other.watch_, -1)),
       error_(std::move(other.error_)) {}
 
 MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
   if (this != &other) {
     Release();
+    fd_ = std::exchange(other.fd_, -1);
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
+    watch_ = std::exchange(other.watch_, -1);
     error_ = std::move(other.error_);
   }
   return *this;
@@ -28,39 +34,79 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
 
 MappedFile::~MappedFile() { Release(); }
 
-void MappedFile::Release() {
+void MappedFile::Unmap() {
+  UnwatchMapping(watch_);
+  watch_ = -1;
   if (data_ != nullptr) munmap(const_cast<char*>(data_), size_);
   data_ = nullptr;
   size_ = 0;
 }
 
+void MappedFile::Release() {
+  Unmap();
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+// Maps fd_ at its present size; an error leaves nothing mapped.
+void MappedFile::Map() {
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) {
+    error_ = std::strerror(errno);
+    return;
+  }
+  if (st.st_size == 0) return;
+  const auto size = static_cast<std::size_t>(st.st_size);
+  void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, 0);
+  if (p == MAP_FAILED) {
+    error_ = std::strerror(errno);
+    return;
+  }
+  watch_ = WatchMapping(p, size);
+  if (watch_ < 0) {
+    munmap(p, size);
+    error_ = "Too many files mapped at once";
+    return;
+  }
+  data_ = static_cast<const char*>(p);
+  size_ = size;
+}
+
 MappedFile MappedFile::Open(const std::string& path) {
   MappedFile f;
   // O_NONBLOCK: opening a FIFO must not wait for a writer.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
+  f.fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (f.fd_ < 0) {
     f.error_ = std::strerror(errno);
     return f;
   }
   struct stat st {};
-  if (fstat(fd, &st) != 0) {
+  if (fstat(f.fd_, &st) != 0) {
     f.error_ = std::strerror(errno);
   } else if (S_ISDIR(st.st_mode)) {
     f.error_ = std::strerror(EISDIR);
   } else if (!S_ISREG(st.st_mode)) {
     // A device or pipe may never end; only plain files are shown.
     f.error_ = "Not a regular file";
-  } else if (st.st_size > 0) {
-    void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (p == MAP_FAILED) {
-      f.error_ = std::strerror(errno);
-    } else {
-      f.data_ = static_cast<const char*>(p);
-      f.size_ = static_cast<std::size_t>(st.st_size);
-    }
+  } else {
+    f.Map();
   }
-  close(fd);
+  if (!f.ok()) f.Release();
   return f;
+}
+
+bool MappedFile::Changed() const {
+  if (fd_ < 0) return false;
+  if (PagesVanished(watch_)) return true;
+  struct stat st {};
+  return fstat(fd_, &st) != 0 || static_cast<std::size_t>(st.st_size) != size_;
+}
+
+void MappedFile::Remap() {
+  if (fd_ < 0) return;
+  Unmap();
+  Map();
+  if (!ok()) Release();
 }
 
 }  // namespace velt::list

@@ -1,6 +1,7 @@
 #pragma once
 // A file's bytes, mapped read-only: a file of many megabytes costs no copy
-// and no read until its pages are shown.
+// and no read until its pages are shown.  Another program may change the
+// file meanwhile; Changed() tells, and Remap() shows it as it is now.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,13 +22,24 @@ class MappedFile {
 
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
+  // Pages that a cut took away read as zeros until Remap().
   std::string_view bytes() const { return {data_, size_}; }
 
+  // True when the file no longer has the size mapped, or pages of the
+  // mapping vanished because another program cut the file short.
+  bool Changed() const;
+  // Maps the same file again at its present size.
+  void Remap();
+
  private:
+  void Map();
+  void Unmap();
   void Release();
 
+  int fd_ = -1;  // kept open, so that the size checked is that of the file mapped
   const char* data_ = nullptr;
   std::size_t size_ = 0;
+  int watch_ = -1;
   std::string error_;
 };
 

@@ -2,6 +2,7 @@
 // A headless run of the viewer: a script of keys in; the video memory at
 // every key wait, the tones and the exit status out.  Files are made in a
 // temporary folder of the test's own.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ class ListRun {
   // Row text with trailing blanks cut.
   std::string Trimmed(int row) const;
 };
+
+// Runs `body` in a child process, so that a crash fails one test rather
+// than ending them all: what the body returned, or how the child ended
+// ("ended by signal Bus error", "exited with 1").
+std::string InChild(const std::function<std::string()>& body);
 
 // `n` lines "<prefix> line k" for k = 1..n, each ended with LF.
 std::string NumberedLines(const std::string& prefix, int n);

@@ -1,9 +1,14 @@
 #include "list/mapped_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "list_harness.h"
 
@@ -51,6 +56,85 @@ TEST(MappedFile, MovedMappingStaysValid) {
   EXPECT_EQ(second.bytes(), "alpha");
   second = MappedFile::Open(folder.Write("b", "beta"));
   EXPECT_EQ(second.bytes(), "beta");
+}
+
+TEST(MappedFile, ChangesOfTheFileAreSeenAndRemapShowsThem) {
+  const struct {
+    const char* name;
+    std::string now;  // what another program leaves in the file
+    bool changed;
+  } cases[] = {
+      {"untouched", "alpha\n", false},
+      {"grown", "alpha\nbeta\n", true},
+      {"cut short", "al", true},
+      {"emptied", "", true},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string path = folder.Write("f", "alpha\n");
+    MappedFile file = MappedFile::Open(path);
+    ASSERT_TRUE(file.ok()) << file.error();
+    if (c.now != "alpha\n") std::ofstream(path, std::ios::binary | std::ios::trunc) << c.now;
+    EXPECT_EQ(file.Changed(), c.changed) << c.name;
+    file.Remap();
+    EXPECT_TRUE(file.ok()) << c.name << ": " << file.error();
+    EXPECT_EQ(file.bytes(), c.now) << c.name;
+    EXPECT_FALSE(file.Changed()) << c.name;
+  }
+}
+
+TEST(MappedFile, ChangesOfAFileThatCannotBeReadAreNotLookedFor) {
+  MappedFile file = MappedFile::Open("/nonexistent/f");
+  EXPECT_FALSE(file.Changed());
+  file.Remap();
+  EXPECT_EQ(file.error(), std::strerror(ENOENT));
+}
+
+// Pages that another program's cut took out of the mapping would raise
+// SIGBUS when read; they read as zeros instead, and the file says it changed.
+TEST(MappedFile, PagesCutAwayReadAsZerosUntilRemapped) {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::string said = InChild([page] {
+    TempFolder folder;
+    const std::string bytes(5 * page, 'x');
+    const std::string path = folder.Write("f", bytes);
+    MappedFile file = MappedFile::Open(path);
+    std::string seen(1, file.bytes()[4 * page]);  // the pages are in the mapping
+    if (::truncate(path.c_str(), 100) != 0) return std::string("no truncate");
+    seen += file.bytes()[3 * page] == '\0' ? " zeros" : " bytes";
+    seen += file.bytes()[99] == 'x' ? " kept" : " lost";
+    seen += file.Changed() ? " changed" : " same";
+    file.Remap();
+    seen += " " + std::to_string(file.bytes().size());
+    return seen;
+  });
+  EXPECT_EQ(said, "x zeros kept changed 100");
+}
+
+// Only the mappings list watches are spared: any other SIGBUS still ends
+// the process, through the handler that was there before (the default, or
+// the sanitizer's report).
+TEST(MappedFile, OtherBusErrorsStillEndTheProcess) {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const auto faultElsewhere = [page] {
+    TempFolder folder;
+    const MappedFile watched = MappedFile::Open(folder.Write("watched", "w"));
+    const std::string path = folder.Write("other", std::string(2 * page, 'o'));
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const auto* other = static_cast<const volatile char*>(::mmap(nullptr, 2 * page, PROT_READ, MAP_PRIVATE, fd, 0));
+    if (other == MAP_FAILED || ::truncate(path.c_str(), 0) != 0) return std::string("no setup");
+    return std::string(1, other[page]);
+  };
+  const auto sent = [] {
+    TempFolder folder;
+    const MappedFile watched = MappedFile::Open(folder.Write("watched", "w"));
+    ::kill(::getpid(), SIGBUS);
+    return std::string("lived on");
+  };
+  for (const auto& body : {std::function<std::string()>(faultElsewhere), std::function<std::string()>(sent)}) {
+    const std::string said = InChild(body);
+    EXPECT_TRUE(said == std::string("ended by signal ") + ::strsignal(SIGBUS) || said == "exited with 1") << said;
+  }
 }
 
 }  // namespace
