@@ -20,6 +20,16 @@ class ShownFile {
   std::string_view bytes() const { return file_.bytes(); }
   LineIndex& lines() { return lines_; }
 
+  // Maps the file anew when another program has changed its size or cut it
+  // short under the mapping; then the lines are indexed from the start
+  // again and the result is true.
+  bool Refresh() {
+    if (!file_.Changed()) return false;
+    file_.Remap();
+    lines_ = LineIndex(file_.bytes());
+    return true;
+  }
+
  private:
   MappedFile file_;
   LineIndex lines_;  // refers to file_'s mapping

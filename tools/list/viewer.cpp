@@ -25,11 +25,23 @@ int Viewer::Run() {
   }
   Enter(0, Place::FirstPage);
   for (;;) {
-    Draw();
+    DrawAsItIsNow();
     const std::string key = io_.WaitKey();
     message_.clear();
+    FollowChanges();  // the key acts on the file as it is now
     if (!HandleKey(key)) return 0;
   }
+}
+
+// Another program may change the file while it is shown.  Its size is
+// looked at before each key and each screen (one fstat, so paging stays
+// instant); a cut that lands in between reads as zeros until then.
+bool Viewer::FollowChanges() {
+  if (!shown_->Refresh()) return false;
+  match_.reset();
+  if (top_ > 0 && !HasLine(top_)) ShowLastPage();
+  message_ = " The file was changed by another program; shown as it is now.";
+  return true;
 }
 
 void Viewer::Enter(std::size_t fileNo, Place place) {
@@ -38,6 +50,7 @@ void Viewer::Enter(std::size_t fileNo, Place place) {
   top_ = 0;
   left_ = 0;
   match_.reset();
+  message_.clear();  // it spoke of the file left
   if (place == Place::LastPage) ShowLastPage();
 }
 

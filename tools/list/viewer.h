@@ -46,8 +46,10 @@ class Viewer {
   void ShowMatch(std::size_t offset, std::size_t length);
   void Enter(std::size_t fileNo, Place place);
   bool HasLine(std::size_t n);
+  bool FollowChanges();
 
   // Drawing (viewer_screen.cpp).
+  void DrawAsItIsNow();
   void Draw();
   void DrawStatus();
   void DrawText();

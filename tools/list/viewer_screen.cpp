@@ -40,6 +40,14 @@ std::string FitName(const std::string& name, std::size_t room) {
 
 }  // namespace
 
+// A screen drawn from pages that vanished while it was drawn is drawn again
+// from the file as it is now.
+void Viewer::DrawAsItIsNow() {
+  FollowChanges();
+  Draw();
+  if (FollowChanges()) Draw();
+}
+
 void Viewer::Draw() {
   DrawText();
   DrawMatch();
