@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_checks.h"
+
 namespace velt::sortf {
 
 namespace {
@@ -21,24 +23,15 @@ InputFile::~InputFile() {
 }
 
 bool InputFile::open(const std::string& path, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = failure("cannot open " + path, errno);
-    return false;
-  }
   struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    error = failure("cannot read " + path, errno);
-    ::close(fd);
-    return false;
-  }
-  if (S_ISDIR(info.st_mode)) {
-    error = failure("cannot read " + path, EISDIR);
-    ::close(fd);
+  std::string why;
+  const int fd = tools::open_regular_file(path, info, why);
+  if (fd < 0) {
+    error = "cannot open " + path + ": " + why;
     return false;
   }
   bool ok = true;
-  if (S_ISREG(info.st_mode) && info.st_size > 0) {
+  if (info.st_size > 0) {
     size_ = static_cast<std::size_t>(info.st_size);
     void* map = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     if (map != MAP_FAILED) {
@@ -48,8 +41,6 @@ bool InputFile::open(const std::string& path, std::string& error) {
       size_ = 0;
       ok = read_all(fd, path, error);
     }
-  } else if (!S_ISREG(info.st_mode)) {
-    ok = read_all(fd, path, error);
   }
   ::close(fd);
   return ok;

@@ -1,5 +1,6 @@
-// sortf's input: a regular file is mapped, anything else (a pipe, a
-// terminal) is read whole.
+// sortf's input: a regular file, mapped (or read whole where it cannot be
+// mapped). Anything else is refused: a pipe would block the open, a device
+// might never end.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "atomic_file.h"
+#include "file_checks.h"
 #include "input_file.h"
 #include "key_switch.h"
 #include "line_order.h"
@@ -84,7 +85,7 @@ std::optional<KeySpec> parse_key(const std::vector<std::string>& args, std::stri
 
 CommandResult sort_into(const InputFile& input, const std::string& in_path, const std::string& out_path,
                         const KeySpec& key, unsigned cpus) {
-  SignalGuard guard;
+  tools::SignalGuard guard;
   const bool replaces_input = same_file(in_path, out_path);
   tools::AtomicFile output;
   std::string error;
@@ -110,6 +111,8 @@ CommandResult run_sortf(const std::vector<std::string>& args, unsigned cpus) {
   std::string error;
   const auto key = parse_key(args, error);
   if (!key) return {2, "sortf: " + error + "\n" + kUsage};
+  // Replacing by rename would go round the user's protection of the file.
+  if (tools::write_protected(args[1])) return failed(args[1] + " is read-only; it is left as it was");
   InputFile input;
   if (!input.open(args[0], error)) return failed(error + "; " + args[1] + " is left as it was");
   if (input.bytes().size() >= Places::kMaxBytes) {

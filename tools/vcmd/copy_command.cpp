@@ -8,6 +8,7 @@
 #include "atomic_file.h"
 #include "builtins.h"
 #include "dos_names.h"
+#include "file_checks.h"
 #include "terminal_text.h"
 
 namespace velt::vcmd {
@@ -30,14 +31,6 @@ bool same_file(const std::string& a, const std::string& b) {
   struct stat sa {}, sb {};
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
          sa.st_ino == sb.st_ino;
-}
-
-// A read-only master file is the user's protection: replacing it by rename
-// would go round it, so it is refused as DOS refused it.
-bool write_protected(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
-  return (info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 bool write_all(int fd, const char* bytes, std::size_t count) {
@@ -77,11 +70,11 @@ bool copy_contents(int from, mode_t mode, const std::string& to, std::string& er
 }
 
 bool copy_file(const std::string& source, const std::string& destination, std::string& error) {
-  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat info {};
-  if (from < 0 || ::fstat(from, &info) != 0) {
-    error = tools::errno_text("cannot read " + source, errno);
-    if (from >= 0) ::close(from);
+  std::string why;
+  const int from = tools::open_regular_file(source, info, why);
+  if (from < 0) {
+    error = "cannot read " + source + ": " + why;
     return false;
   }
   const bool copied = copy_contents(from, info.st_mode & 0777, destination, error);
@@ -119,7 +112,8 @@ int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
     out << kNoneCopied;
     return 1;
   }
-  if (write_protected(destination)) {
+  // A read-only target is refused as DOS refused it.
+  if (tools::write_protected(destination)) {
     err << "Access denied - " << terminal_safe(args[1]) << "\n";
     out << kNoneCopied;
     return 1;

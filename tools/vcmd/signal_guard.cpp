@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-namespace velt::sortf {
+namespace velt::tools {
 
 namespace {
 
@@ -35,4 +35,4 @@ bool SignalGuard::ending_signal_pending() const {
   return false;
 }
 
-}  // namespace velt::sortf
+}  // namespace velt::tools

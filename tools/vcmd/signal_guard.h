@@ -1,12 +1,12 @@
-// While sortf has a temporary file, the signals that would end it are held
-// back (and SIGXFSZ is ignored, so that a write past the file size limit
+// While COPY or sortf has a temporary file, the signals that would end it are
+// held back (and SIGXFSZ is ignored, so that a write past the file size limit
 // fails instead of killing the program): the temporary file can always be
 // removed first. A held-back signal is delivered when the guard goes.
 #pragma once
 
 #include <signal.h>
 
-namespace velt::sortf {
+namespace velt::tools {
 
 class SignalGuard {
  public:
@@ -24,4 +24,4 @@ class SignalGuard {
   struct sigaction old_xfsz_ {};
 };
 
-}  // namespace velt::sortf
+}  // namespace velt::tools

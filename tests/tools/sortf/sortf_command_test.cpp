@@ -113,6 +113,35 @@ TEST_F(SortfCommand, AFolderAsInputIsRefused) {
   expect_old_output_intact();
 }
 
+// A pipe would block sortf in open, a device would never end.
+TEST_F(SortfCommand, AnInputThatIsNotARegularFileIsRefused) {
+  ASSERT_EQ(::mkfifo((folder / "PIPE").c_str(), 0600), 0);
+  for (const std::string& input : {folder / "PIPE", std::string("/dev/null")}) {
+    const auto result = run_child({SORTF_BINARY, input, folder / "OUT", "/+1"});
+    EXPECT_EQ(result.signal, 0) << input << ": blocked";
+    EXPECT_EQ(result.status, 1) << input;
+    EXPECT_EQ(result.err, "sortf: cannot open " + input + ": not a regular file; " + folder / "OUT" +
+                              " is left as it was\n");
+    EXPECT_EQ(folder.read("OUT"), kOldOutput);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"IN", "OUT", "PIPE"})) << "a temporary file stayed";
+  }
+}
+
+// Replacing by rename would go round the user's protection of the file.
+TEST_F(SortfCommand, AReadOnlyOutputIsRefusedAndLeftAlone) {
+  for (const char* output : {"OUT", "IN"}) {
+    ASSERT_EQ(::chmod((folder / output).c_str(), 0444), 0);
+    const auto result = sortf({"IN", output, "/+1"});
+    EXPECT_EQ(result.status, 1) << output;
+    EXPECT_EQ(result.message, "sortf: " + folder / output + " is read-only; it is left as it was");
+    EXPECT_EQ(folder.read("IN"), kInput);
+    expect_old_output_intact();
+    struct stat info {};
+    ASSERT_EQ(::stat((folder / output).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u) << output;
+  }
+}
+
 TEST_F(SortfCommand, BadSwitchesAndWrongUseChangeNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {"IN", "OUT", "/+0,5"}, {"IN", "OUT", "/+5,3"}, {"IN", "OUT", "+1,24"},  {"IN", "OUT", "/+1,24", "/X"},

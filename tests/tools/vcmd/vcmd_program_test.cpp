@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -79,6 +80,21 @@ TEST_F(VcmdProgram, BuiltInsAnswerInAnyCase) {
   EXPECT_EQ(listed.status, 0);
   EXPECT_NE(listed.out.find("WIRDAT-P"), std::string::npos) << listed.out;
   EXPECT_NE(listed.out.find("2 file(s)"), std::string::npos) << listed.out;
+}
+
+// A pipe would block COPY in open, a device would fill the disk: only a
+// regular file is copied, and the target stays as it was.
+TEST_F(VcmdProgram, CopyRefusesASourceThatIsNotARegularFile) {
+  ASSERT_EQ(::mkfifo((work / "PIPE").c_str(), 0600), 0);
+  for (const std::string& source : {work / "PIPE", std::string("/dev/null")}) {
+    const auto result = vcmd("COPY " + source + " WIRDAT");
+    EXPECT_EQ(result.signal, 0) << source << ": blocked";
+    EXPECT_EQ(result.status, 1) << source;
+    EXPECT_EQ(result.err, "cannot read " + source + ": not a regular file\n") << source;
+    EXPECT_EQ(result.out, "        0 file(s) copied\n") << source;
+    EXPECT_EQ(work.read("WIRDAT"), "delta\nAlpha\ncharlie\nbravo\n") << source;
+    EXPECT_EQ(work.names(), (std::vector<std::string>{"PIPE", "WIRDAT"})) << source;
+  }
 }
 
 TEST_F(VcmdProgram, WrongUseIsSaid) {
