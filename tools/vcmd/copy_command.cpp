@@ -9,6 +9,7 @@
 #include "builtins.h"
 #include "dos_names.h"
 #include "file_checks.h"
+#include "signal_guard.h"
 #include "terminal_text.h"
 
 namespace velt::vcmd {
@@ -48,12 +49,18 @@ bool write_all(int fd, const char* bytes, std::size_t count) {
 }
 
 // Copies the open file `from` into a temporary file that then replaces `to`.
+// A signal that would end COPY meanwhile waits for the temporary file to go.
 bool copy_contents(int from, mode_t mode, const std::string& to, std::string& error) {
+  const tools::SignalGuard guard;  // made first, so it goes after the temporary file
   tools::AtomicFile target;
   if (!target.open(to, mode, error)) return false;
   constexpr std::size_t kBlock = 1 << 20;
   const auto block = std::make_unique<char[]>(kBlock);
   while (true) {
+    if (guard.ending_signal_pending()) {
+      error = "interrupted; " + to + " is left as it was";
+      return false;
+    }
     const ssize_t got = ::read(from, block.get(), kBlock);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {

@@ -104,6 +104,7 @@ ChildResult run_child(const std::vector<std::string>& argv_in, const ChildOption
   if (child == 0) become_child(argv, envp, options, out[1], err[1]);
   ::close(out[1]);
   ::close(err[1]);
+  if (options.started) options.started(child);
   ChildResult result;
   // A child that hangs is killed, and fails its test by the signal.
   if (!gather(out[0], err[0], result)) ::kill(child, SIGKILL);

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/types.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@ struct ChildOptions {
   rlim_t file_size_limit = RLIM_INFINITY;
   bool ignore_sigxfsz = false;
   int terminal = -1;                  // a pty slave to make the controlling terminal
+  std::function<void(pid_t)> started;  // told the child's id once it runs
 };
 
 struct ChildResult {

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -94,6 +96,47 @@ TEST_F(VcmdProgram, CopyRefusesASourceThatIsNotARegularFile) {
     EXPECT_EQ(result.out, "        0 file(s) copied\n") << source;
     EXPECT_EQ(work.read("WIRDAT"), "delta\nAlpha\ncharlie\nbravo\n") << source;
     EXPECT_EQ(work.names(), (std::vector<std::string>{"PIPE", "WIRDAT"})) << source;
+  }
+}
+
+// Waits for a file whose name starts with `prefix` to be made in the folder
+// watched by `watch`; false after 10 s.
+bool wait_for_file(int watch, const std::string& prefix) {
+  alignas(inotify_event) char events[4096];
+  while (true) {
+    pollfd fd{watch, POLLIN, 0};
+    if (::poll(&fd, 1, 10000) <= 0) return false;
+    const ssize_t got = ::read(watch, events, sizeof events);
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len > 0 && std::string(event->name).rfind(prefix, 0) == 0) return true;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+}
+
+// A signal that ends COPY while it writes its temporary file: the file goes
+// first, the target stays as it was, and COPY still ends by that signal.
+TEST_F(VcmdProgram, CopyEndedByASignalLeavesNoTemporaryFile) {
+  work.write("BIG", std::string(32 << 20, 'x'));
+  const std::string master = work.read("WIRDAT");
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, work.path().c_str(), IN_CREATE), 0);
+    std::promise<pid_t> pid;
+    ChildOptions options;
+    options.folder = work.path();
+    options.started = [&](pid_t child) { pid.set_value(child); };
+    auto running = std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "COPY BIG WIRDAT"}, options); });
+    const pid_t child = pid.get_future().get();
+    EXPECT_TRUE(wait_for_file(watch, ".WIRDAT.")) << "no temporary file seen";
+    ::kill(child, sig);
+    const auto result = running.get();
+    ::close(watch);
+    EXPECT_EQ(result.signal, sig) << result.err;
+    EXPECT_EQ(work.read("WIRDAT"), master) << "signal " << sig;
+    EXPECT_EQ(work.names(), (std::vector<std::string>{"BIG", "WIRDAT"})) << "signal " << sig;
   }
 }
 
