@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "atomic_file.h"
+#include "bus_error_guard.h"
 #include "file_checks.h"
 #include "input_file.h"
 #include "key_switch.h"
@@ -83,6 +84,8 @@ std::optional<KeySpec> parse_key(const std::vector<std::string>& args, std::stri
   return key;
 }
 
+}  // namespace
+
 CommandResult sort_into(const InputFile& input, const std::string& in_path, const std::string& out_path,
                         const KeySpec& key, unsigned cpus) {
   tools::SignalGuard guard;
@@ -92,7 +95,12 @@ CommandResult sort_into(const InputFile& input, const std::string& in_path, cons
   if (!output.open(out_path, 0666, error)) return failed(error);
   FileSink sink(output.fd());
   const auto bytes = input.bytes();
-  const SortOutcome outcome = sort_lines(bytes, key, choose_threads(bytes.size(), cpus), sink);
+  SortOutcome outcome;
+  {
+    const BusErrorGuard cut_short(output.temp_path(), "sortf: " + in_path + " was cut short while it was sorted; " +
+                                                          out_path + " is left as it was");
+    outcome = sort_lines(bytes, key, choose_threads(bytes.size(), cpus), sink);
+  }
   if (!outcome.written) return failed(tools::errno_text("cannot write " + out_path, sink.error()));
   if (guard.ending_signal_pending()) {
     output.abandon();
@@ -103,8 +111,6 @@ CommandResult sort_into(const InputFile& input, const std::string& in_path, cons
   return {0, std::to_string(outcome.records) + (outcome.records == 1 ? " record" : " records") +
                  " sorted on " + describe_columns(key) + " into " + out_path};
 }
-
-}  // namespace
 
 CommandResult run_sortf(const std::vector<std::string>& args, unsigned cpus) {
   if (args.size() < 3 || args.size() > 4) return {2, kUsage};

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "input_file.h"
+#include "key_switch.h"
+
 namespace velt::sortf {
 
 struct CommandResult {
@@ -13,5 +16,10 @@ struct CommandResult {
 
 // `args` are the words after the program's name.
 CommandResult run_sortf(const std::vector<std::string>& args, unsigned cpus);
+
+// The sort itself, from an input already open: what run_sortf does once it
+// has checked its words and opened INPUT.
+CommandResult sort_into(const InputFile& input, const std::string& in_path, const std::string& out_path,
+                        const KeySpec& key, unsigned cpus);
 
 }  // namespace velt::sortf

@@ -2,10 +2,12 @@
 // leaves the old output exactly as it was with no temporary file behind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "child_process.h"
+#include "input_file.h"
 #include "key_switch.h"
 #include "reference_sort.h"
 #include "sortf_command.h"
@@ -159,6 +161,25 @@ TEST_F(SortfCommand, AnOutputFolderThatDoesNotExistIsNamed) {
   const auto result = run_sortf({folder / "IN", folder / "nowhere/OUT", "/+1"}, 2);
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.message.find(folder / "nowhere/OUT"), std::string::npos) << result.message;
+  expect_old_output_intact();
+}
+
+// The input is mapped: cut short by another program while sortf reads it,
+// its missing pages raise SIGBUS. Here it is cut after the mapping and
+// before the sort, so the sort reads only pages that are gone.
+TEST_F(SortfCommand, AnInputCutShortWhileItIsSortedChangesNothing) {
+  std::string big;
+  for (int i = 0; i < 100000; ++i) big += "record " + std::to_string(100000 - i) + "\n";
+  folder.write("IN", big);
+  InputFile input;
+  std::string error;
+  ASSERT_TRUE(input.open(folder / "IN", error)) << error;
+  ASSERT_EQ(::truncate((folder / "IN").c_str(), 0), 0);
+  GTEST_FLAG_SET(death_test_style, "fast");  // the child must work in this test's folder
+  EXPECT_EXIT(sort_into(input, folder / "IN", folder / "OUT", *parse_key_switch("/+1"), 4),
+              ::testing::ExitedWithCode(1),
+              "^sortf: " + folder / "IN" + " was cut short while it was sorted; " + folder / "OUT" +
+                  " is left as it was\n$");
   expect_old_output_intact();
 }
 
