@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,11 +11,40 @@ namespace velt::vcmd {
 
 namespace {
 
-bool read_one_byte(int fd) {
+// Its only work is to end the read that SIGCONT resumes, so that the
+// terminal's mode can be set again.
+void on_continue(int) {}
+
+// While it lives, SIGCONT interrupts a read instead of resuming it.
+class ContinueInterrupts {
+ public:
+  ContinueInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = on_continue;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART
+    sigaction(SIGCONT, &action, &old_);
+  }
+  ContinueInterrupts(const ContinueInterrupts&) = delete;
+  ContinueInterrupts& operator=(const ContinueInterrupts&) = delete;
+  ~ContinueInterrupts() { sigaction(SIGCONT, &old_, nullptr); }
+
+ private:
+  struct sigaction old_ {};
+};
+
+// Reads one key in single-key mode. After Ctrl-Z and fg the shell has given
+// the terminal back in its own line mode, so the mode is set again after
+// every interruption, keeping what was typed meanwhile (TCSANOW).
+void read_one_key(int tty, const termios& single) {
+  const ContinueInterrupts interrupts;
   char byte = 0;
   while (true) {
-    const ssize_t got = ::read(fd, &byte, 1);
-    if (got >= 0 || errno != EINTR) return got == 1;
+    const ssize_t got = ::read(tty, &byte, 1);
+    if (got >= 0 || errno != EINTR) return;
+    while (::tcsetattr(tty, TCSANOW, &single) != 0) {
+      if (errno != EINTR) return;
+    }
   }
 }
 
@@ -36,7 +66,7 @@ void TerminalPause::wait(std::ostream& out) {
   single.c_cc[VMIN] = 1;
   single.c_cc[VTIME] = 0;
   if (::tcsetattr(tty, TCSAFLUSH, &single) == 0) {
-    read_one_byte(tty);
+    read_one_key(tty, single);
     ::tcsetattr(tty, TCSAFLUSH, &saved);
   }
   [[maybe_unused]] const ssize_t ended = ::write(tty, "\r\n", 2);

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <thread>
 
 #include "child_process.h"
 
@@ -216,6 +218,64 @@ TEST_F(VcmdProgram, PrintThatFailsWaitsForAKeyOnTheTerminalAndRestoresIt) {
   const auto result = running.get();
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("no print spooler (lp or lpr) is installed"), std::string::npos) << result.err;
+  termios after {};
+  ASSERT_EQ(::tcgetattr(pty.slave(), &after), 0);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+}
+
+// Whether `check` holds within `ms`.
+template <typename Check>
+bool within(int ms, Check check) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!check()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+bool single_key_mode(int tty) {
+  termios modes {};
+  return ::tcgetattr(tty, &modes) == 0 && (modes.c_lflag & (ICANON | ECHO)) == 0;
+}
+
+bool stopped(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const auto end_of_name = line.rfind(')');
+  return end_of_name != std::string::npos && line.compare(end_of_name, 3, ") T") == 0;
+}
+
+// Ctrl-Z then fg: the shell gives the terminal back in its own (line) mode,
+// so the pause must take a single key again, not wait for Enter.
+TEST_F(VcmdProgram, PrintsPauseTakesASingleKeyAgainAfterAStopAndContinue) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+  termios before {};
+  ASSERT_EQ(::tcgetattr(pty.slave(), &before), 0);
+  std::promise<pid_t> pid;
+  ChildOptions options;
+  options.folder = work.path();
+  options.terminal = pty.slave();
+  options.env = {"PATH=" + bin.path()};  // no spooler
+  options.started = [&](pid_t child) { pid.set_value(child); };
+  auto running = std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options); });
+  const pid_t child = pid.get_future().get();
+  EXPECT_NE(pty.read_until("Press any key", 10000).find("Press any key"), std::string::npos);
+  ASSERT_TRUE(within(10000, [&] { return single_key_mode(pty.slave()); }));
+  ASSERT_EQ(::kill(child, SIGSTOP), 0);
+  EXPECT_TRUE(within(10000, [&] { return stopped(child); }));
+  ASSERT_EQ(::tcsetattr(pty.slave(), TCSANOW, &before), 0);  // as the shell does
+  ASSERT_EQ(::kill(child, SIGCONT), 0);
+  EXPECT_TRUE(within(10000, [&] { return single_key_mode(pty.slave()); })) << "still in line mode";
+  ASSERT_EQ(::write(pty.master(), "x", 1), 1);
+  const bool ended = running.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  EXPECT_TRUE(ended) << "the key did not end the pause";
+  if (!ended) {
+    [[maybe_unused]] const ssize_t enter = ::write(pty.master(), "\n", 1);  // lets it end
+  }
+  EXPECT_EQ(running.get().status, 1);
   termios after {};
   ASSERT_EQ(::tcgetattr(pty.slave(), &after), 0);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
