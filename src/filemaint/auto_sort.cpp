@@ -31,13 +31,7 @@ Entry AutoSortCommand(Velt& v) {
   v.windows.PrintWindow(3, 4, "created from the data contained in WIRDAT file.");
   ListSortedFiles(v);
   WriteContinuePrompt(v, 5);
-  switch (ContinueOrAbort(v)) {
-    case Answer::Help: return Entry::HelpFacility;
-    case Answer::Abort:
-      ShowFirstSlot(v, " Options ");
-      return Entry::MainBarLoop;
-    case Answer::Go: break;
-  }
+  if (const auto next = HelpOrBackToMainBar(v)) return *next;
   PrepareShell(v);
   RunAllSorts(v);
   v.video.ClearScreen();

@@ -1,6 +1,7 @@
 #include "filemaint/directory_listing.h"
 
 #include "filemaint/command_lines.h"
+#include "shell/main_bar.h"
 #include "shell/shared_prompts.h"
 
 namespace velt {
@@ -11,6 +12,18 @@ void SortAndListDirectory(Velt& v) {
   v.video.ClearScreen();
   v.video.WriteText("Directory of WIRDAT Files", true);
   RunCommandLine(v, kListDirectoryLine);
+}
+
+std::optional<Entry> HelpOrBackToMainBar(Velt& v) {
+  switch (ContinueOrAbort(v)) {
+    case Answer::Help: return Entry::HelpFacility;
+    case Answer::Abort:
+      // The blanked work area stays; the Options bar is not reopened.
+      ShowFirstSlot(v, " Options ");
+      return Entry::MainBarLoop;
+    case Answer::Go: break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace velt

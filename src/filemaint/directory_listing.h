@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "shell/context.h"
+#include "shell/entry.h"
 
 namespace velt {
 
@@ -7,5 +10,10 @@ namespace velt {
 // screen with "Directory of WIRDAT Files" and DIR WIRDAT*, whose listing
 // stays for the pause that follows.
 void SortAndListDirectory(Velt& v);
+
+// The answer to the Files or Auto-Sort window, which it removes: help, or
+// back to the main bar (not the Options bar) with ESC, or nothing when the
+// command goes on.
+std::optional<Entry> HelpOrBackToMainBar(Velt& v);
 
 }  // namespace velt

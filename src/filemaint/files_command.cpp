@@ -12,14 +12,7 @@ Entry FilesCommand(Velt& v) {
   v.windows.TitleWindow(2, " Files Directory Invoked ");
   v.windows.PrintWindow(2, 3, "Directory of WIRDAT files that currently exist will be displayed.");
   WriteContinuePrompt(v);
-  switch (ContinueOrAbort(v)) {
-    case Answer::Help: return Entry::HelpFacility;
-    case Answer::Abort:
-      // Back to the main bar, not the Options bar; the blanked work area stays.
-      ShowFirstSlot(v, " Options ");
-      return Entry::MainBarLoop;
-    case Answer::Go: break;
-  }
+  if (const auto next = HelpOrBackToMainBar(v)) return *next;
   PrepareShell(v);
   SortAndListDirectory(v);
   return PauseAfterProgram(v);
