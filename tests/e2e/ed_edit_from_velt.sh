@@ -58,10 +58,5 @@ e2e_expect_eq "$main_screen" "$(e2e_screen)" "the main screen after the editor"
 e2e_expect_cell 2 6 "93 45"
 e2e_expect_cell 2 35 "96 44"
 
-e2e_keys q
-e2e_wait_text "Terminate and return to DOS?"
-e2e_type Y
-status=$(e2e_wait_exit)
-e2e_expect_eq 0 "$status" "velt exit status"
-e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after Quit"
+e2e_quit_velt
 echo "PASS"

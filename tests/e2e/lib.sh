@@ -239,6 +239,17 @@ e2e_wait_cell() {
 e2e_expect_eq() {  # EXPECTED ACTUAL WHAT
   [ "$1" = "$2" ] || e2e_fail "$3: expected '$1', got '$2'"
 }
+# e2e_quit_velt: Q then Y at VELT's main bar; VELT ends with status 0 and
+# the terminal's modes as they were before it started.
+e2e_quit_velt() {
+  local status
+  e2e_type q
+  e2e_wait_text "Terminate and return to DOS?"
+  e2e_type y
+  status=$(e2e_wait_exit)
+  e2e_expect_eq 0 "$status" "velt exit status"
+  e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after Quit"
+}
 # e2e_expect_row N TEXT: row N begins with TEXT.
 e2e_expect_row() {
   case "$(e2e_row "$1")" in "$2"*) ;; *) e2e_fail "row $1 is '$(e2e_row "$1")', expected '$2...'" ;; esac

@@ -46,10 +46,5 @@ if e2e_screen | grep -qF "Press any key to continue."; then
   e2e_fail "Display must not pause after the viewer"
 fi
 
-e2e_keys q
-e2e_wait_text "Terminate and return to DOS?"
-e2e_type Y
-status=$(e2e_wait_exit)
-e2e_expect_eq 0 "$status" "velt exit status"
-e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after Quit"
+e2e_quit_velt
 echo "PASS"

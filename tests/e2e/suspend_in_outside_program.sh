@@ -23,10 +23,5 @@ e2e_type "e"
 e2e_wait_text "Zentrovalisk File Maintenance Utility"
 e2e_expect_eq "HELLO Moore, Linda             Dev-Ring                8761  048         Shipping   " \
   "$(cat "$E2E_DIR/WIRDAT")" "the master file after the save"
-e2e_type "q"
-e2e_wait_text "Terminate and return to DOS?"
-e2e_type "y"
-status=$(e2e_wait_exit)
-e2e_expect_eq 0 "$status" "exit status"
-e2e_expect_eq "$before" "$(e2e_stty_after)" "terminal modes after Quit"
+e2e_quit_velt
 echo "PASS"
