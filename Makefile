@@ -1,26 +1,44 @@
-# The README's quick start: `make run` and `make test`.
-BUILD ?= build
+# The README's quick start: `make run` and `make test`.  The configurations
+# are the presets of CMakePresets.json, each in a folder of its own:
+# build/ (the programs), build/test (the tests), build/benchmarks.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 300
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test run clean
+.PHONY: all build run test bench fuzz clean
 
 all: build
 
-deps:
-	@scripts/ensure-deps.sh
-
-build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+build:
+	@scripts/ensure-deps.sh run
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
 
 run: build
-	@mkdir -p $(BUILD)/demo
-	@[ -f $(BUILD)/demo/WIRDAT ] || $(BUILD)/libexec/velt/sample 300 > $(BUILD)/demo/WIRDAT
-	cd $(BUILD)/demo && ../bin/velt
+	@mkdir -p build/demo
+	@[ -f build/demo/WIRDAT ] || build/libexec/velt/sample 300 > build/demo/WIRDAT
+	cd build/demo && ../bin/velt
+
+# The end-to-end tests run the programs of build/, so those are built first.
+test: build
+	@scripts/ensure-deps.sh test
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS)
+	@ctest --preset test -j $(JOBS)
+
+bench: build
+	@scripts/ensure-deps.sh bench
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS)
+	@for b in build/benchmarks/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	bench/sortf_bench.sh build
+
+# Every fuzzer for FUZZ_SECONDS each.
+fuzz:
+	@scripts/ensure-deps.sh test
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS)
+	@for f in build/test/tests/fuzz/run_*.sh; do echo "== $$f"; sh $$f $(FUZZ_SECONDS) || exit 1; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build

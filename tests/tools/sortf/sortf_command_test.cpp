@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "child_process.h"
+#include "harness/child_process.h"
 #include "input_file.h"
 #include "key_switch.h"
 #include "reference_sort.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "builtins.h"
-#include "child_process.h"
+#include "harness/child_process.h"
 #include "print_command.h"
 
 namespace velt::vcmd {

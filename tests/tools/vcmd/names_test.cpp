@@ -2,7 +2,7 @@
 // patterns, case-blind file names, the program lookup.
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "harness/child_process.h"
 #include "command_line.h"
 #include "dos_names.h"
 #include "program_lookup.h"

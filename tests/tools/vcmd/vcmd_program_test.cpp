@@ -15,7 +15,7 @@
 #include <future>
 #include <thread>
 
-#include "child_process.h"
+#include "harness/child_process.h"
 
 namespace velt::vcmd {
 namespace {
