@@ -75,7 +75,7 @@ constexpr std::array kDisplayLines{
 
 constexpr std::array kEditLines{
     HelpLine{2, 3, "The EDIT command invokes a SHELL to DOS level and uses"},
-    HelpLine{3, 3, "the Norton Editor to edit the WIRDAT file.  The WIRDAT"},
+    HelpLine{3, 3, "the Screen Editor to edit the WIRDAT file.  The WIRDAT"},
     HelpLine{4, 3, "file is considered the master file and is the only one"},
     HelpLine{5, 3, "edited.  Help is available  from within  the editor by"},
     HelpLine{6, 3, "pressing the F1 key. If you find it necessary to print"},

@@ -31,7 +31,7 @@ constexpr ShellCommand kDisplay{
 constexpr ShellCommand kEdit{
     3, 6, 14, 5, 47, MakeAttr(15, 5), " Edit Function Invoked ",
     2, 4, "Only the master file WIRDAT is edited!",
-    "Norton Editor loading WIRDAT file.", kEditLine,
+    "Screen Editor loading WIRDAT file.", kEditLine,
 };
 
 Entry RunShellCommand(Velt& v, const ShellCommand& c) {

@@ -35,7 +35,7 @@ const std::vector<ShellCase>& Cases() {
        {6, 26, " Edit Function Invoked "},
        {8, 18, "Only the master file WIRDAT is edited!"},
        {10, 16, " Press any key to continue or ESC to abort."},
-       "Norton Editor loading WIRDAT file.", "ED.COM WIRDAT"},
+       "Screen Editor loading WIRDAT file.", "ED.COM WIRDAT"},
   };
   return cases;
 }

@@ -185,6 +185,21 @@ TEST(ShowHelpTopic, DrawsTheWindowAndRestoresWhatItCovered) {
   }
 }
 
+// The EDIT topic names the editor that Edit really runs.
+TEST(ShowHelpTopic, EditTopicNamesTheScreenEditor) {
+  for (const HelpTopic& topic : AllHelpTopics()) {
+    if (topic.name != "EDIT") continue;
+    Session s;
+    s.keyboard.keys = {"x"};
+    EXPECT_FALSE(ShowHelpTopic(s.v, topic));
+    ASSERT_EQ(s.waits.size(), 1u);
+    const std::string line = "the Screen Editor to edit the WIRDAT file.  The WIRDAT";
+    EXPECT_EQ(s.waits[0].video.Text(topic.row + 3, topic.col + 3, static_cast<int>(line.size())), line);
+    return;
+  }
+  FAIL() << "no EDIT topic";
+}
+
 TEST(ShowHelpTopic, OnlyTheEscCharacterReportsEsc) {
   const std::vector<std::pair<std::string, bool>> cases{
       {key::Esc, true},   {key::Enter, false}, {key::Space, false},
