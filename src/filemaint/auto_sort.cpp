@@ -25,8 +25,8 @@ void RunAllSorts(Velt& v) {
 Entry AutoSortCommand(Velt& v) {
   ShowFirstSlot(v, " Auto-S  ");
   BlankWorkArea(v);
-  v.windows.OpenWindow(5, 9, 12, 54, MakeAttr(15, 7), 1, 1, 1);
-  v.windows.TitleWindow(2, " Auto-Sort Request Invoked ");
+  v.windows.OpenWindow(5, 9, 12, 54, MakeAttr(15, 7), Border::Single, Shadow::Left, Explode::Yes);
+  v.windows.TitleWindow(TitleAt::TopCentre, " Auto-Sort Request Invoked ");
   v.windows.PrintWindow(2, 4, "The following list of sorted files will all be");
   v.windows.PrintWindow(3, 4, "created from the data contained in WIRDAT file.");
   ListSortedFiles(v);

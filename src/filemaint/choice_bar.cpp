@@ -25,7 +25,7 @@ SubMenuChoice ChooseItem(Velt& v, int item) {
 }  // namespace
 
 void DrawChoiceBar(Velt& v) {
-  v.windows.OpenWindow(3, 4, 8, 13, MakeAttr(15, 8), 1, 0, 1);
+  v.windows.OpenWindow(3, 4, 8, 13, MakeAttr(15, 8), Border::Single, Shadow::None, Explode::Yes);
   DrawBar(v, kChoiceBarItems, 1);
   v.SubSel = 1;
 }
@@ -61,8 +61,8 @@ SubMenuChoice SubMenuLoop(Velt& v) {
 Answer ConfirmMember(Velt& v, int m, const MemberConfirmation& texts) {
   const FamilyMember& member = Member(m);
   BlankWorkArea(v);
-  v.windows.OpenWindow(6, 9, 6, member.confirmWidth, texts.attr, 1, 1, 1);
-  v.windows.TitleWindow(2, texts.title);
+  v.windows.OpenWindow(6, 9, 6, member.confirmWidth, texts.attr, Border::Single, Shadow::Left, Explode::Yes);
+  v.windows.TitleWindow(TitleAt::TopCentre, texts.title);
   v.windows.PrintWindow(2, 3, texts.firstLine);
   v.windows.PrintWindow(3, 3, member.orderText);
   WriteContinuePrompt(v);

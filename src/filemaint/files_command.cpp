@@ -8,8 +8,8 @@ namespace velt {
 Entry FilesCommand(Velt& v) {
   ShowFirstSlot(v, " Files   ");
   BlankWorkArea(v);
-  v.windows.OpenWindow(6, 5, 5, 70, MakeAttr(15, 1), 1, 1, 1);
-  v.windows.TitleWindow(2, " Files Directory Invoked ");
+  v.windows.OpenWindow(6, 5, 5, 70, MakeAttr(15, 1), Border::Single, Shadow::Left, Explode::Yes);
+  v.windows.TitleWindow(TitleAt::TopCentre, " Files Directory Invoked ");
   v.windows.PrintWindow(2, 3, "Directory of WIRDAT files that currently exist will be displayed.");
   WriteContinuePrompt(v);
   if (const auto next = HelpOrBackToMainBar(v)) return *next;

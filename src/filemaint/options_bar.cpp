@@ -21,7 +21,7 @@ Entry CommandOf(int item) {
 
 Entry OptionsCommandBar(Velt& v) {
   AssignSoftKey(v, 1, "?");
-  v.windows.OpenWindow(3, 4, 8, 13, MakeAttr(15, 1), 1, 0, 1);
+  v.windows.OpenWindow(3, 4, 8, 13, MakeAttr(15, 1), Border::Single, Shadow::None, Explode::Yes);
   DrawBar(v, kOptionsItems, 1);
   v.SubSel = 1;
   for (;;) {

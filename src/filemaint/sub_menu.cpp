@@ -12,8 +12,8 @@ namespace {
 void BuildSubMenu(Velt& v, const SubMenuCommand& c) {
   ShowFirstSlot(v, c.slotName);
   BlankWorkArea(v);
-  v.windows.OpenWindow(c.row, c.col, c.rows, c.cols, c.attr, 1, 1, 1);
-  v.windows.TitleWindow(2, c.title);
+  v.windows.OpenWindow(c.row, c.col, c.rows, c.cols, c.attr, Border::Single, Shadow::Left, Explode::Yes);
+  v.windows.TitleWindow(TitleAt::TopCentre, c.title);
   for (const WindowText& line : c.heading) v.windows.PrintWindow(line.winRow, line.winCol, line.text);
   ListSortedFiles(v);
   for (const WindowText& line : c.notes) v.windows.PrintWindow(line.winRow, line.winCol, line.text);

@@ -42,7 +42,7 @@ constexpr TopicMenu kOptionsMenu{HelpMenu::Options, 5, MakeAttr(11, 8),
 enum class LevelExit { LeaveHelp, OpenOptions, BackToTopics };
 
 void OpenTopicMenu(Velt& v, const TopicMenu& m) {
-  v.windows.OpenWindow(m.row, 4, 7, 13, m.attr, 1, 0, 1);
+  v.windows.OpenWindow(m.row, 4, 7, 13, m.attr, Border::Single, Shadow::None, Explode::Yes);
   DrawBar(v, m.items, 1);
 }
 
@@ -107,8 +107,8 @@ void EnterHelp(Velt& v) {
   DrawBarItem(v, kMainBarItems[3], false);
   ShowFirstSlot(v, " Help    ");
   BlankWorkArea(v);
-  v.windows.OpenWindow(6, 20, 6, 34, MakeAttr(15, 7), 1, 1, 1);
-  v.windows.TitleWindow(2, " Help Facility Invoked ");
+  v.windows.OpenWindow(6, 20, 6, 34, MakeAttr(15, 7), Border::Single, Shadow::Left, Explode::Yes);
+  v.windows.TitleWindow(TitleAt::TopCentre, " Help Facility Invoked ");
   v.windows.PrintWindow(2, 2, "Select the desired HELP topic.");
   v.windows.PrintWindow(3, 7, "Press ESC to abort.");
 }

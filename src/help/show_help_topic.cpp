@@ -14,8 +14,8 @@ void WriteHelpHeader(Velt& v, int col, std::string_view text) {
 bool ShowHelpTopic(Velt& v, const HelpTopic& topic) {
   const bool hasHeader = !topic.header.empty();
   if (hasHeader) WriteHelpHeader(v, kTopicHeaderCol, topic.header);
-  v.windows.OpenWindow(topic.row, topic.col, topic.rows, topic.cols, kHelpTopicAttr, 1, 1, 1);
-  v.windows.TitleWindow(2, topic.title);
+  v.windows.OpenWindow(topic.row, topic.col, topic.rows, topic.cols, kHelpTopicAttr, Border::Single, Shadow::Left, Explode::Yes);
+  v.windows.TitleWindow(TitleAt::TopCentre, topic.title);
   for (const HelpLine& line : topic.lines) v.windows.PrintWindow(line.row, line.col, line.text);
   WriteContinuePrompt(v);
   WaitKey(v);

@@ -74,8 +74,10 @@ std::vector<Frame> ExplodeFrames(int row, int col, int rows, int cols) {
   return frames;
 }
 
-bool WindowStack::OpenWindow(int row, int col, int rows, int cols, int attr, int border,
-                             int shadow, int explode) {
+bool WindowStack::OpenWindow(int row, int col, int rows, int cols, int attr, Border borderStyle,
+                             Shadow shadowSide, Explode explode) {
+  const int border = static_cast<int>(borderStyle);
+  const int shadow = static_cast<int>(shadowSide);
   if (rows < 3 || cols < 3 || windowCount_ >= kMaxWindows) return false;
   const SavedRect saved = SavedRectOf(row, col, rows, cols, shadow);
   const int k = windowCount_ + 1;
@@ -95,7 +97,7 @@ bool WindowStack::OpenWindow(int row, int col, int rows, int cols, int attr, int
   rec.shadow = static_cast<std::int16_t>(shadow);
   video_.QSAVE(saved.row, saved.col, saved.rows, saved.cols, save_, static_cast<int>(start));
 
-  if (explode == 1) {
+  if (explode == Explode::Yes) {
     for (const Frame& f : ExplodeFrames(row, col, rows, cols)) {
       DrawBox(video_, f.row, f.col, f.rows, f.cols, attr, border);
       video_.Show();
@@ -125,7 +127,8 @@ void WindowStack::RemoveWindow() {
   --windowCount_;
 }
 
-void WindowStack::TitleWindow(int position, std::string_view title) {
+void WindowStack::TitleWindow(TitleAt at, std::string_view title) {
+  const int position = static_cast<int>(at);
   const WindowRecord& w = Top();
   const int len = static_cast<int>(title.size());
   const int bottom = w.row + w.rows - 1;

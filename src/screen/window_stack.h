@@ -10,6 +10,14 @@
 
 namespace velt {
 
+// How OpenWindow draws a window: the frame's style, the side of its
+// shadow, and whether it grows from its middle.
+enum class Border : int { None = 0, Single = 1, Double = 2, DoubleSides = 3, DoubleTop = 4, Marked = 5 };
+enum class Shadow : int { None = 0, Left = 1, Right = 2 };
+enum class Explode : bool { No = false, Yes = true };
+// Where TitleWindow writes a title.
+enum class TitleAt : int { TopLeft = 1, TopCentre, TopRight, BottomLeft, BottomCentre, BottomRight };
+
 struct WindowRecord {
   std::int16_t row = 0;
   std::int16_t rows = 0;
@@ -50,10 +58,10 @@ class WindowStack {
   // Returns false, and changes nothing, when the window is refused: 49
   // windows open, its cells would not fit the save buffer, or it is smaller
   // than 3 x 3 (its frame and animation would be ill formed).
-  bool OpenWindow(int row, int col, int rows, int cols, int attr, int border, int shadow,
-                  int explode);
+  bool OpenWindow(int row, int col, int rows, int cols, int attr, Border border, Shadow shadow,
+                  Explode explode);
   void RemoveWindow();
-  void TitleWindow(int position, std::string_view title);
+  void TitleWindow(TitleAt position, std::string_view title);
   void PrintWindow(int winRow, int winCol, std::string_view text);
 
   int Count() const { return windowCount_; }

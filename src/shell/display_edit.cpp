@@ -36,8 +36,8 @@ constexpr ShellCommand kEdit{
 
 Entry RunShellCommand(Velt& v, const ShellCommand& c) {
   AssignSoftKey(v, 1, "?");
-  v.windows.OpenWindow(c.row, c.col, c.rows, c.cols, c.attr, 1, 1, 1);
-  v.windows.TitleWindow(2, c.title);
+  v.windows.OpenWindow(c.row, c.col, c.rows, c.cols, c.attr, Border::Single, Shadow::Left, Explode::Yes);
+  v.windows.TitleWindow(TitleAt::TopCentre, c.title);
   v.windows.PrintWindow(c.messageRow, c.messageCol, c.message);
   WriteContinuePrompt(v);
   switch (ContinueOrAbort(v)) {

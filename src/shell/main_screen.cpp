@@ -7,8 +7,8 @@ namespace velt {
 Entry BuildMainScreen(Velt& v) {
   Video& video = v.video;
   video.ClearScreen();
-  v.windows.OpenWindow(1, 1, 3, 78, MakeAttr(15, 1), 1, 1, 1);
-  v.windows.TitleWindow(2, kMainTitle);
+  v.windows.OpenWindow(1, 1, 3, 78, MakeAttr(15, 1), Border::Single, Shadow::Left, Explode::Yes);
+  v.windows.TitleWindow(TitleAt::TopCentre, kMainTitle);
   DrawBar(v, kMainBarItems, 1);
   video.SetColors(15, 0);
   video.MoveCursor(8, 19);

@@ -9,8 +9,8 @@ Entry QuitCommand(Velt& v) {
   ShowFirstSlot(v, " Quit    ");
   DrawBarItem(v, kMainBarItems[4], false);
   v.MainSel = 1;
-  v.windows.OpenWindow(6, 19, 4, 39, MakeAttr(15, 4), 1, 1, 1);
-  v.windows.TitleWindow(2, " Termination Requested ");
+  v.windows.OpenWindow(6, 19, 4, 39, MakeAttr(15, 4), Border::Single, Shadow::Left, Explode::Yes);
+  v.windows.TitleWindow(TitleAt::TopCentre, " Termination Requested ");
   v.windows.PrintWindow(2, 2, "Terminate and return to DOS?  (Y/N)");
   HighTone(v);
   WaitKey(v);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "screen/text_window.h"
 #include "screen/window_stack.h"
 
 namespace velt {
@@ -50,10 +51,10 @@ TEST(OpenWindow, ExplodeShowsAndPacesEachFrame) {
   CountingPresenter p;
   v.SetPresenter(&p);
   WindowStack w(v);
-  w.OpenWindow(6, 20, 12, 52, 0x5F, 1, 1, 1);
+  w.OpenWindow(6, 20, 12, 52, 0x5F, Border::Single, Shadow::Left, Explode::Yes);
   EXPECT_EQ(p.shows, 7);
   EXPECT_EQ(p.paced, (std::vector<int>{16, 64, 144, 256, 400, 576, 624}));
-  w.OpenWindow(3, 4, 8, 13, 0x1F, 1, 0, 0);  // no explode: drawn at once
+  w.OpenWindow(3, 4, 8, 13, 0x1F, Border::Single, Shadow::None, Explode::No);  // no explode: drawn at once
   EXPECT_EQ(p.shows, 7);
 }
 
@@ -97,7 +98,7 @@ TEST(OpenWindow, MainWindowShadowWrapsToRowAbove) {
   Video v;
   v.QFILL(1, 1, 25, 80, '.', 0x07);
   WindowStack w(v);
-  w.OpenWindow(1, 1, 3, 78, MakeAttr(15, 1), 1, 1, 1);
+  w.OpenWindow(1, 1, 3, 78, MakeAttr(15, 1), Border::Single, Shadow::Left, Explode::Yes);
   for (int row : {1, 2}) {
     EXPECT_EQ(v.At(row, 79), MakeCell(' ', 0)) << row;
     EXPECT_EQ(v.At(row, 80), MakeCell(' ', 0)) << row;
@@ -117,14 +118,14 @@ TEST(OpenWindow, ShadowsCoverTheirSide) {
   Video v;
   v.QFILL(1, 1, 25, 80, '.', 0x07);
   WindowStack w(v);
-  w.OpenWindow(5, 10, 4, 6, 0x1F, 1, 2, 0);  // right shadow
+  w.OpenWindow(5, 10, 4, 6, 0x1F, Border::Single, Shadow::Right, Explode::No);  // right shadow
   EXPECT_EQ(v.At(6, 16), MakeCell(' ', 0));
   EXPECT_EQ(v.At(8, 17), MakeCell(' ', 0));
   EXPECT_EQ(v.At(5, 16), MakeCell('.', 0x07));  // the top row has no shadow
   EXPECT_EQ(v.At(9, 12), MakeCell(' ', 0));
   EXPECT_EQ(v.At(9, 17), MakeCell(' ', 0));
   EXPECT_EQ(v.At(9, 11), MakeCell('.', 0x07));
-  w.OpenWindow(12, 10, 4, 6, 0x1F, 1, 1, 0);  // left shadow
+  w.OpenWindow(12, 10, 4, 6, 0x1F, Border::Single, Shadow::Left, Explode::No);  // left shadow
   EXPECT_EQ(v.At(13, 8), MakeCell(' ', 0));
   EXPECT_EQ(v.At(12, 8), MakeCell('.', 0x07));
   EXPECT_EQ(v.At(16, 8), MakeCell(' ', 0));
@@ -138,9 +139,9 @@ TEST(WindowStack, OverlappingWindowsRemovedInReverseRestoreEverything) {
     Scribble(v);
     const auto before = v.Cells();
     WindowStack w(v);
-    ASSERT_TRUE(w.OpenWindow(3, 5, 10, 40, 0x1F, 1, shadow, 1));
+    ASSERT_TRUE(w.OpenWindow(3, 5, 10, 40, 0x1F, Border::Single, static_cast<Shadow>(shadow), Explode::Yes));
     const auto withA = v.Cells();
-    ASSERT_TRUE(w.OpenWindow(6, 20, 12, 52, 0x5F, 1, shadow, 1));
+    ASSERT_TRUE(w.OpenWindow(6, 20, 12, 52, 0x5F, Border::Single, static_cast<Shadow>(shadow), Explode::Yes));
     w.PrintWindow(2, 2, "inside B");
     w.RemoveWindow();
     EXPECT_EQ(v.Cells(), withA) << shadow;
@@ -153,13 +154,13 @@ TEST(WindowStack, OverlappingWindowsRemovedInReverseRestoreEverything) {
 TEST(WindowStack, SavePositionsReserveTwiceTheCellsPlusOne) {
   Video v;
   WindowStack w(v);
-  w.OpenWindow(6, 20, 12, 52, 0x5F, 1, 1, 1);  // saves 13 x 54 = 702 cells
+  w.OpenWindow(6, 20, 12, 52, 0x5F, Border::Single, Shadow::Left, Explode::Yes);  // saves 13 x 54 = 702 cells
   EXPECT_EQ(w.Record(1).saveStart, 0);
   EXPECT_EQ(w.Record(2).saveStart, 1405);
-  w.OpenWindow(3, 4, 7, 13, 0x8F, 1, 0, 1);  // 91 cells, reserves 183 words
+  w.OpenWindow(3, 4, 7, 13, 0x8F, Border::Single, Shadow::None, Explode::Yes);  // 91 cells, reserves 183 words
   EXPECT_EQ(w.Record(3).saveStart, 1405 + 183);
   w.RemoveWindow();
-  w.OpenWindow(3, 4, 7, 13, 0x8F, 1, 0, 1);  // the same depth reuses the same space
+  w.OpenWindow(3, 4, 7, 13, 0x8F, Border::Single, Shadow::None, Explode::Yes);  // the same depth reuses the same space
   EXPECT_EQ(w.Record(2).saveStart, 1405);
   EXPECT_EQ(w.Count(), 2);
 }
@@ -175,7 +176,7 @@ TEST(WindowStack, RemoveWithNoWindowSaysSoAtTheCursor) {
   EXPECT_EQ(v.CursorRow(), 13);
   EXPECT_EQ(v.CursorCol(), 1);
   EXPECT_EQ(w.Count(), 0);
-  w.OpenWindow(5, 5, 3, 3, 0x1F, 1, 0, 0);
+  w.OpenWindow(5, 5, 3, 3, 0x1F, Border::Single, Shadow::None, Explode::No);
   EXPECT_EQ(w.Count(), 1);
   EXPECT_EQ(w.Record(1).saveStart, 0);
 }
@@ -185,28 +186,28 @@ TEST(WindowStack, RefusesWindowsItCannotHold) {
   Video v;
   Scribble(v);
   WindowStack w(v);
-  for (int k = 1; k <= WindowStack::kMaxWindows; ++k) ASSERT_TRUE(w.OpenWindow(1, 1, 3, 3, k, 1, 0, 0)) << k;
+  for (int k = 1; k <= WindowStack::kMaxWindows; ++k) ASSERT_TRUE(w.OpenWindow(1, 1, 3, 3, k, Border::Single, Shadow::None, Explode::No)) << k;
   auto screen = v.Cells();
-  EXPECT_FALSE(w.OpenWindow(10, 10, 3, 3, 0x1F, 1, 0, 0));
+  EXPECT_FALSE(w.OpenWindow(10, 10, 3, 3, 0x1F, Border::Single, Shadow::None, Explode::No));
   EXPECT_EQ(w.Count(), WindowStack::kMaxWindows);
   EXPECT_EQ(v.Cells(), screen);
 
   Video v2;
   WindowStack full(v2);
-  ASSERT_TRUE(full.OpenWindow(1, 1, 25, 80, 0x1F, 1, 0, 0));  // 2,000 cells, reserves 4,001
-  ASSERT_TRUE(full.OpenWindow(1, 1, 25, 80, 0x1F, 1, 0, 0));  // starts at 4,001
+  ASSERT_TRUE(full.OpenWindow(1, 1, 25, 80, 0x1F, Border::Single, Shadow::None, Explode::No));  // 2,000 cells, reserves 4,001
+  ASSERT_TRUE(full.OpenWindow(1, 1, 25, 80, 0x1F, Border::Single, Shadow::None, Explode::No));  // starts at 4,001
   screen = v2.Cells();
-  EXPECT_FALSE(full.OpenWindow(1, 1, 25, 80, 0x2F, 1, 0, 0));  // 8,002 + 2,000 > 10,001
+  EXPECT_FALSE(full.OpenWindow(1, 1, 25, 80, 0x2F, Border::Single, Shadow::None, Explode::No));  // 8,002 + 2,000 > 10,001
   EXPECT_EQ(full.Count(), 2);
   EXPECT_EQ(v2.Cells(), screen);
-  EXPECT_TRUE(full.OpenWindow(1, 1, 20, 99, 0x2F, 0, 0, 0));  // 8,002 + 1,980 fits
+  EXPECT_TRUE(full.OpenWindow(1, 1, 20, 99, 0x2F, Border::None, Shadow::None, Explode::No));  // 8,002 + 1,980 fits
 
   for (auto [rows, cols] : std::vector<std::pair<int, int>>{{2, 10}, {10, 2}, {-5, 10}, {10, -5}, {0, 0},
                                                             {32767, 32767}}) {
     Video v3;
     WindowStack w3(v3);
     const auto blank = v3.Cells();
-    EXPECT_FALSE(w3.OpenWindow(5, 5, rows, cols, 0x1F, 1, 1, 1)) << rows << "x" << cols;
+    EXPECT_FALSE(w3.OpenWindow(5, 5, rows, cols, 0x1F, Border::Single, Shadow::Left, Explode::Yes)) << rows << "x" << cols;
     EXPECT_EQ(v3.Cells(), blank);
     EXPECT_EQ(w3.Count(), 0);
   }
@@ -218,29 +219,29 @@ TEST(TitleWindow, SixPlaces) {
   for (const Case& c : std::vector<Case>{{1, 6, 22}, {2, 6, 40}, {3, 6, 60}, {4, 17, 22}, {5, 17, 40}, {6, 17, 60}}) {
     Video v;
     WindowStack w(v);
-    w.OpenWindow(6, 20, 12, 52, 0x5F, 1, 1, 0);
-    w.TitleWindow(c.position, "0123456789");
+    w.OpenWindow(6, 20, 12, 52, 0x5F, Border::Single, Shadow::Left, Explode::No);
+    w.TitleWindow(static_cast<TitleAt>(c.position), "0123456789");
     EXPECT_EQ(v.Text(c.row, c.col, 10), "0123456789") << c.position;
     EXPECT_EQ(v.AttrAt(c.row, c.col), 0x5F);
   }
   Video v;
   WindowStack w(v);
-  w.OpenWindow(6, 20, 12, 52, 0x5F, 1, 1, 0);
-  w.TitleWindow(2, " Sort Functions Requested ");
+  w.OpenWindow(6, 20, 12, 52, 0x5F, Border::Single, Shadow::Left, Explode::No);
+  w.TitleWindow(TitleAt::TopCentre, " Sort Functions Requested ");
   EXPECT_EQ(v.Text(6, 32, 26), " Sort Functions Requested ");
   EXPECT_EQ(v.CharAt(6, 31), 196);
   EXPECT_EQ(v.CharAt(6, 71), 191);
   const auto before = v.Cells();
-  w.TitleWindow(0, "nothing");
-  w.TitleWindow(7, "nothing");
+  w.TitleWindow(static_cast<TitleAt>(0), "nothing");
+  w.TitleWindow(static_cast<TitleAt>(7), "nothing");
   EXPECT_EQ(v.Cells(), before);
 }
 
 TEST(TitleWindow, MainTitleCentredBetweenCorners) {
   Video v;
   WindowStack w(v);
-  w.OpenWindow(1, 1, 3, 78, 31, 1, 1, 1);
-  w.TitleWindow(2, std::string(25, 'T'));
+  w.OpenWindow(1, 1, 3, 78, 31, Border::Single, Shadow::Left, Explode::Yes);
+  w.TitleWindow(TitleAt::TopCentre, std::string(25, 'T'));
   EXPECT_EQ(v.CharAt(1, 26), 196);
   EXPECT_EQ(v.Text(1, 27, 25), std::string(25, 'T'));
   EXPECT_EQ(v.CharAt(1, 52), 196);
@@ -249,13 +250,44 @@ TEST(TitleWindow, MainTitleCentredBetweenCorners) {
 TEST(PrintWindow, RelativeToTheTopWindowAndOverTheFrame) {
   Video v;
   WindowStack w(v);
-  w.OpenWindow(6, 9, 6, 59, MakeAttr(15, 5), 1, 1, 0);
+  w.OpenWindow(6, 9, 6, 59, MakeAttr(15, 5), Border::Single, Shadow::Left, Explode::No);
   w.PrintWindow(2, 3, "first");
   EXPECT_EQ(v.Text(8, 12, 5), "first");
   w.PrintWindow(5, 2, " Press");
   EXPECT_EQ(v.Text(11, 11, 6), " Press");
   EXPECT_EQ(v.AttrAt(11, 11), MakeAttr(15, 5));
   EXPECT_EQ(v.CharAt(11, 10), 196);  // the frame left of the prompt stays
+}
+
+// A table-described window draws what the calls one by one draw.
+TEST(OpenTextWindow, DrawsFrameTitleLinesAndPromptInPlace) {
+  const WindowText lines[] = {{2, 2, "first line"}, {3, 4, "second"}};
+  const TextWindow table{6, 9, 6, 40, MakeAttr(15, 5), " Title ", lines, " Press a key", 3,
+                         TitleAt::TopCentre, Border::Double, Shadow::Right, Explode::No};
+  Video byTable;
+  WindowStack tableStack(byTable);
+  ASSERT_TRUE(OpenTextWindow(tableStack, table));
+
+  Video byCalls;
+  WindowStack callStack(byCalls);
+  callStack.OpenWindow(6, 9, 6, 40, MakeAttr(15, 5), Border::Double, Shadow::Right, Explode::No);
+  callStack.TitleWindow(TitleAt::TopCentre, " Title ");
+  callStack.PrintWindow(2, 2, "first line");
+  callStack.PrintWindow(3, 4, "second");
+  callStack.PrintWindow(5, 3, " Press a key");
+  EXPECT_EQ(byTable.Cells(), byCalls.Cells());
+  EXPECT_EQ(byTable.Text(11, 12, 12), " Press a key");
+  EXPECT_EQ(byTable.Text(8, 11, 10), "first line");
+}
+
+TEST(OpenTextWindow, RefusedWindowWritesNothing) {
+  Video v;
+  WindowStack w(v);
+  const auto before = v.Cells();
+  const WindowText lines[] = {{1, 1, "x"}};
+  EXPECT_FALSE(OpenTextWindow(w, TextWindow{5, 5, 2, 2, 0x1F, " T ", lines, "p"}));
+  EXPECT_EQ(v.Cells(), before);
+  EXPECT_EQ(w.Count(), 0);
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ std::string Editor::WaitKey() {
 void Editor::ShowHelp() {
   constexpr int kRows = static_cast<int>(kHelpLines.size()) + 4;
   WindowStack& windows = io_.windows;
-  if (!windows.OpenWindow(4, 14, kRows, 52, kHelpAttr, 1, 1, 1)) return Tone();
-  windows.TitleWindow(2, " Editor Help ");
+  if (!windows.OpenWindow(4, 14, kRows, 52, kHelpAttr, Border::Single, Shadow::Left, Explode::Yes)) return Tone();
+  windows.TitleWindow(TitleAt::TopCentre, " Editor Help ");
   for (std::size_t i = 0; i < kHelpLines.size(); ++i)
     windows.PrintWindow(2 + static_cast<int>(i), 3, kHelpLines[i]);
   windows.PrintWindow(kRows - 1, 2, " Press any key to continue. ");
@@ -65,8 +65,8 @@ void Editor::ShowHelp() {
 // action runs, so that the action's messages stand on the editor's screen.
 void Editor::FileMenu() {
   WindowStack& windows = io_.windows;
-  if (!windows.OpenWindow(8, 25, 8, 32, kMenuAttr, 1, 1, 1)) return Tone();
-  windows.TitleWindow(2, " File Menu ");
+  if (!windows.OpenWindow(8, 25, 8, 32, kMenuAttr, Border::Single, Shadow::Left, Explode::Yes)) return Tone();
+  windows.TitleWindow(TitleAt::TopCentre, " File Menu ");
   for (std::size_t i = 0; i < kMenuLines.size(); ++i)
     windows.PrintWindow(2 + static_cast<int>(i), 3, kMenuLines[i]);
   for (;;) {
@@ -108,8 +108,8 @@ void Editor::ReportSaveFailure(const std::string& reason) {
   Tone();
   const int cols = std::clamp(static_cast<int>(reason.size()) + 6, 46, 76);
   WindowStack& windows = io_.windows;
-  if (windows.OpenWindow(9, (80 - cols) / 2 + 1, 6, cols, kErrorAttr, 1, 1, 1)) {
-    windows.TitleWindow(2, " Not Saved ");
+  if (windows.OpenWindow(9, (80 - cols) / 2 + 1, 6, cols, kErrorAttr, Border::Single, Shadow::Left, Explode::Yes)) {
+    windows.TitleWindow(TitleAt::TopCentre, " Not Saved ");
     windows.PrintWindow(2, 3, reason.substr(0, static_cast<std::size_t>(cols) - 5));
     windows.PrintWindow(3, 3, "The file on the disk is as it was.");
     windows.PrintWindow(5, 2, " Press any key to continue. ");
@@ -125,8 +125,8 @@ void Editor::QuitAsked() {
     return;
   }
   WindowStack& windows = io_.windows;
-  if (!windows.OpenWindow(10, 18, 6, 46, kErrorAttr, 1, 1, 1)) return Tone();
-  windows.TitleWindow(2, " Quit ");
+  if (!windows.OpenWindow(10, 18, 6, 46, kErrorAttr, Border::Single, Shadow::Left, Explode::Yes)) return Tone();
+  windows.TitleWindow(TitleAt::TopCentre, " Quit ");
   windows.PrintWindow(2, 3, "The changes to the text are not saved.");
   windows.PrintWindow(3, 3, "Leave and lose them?  (Y/N)");
   const char answer = Upper(WaitKey());

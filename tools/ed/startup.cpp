@@ -14,8 +14,8 @@ void ShowOpenFailure(EditorIo& io, const std::string& path, const std::string& e
   io.video.QFILL(1, 1, kScreenRows, kScreenCols, ' ', kTextAttr);
   const std::string line = "Cannot edit " + path + ": " + error;
   const int cols = std::clamp(static_cast<int>(line.size()) + 6, 40, 76);
-  if (io.windows.OpenWindow(9, (kScreenCols - cols) / 2 + 1, 6, cols, kErrorAttr, 1, 1, 1)) {
-    io.windows.TitleWindow(2, " Editor ");
+  if (io.windows.OpenWindow(9, (kScreenCols - cols) / 2 + 1, 6, cols, kErrorAttr, Border::Single, Shadow::Left, Explode::Yes)) {
+    io.windows.TitleWindow(TitleAt::TopCentre, " Editor ");
     io.windows.PrintWindow(2, 3, line.substr(0, static_cast<std::size_t>(cols) - 5));
     io.windows.PrintWindow(5, 2, " Press any key to continue. ");
   }

@@ -29,8 +29,8 @@ constexpr int kRows = static_cast<int>(kLines.size()) + 4;
 }  // namespace
 
 void ShowHelpWindow(ViewerIo& io) {
-  if (!io.windows.OpenWindow(kRow, kCol, kRows, kCols, kHelpAttr, 1, 1, 1)) return;
-  io.windows.TitleWindow(2, kTitle);
+  if (!io.windows.OpenWindow(kRow, kCol, kRows, kCols, kHelpAttr, Border::Single, Shadow::Left, Explode::Yes)) return;
+  io.windows.TitleWindow(TitleAt::TopCentre, kTitle);
   for (std::size_t i = 0; i < kLines.size(); ++i) io.windows.PrintWindow(static_cast<int>(i) + 2, 3, kLines[i]);
   io.windows.PrintWindow(kRows - 1, 2, kPrompt);
   io.WaitKey();
