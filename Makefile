@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run test bench fuzz clean
+.PHONY: all build run test bench fuzz package clean
 
 all: build
 
@@ -39,6 +39,12 @@ fuzz:
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
 	@for f in build/test/tests/fuzz/run_*.sh; do echo "== $$f"; sh $$f $(FUZZ_SECONDS) || exit 1; done
+
+# A Debian package of the programs of build/, their manual pages and the
+# README, in build/.
+package: build
+	@scripts/ensure-deps.sh package
+	@cmake --build --preset release --target package
 
 clean:
 	rm -rf build

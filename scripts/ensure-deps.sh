@@ -3,16 +3,19 @@
 # themselves, and installs what is missing with apt-get when run as root on
 # Debian or Ubuntu.  Otherwise it names the packages and stops.
 #
-#   scripts/ensure-deps.sh run|test|bench
+#   scripts/ensure-deps.sh run|test|bench|package
 #
-#   run    a C++20 compiler, CMake 3.21 or later, make
-#   test   also GoogleTest, tmux, clang with libFuzzer, a UTF-8 locale
-#   bench  also Google Benchmark
+#   run      a C++20 compiler, CMake 3.21 or later, make
+#   package  also dpkg-deb, dpkg-shlibdeps and file, which CPack's Debian
+#            packages need
+#   test     also GoogleTest, tmux, clang with libFuzzer, a UTF-8 locale,
+#            groff for the manual pages, and what package needs
+#   bench    also Google Benchmark
 set -u
 target=${1:-run}
 case "$target" in
-  run | test | bench) ;;
-  *) echo "ensure-deps.sh: unknown target '$target' (run, test or bench)" >&2; exit 2 ;;
+  run | test | bench | package) ;;
+  *) echo "ensure-deps.sh: unknown target '$target' (run, test, bench or package)" >&2; exit 2 ;;
 esac
 
 cxx=${CXX:-c++}
@@ -73,6 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return
     lack "libFuzzer for clang" libclang-rt-dev
   fi
   locale -a 2>/dev/null | grep -qiE 'utf-?8' || lack "a UTF-8 locale" locales
+  command -v groff >/dev/null 2>&1 || lack "groff" groff-base
+  check_package
+}
+
+check_package() {
+  command -v dpkg-deb >/dev/null 2>&1 || lack "dpkg-deb" dpkg
+  command -v dpkg-shlibdeps >/dev/null 2>&1 || lack "dpkg-shlibdeps" dpkg-dev
+  command -v file >/dev/null 2>&1 || lack "file" file
 }
 
 check_bench() {
