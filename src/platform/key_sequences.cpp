@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/glyphs.h"
 #include "platform/keys.h"
 
@@ -107,7 +108,7 @@ Key LetterKey(char final, bool ctrl) {
 }
 
 // rxvt's Shift-arrows (CSI a..d) and Ctrl-arrows (SS3 a..d).
-Key RxvtArrow(char final) { return LetterKey(static_cast<char>(final - 'a' + 'A'), false); }
+Key RxvtArrow(char final) { return LetterKey(AsciiUpper(final), false); }
 
 Key CsiKey(std::string_view params, std::string_view intermediates, char final) {
   if (!intermediates.empty()) return std::nullopt;
