@@ -1,12 +1,24 @@
+#include <array>
+
 #include "filemaint/directory_listing.h"
 #include "filemaint/file_commands.h"
 #include "filemaint/sub_menu_tables.h"
-#include "shell/main_bar.h"
-#include "shell/shared_prompts.h"
+#include "menu/main_bar_items.h"
+#include "menu/shared_prompts.h"
+#include "screen/text_window.h"
 
 namespace velt {
 
 namespace {
+
+constexpr std::array<WindowText, 2> kAutoSortLines{{
+    {2, 4, "The following list of sorted files will all be"},
+    {3, 4, "created from the data contained in WIRDAT file."},
+}};
+// The sorted-file list goes between the lines and the prompt.
+constexpr TextWindow kAutoSortWindow{.row = 5, .col = 9, .rows = 12, .cols = 54, .attr = MakeAttr(15, 7),
+                                     .title = " Auto-Sort Request Invoked ", .lines = kAutoSortLines,
+                                     .prompt = kContinueOrAbort, .promptCol = 5};
 
 // All five sorts in the family's order, each on a cleared screen, so that
 // only the directory listing is left at the pause.
@@ -25,12 +37,8 @@ void RunAllSorts(Velt& v) {
 Entry AutoSortCommand(Velt& v) {
   ShowFirstSlot(v, " Auto-S  ");
   BlankWorkArea(v);
-  v.windows.OpenWindow(5, 9, 12, 54, MakeAttr(15, 7), Border::Single, Shadow::Left, Explode::Yes);
-  v.windows.TitleWindow(TitleAt::TopCentre, " Auto-Sort Request Invoked ");
-  v.windows.PrintWindow(2, 4, "The following list of sorted files will all be");
-  v.windows.PrintWindow(3, 4, "created from the data contained in WIRDAT file.");
+  OpenTextWindow(v.windows, kAutoSortWindow);
   ListSortedFiles(v);
-  WriteContinuePrompt(v, 5);
   if (const auto next = HelpOrBackToMainBar(v)) return *next;
   PrepareShell(v);
   RunAllSorts(v);

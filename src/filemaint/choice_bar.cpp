@@ -1,7 +1,10 @@
 #include "filemaint/choice_bar.h"
 
-#include "shell/keyboard_input.h"
-#include "shell/main_bar.h"
+#include <array>
+
+#include "menu/keyboard_input.h"
+#include "menu/main_bar_items.h"
+#include "screen/text_window.h"
 
 namespace velt {
 
@@ -14,9 +17,9 @@ void RemoveSubMenu(Velt& v) {
 }
 
 SubMenuChoice ChooseItem(Velt& v, int item) {
-  if (item == kChoiceQuit) {
+  if (const auto command = kChoiceBarItems[static_cast<std::size_t>(item - 1)].command) {
     RemoveSubMenu(v);
-    return {0, Entry::QuitCommand};
+    return {0, *command};
   }
   v.windows.RemoveWindow();
   return {item, Entry::End};
@@ -24,15 +27,11 @@ SubMenuChoice ChooseItem(Velt& v, int item) {
 
 }  // namespace
 
-void DrawChoiceBar(Velt& v) {
-  v.windows.OpenWindow(3, 4, 8, 13, MakeAttr(15, 8), Border::Single, Shadow::None, Explode::Yes);
-  DrawBar(v, kChoiceBarItems, 1);
-  v.SubSel = 1;
-}
+void DrawChoiceBar(Velt& v) { v.SubSel = OpenVerticalBar(v, {MakeAttr(15, 8), kChoiceBarItems}); }
 
 NavResult ChoiceBarNav(Velt& v) {
   if (v.KeyCode == kCodeEsc) {
-    ShowFirstSlot(v, " Options ");
+    ShowFirstSlot(v, MainBarItem(kMainOptions).text);
     RemoveSubMenu(v);
     v.ReopenOptions = 0;
     return NavResult::Escaped;
@@ -60,12 +59,10 @@ SubMenuChoice SubMenuLoop(Velt& v) {
 
 Answer ConfirmMember(Velt& v, int m, const MemberConfirmation& texts) {
   const FamilyMember& member = Member(m);
+  const std::array<WindowText, 2> lines{{{2, 3, texts.firstLine}, {3, 3, member.orderText}}};
   BlankWorkArea(v);
-  v.windows.OpenWindow(6, 9, 6, member.confirmWidth, texts.attr, Border::Single, Shadow::Left, Explode::Yes);
-  v.windows.TitleWindow(TitleAt::TopCentre, texts.title);
-  v.windows.PrintWindow(2, 3, texts.firstLine);
-  v.windows.PrintWindow(3, 3, member.orderText);
-  WriteContinuePrompt(v);
+  OpenTextWindow(v.windows, {.row = 6, .col = 9, .rows = 6, .cols = member.confirmWidth, .attr = texts.attr,
+                             .title = texts.title, .lines = lines, .prompt = kContinueOrAbort});
   return ContinueOrAbort(v);
 }
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "filemaint/file_family.h"
-#include "shell/bar_look.h"
-#include "shell/entry.h"
-#include "shell/shared_prompts.h"
+#include "menu/bar_look.h"
+#include "menu/entry.h"
+#include "menu/shared_prompts.h"
 
 namespace velt {
 
@@ -16,14 +16,13 @@ constexpr std::array<BarItem, kFamilySize + 1> MakeChoiceBarItems() {
   std::array<BarItem, kFamilySize + 1> items{};
   for (int m = 0; m < kFamilySize; ++m)
     items[static_cast<std::size_t>(m)] = {kFamily[static_cast<std::size_t>(m)].choiceItem, 4 + m, 6};
-  items[kFamilySize] = {" Quit    ", 4 + kFamilySize, 6};
+  items[kFamilySize] = {" Quit    ", 4 + kFamilySize, 6, Entry::QuitCommand};
   return items;
 }
 }  // namespace detail
 
-// User, Net, Dept, Cable, Port, then Quit.
+// User, Net, Dept, Cable, Port, then Quit: a member each, and Quit's command.
 inline constexpr auto kChoiceBarItems = detail::MakeChoiceBarItems();
-inline constexpr int kChoiceQuit = kFamilySize + 1;
 
 // Opens the choice-bar window with User highlighted; SubSel = 1.
 void DrawChoiceBar(Velt& v);

@@ -1,8 +1,8 @@
 #include "filemaint/directory_listing.h"
 
 #include "filemaint/command_lines.h"
-#include "shell/main_bar.h"
-#include "shell/shared_prompts.h"
+#include "menu/main_bar_items.h"
+#include "menu/shared_prompts.h"
 
 namespace velt {
 
@@ -19,7 +19,7 @@ std::optional<Entry> HelpOrBackToMainBar(Velt& v) {
     case Answer::Help: return Entry::HelpFacility;
     case Answer::Abort:
       // The blanked work area stays; the Options bar is not reopened.
-      ShowFirstSlot(v, " Options ");
+      ShowFirstSlot(v, MainBarItem(kMainOptions).text);
       return Entry::MainBarLoop;
     case Answer::Go: break;
   }

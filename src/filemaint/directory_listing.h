@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "shell/context.h"
-#include "shell/entry.h"
+#include "menu/context.h"
+#include "menu/entry.h"
 
 namespace velt {
 

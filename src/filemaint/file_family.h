@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/context.h"
+#include "menu/context.h"
 
 namespace velt {
 

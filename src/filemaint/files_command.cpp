@@ -1,17 +1,27 @@
+#include <array>
+
 #include "filemaint/directory_listing.h"
 #include "filemaint/file_commands.h"
-#include "shell/main_bar.h"
-#include "shell/shared_prompts.h"
+#include "menu/main_bar_items.h"
+#include "menu/shared_prompts.h"
+#include "screen/text_window.h"
 
 namespace velt {
+
+namespace {
+
+constexpr std::array<WindowText, 1> kFilesLines{
+    {{2, 3, "Directory of WIRDAT files that currently exist will be displayed."}}};
+constexpr TextWindow kFilesWindow{.row = 6, .col = 5, .rows = 5, .cols = 70, .attr = MakeAttr(15, 1),
+                                  .title = " Files Directory Invoked ", .lines = kFilesLines,
+                                  .prompt = kContinueOrAbort};
+
+}  // namespace
 
 Entry FilesCommand(Velt& v) {
   ShowFirstSlot(v, " Files   ");
   BlankWorkArea(v);
-  v.windows.OpenWindow(6, 5, 5, 70, MakeAttr(15, 1), Border::Single, Shadow::Left, Explode::Yes);
-  v.windows.TitleWindow(TitleAt::TopCentre, " Files Directory Invoked ");
-  v.windows.PrintWindow(2, 3, "Directory of WIRDAT files that currently exist will be displayed.");
-  WriteContinuePrompt(v);
+  OpenTextWindow(v.windows, kFilesWindow);
   if (const auto next = HelpOrBackToMainBar(v)) return *next;
   PrepareShell(v);
   SortAndListDirectory(v);

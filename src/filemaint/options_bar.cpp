@@ -1,29 +1,12 @@
 #include "filemaint/options_bar.h"
 
-#include "shell/keyboard_input.h"
+#include "menu/keyboard_input.h"
 
 namespace velt {
 
-namespace {
-
-Entry CommandOf(int item) {
-  switch (item) {
-    case 1: return Entry::FilesCommand;
-    case 2: return Entry::SortCommand;
-    case 3: return Entry::PrintCommand;
-    case 4: return Entry::CloneCommand;
-    case 5: return Entry::AutoSortCommand;
-    default: return Entry::QuitCommand;
-  }
-}
-
-}  // namespace
-
 Entry OptionsCommandBar(Velt& v) {
   AssignSoftKey(v, 1, "?");
-  v.windows.OpenWindow(3, 4, 8, 13, MakeAttr(15, 1), Border::Single, Shadow::None, Explode::Yes);
-  DrawBar(v, kOptionsItems, 1);
-  v.SubSel = 1;
+  v.SubSel = OpenVerticalBar(v, {MakeAttr(15, 1), kOptionsItems});
   for (;;) {
     WaitKey(v);
     if (v.LastKey == "?") {
@@ -33,7 +16,7 @@ Entry OptionsCommandBar(Velt& v) {
     }
     if (const int hot = HotItem(kOptionsItems, v.LastKey); hot != 0) {
       v.windows.RemoveWindow();
-      return CommandOf(hot);
+      return ItemCommand(kOptionsItems, hot);
     }
     // Only the last character counts from here on, so the letters H, K and
     // M (either case) act as Up, Left and Right.
@@ -50,7 +33,7 @@ Entry OptionsCommandBar(Velt& v) {
     }
     if (VerticalBarKey(v, kOptionsItems, v.SubSel) == BarKey::Chosen) {
       v.windows.RemoveWindow();
-      return CommandOf(v.SubSel);
+      return ItemCommand(kOptionsItems, v.SubSel);
     }
   }
 }

@@ -1,9 +1,8 @@
 #include "filemaint/sub_menu.h"
 
 #include "filemaint/choice_bar.h"
-#include "shell/main_bar.h"
-#include "shell/main_screen.h"
-#include "shell/shared_prompts.h"
+#include "menu/main_bar_items.h"
+#include "menu/shared_prompts.h"
 
 namespace velt {
 
@@ -12,11 +11,8 @@ namespace {
 void BuildSubMenu(Velt& v, const SubMenuCommand& c) {
   ShowFirstSlot(v, c.slotName);
   BlankWorkArea(v);
-  v.windows.OpenWindow(c.row, c.col, c.rows, c.cols, c.attr, Border::Single, Shadow::Left, Explode::Yes);
-  v.windows.TitleWindow(TitleAt::TopCentre, c.title);
-  for (const WindowText& line : c.heading) v.windows.PrintWindow(line.winRow, line.winCol, line.text);
+  OpenTextWindow(v.windows, c.window);
   ListSortedFiles(v);
-  for (const WindowText& line : c.notes) v.windows.PrintWindow(line.winRow, line.winCol, line.text);
   DrawChoiceBar(v);
 }
 
@@ -39,7 +35,7 @@ Entry RunSubMenuCommand(Velt& v, const SubMenuCommand& c) {
   const SubMenuChoice choice = SubMenuLoop(v);
   if (choice.member == 0) return choice.exit;
   const MemberTexts& member = c.members[static_cast<std::size_t>(choice.member - 1)];
-  const Answer answer = ConfirmMember(v, choice.member, {c.attr, member.title, member.firstLine});
+  const Answer answer = ConfirmMember(v, choice.member, {c.window.attr, member.title, member.firstLine});
   v.windows.RemoveWindow();  // the sub-menu window, whatever the answer
   switch (answer) {
     case Answer::Help: return Entry::HelpFacility;

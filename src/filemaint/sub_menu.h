@@ -3,19 +3,13 @@
 // files beside the choice bar, a member confirmation window, and the
 // member's command line.  Each command is one table of this shape.
 #include <array>
-#include <span>
 #include <string_view>
 
 #include "filemaint/file_family.h"
-#include "shell/entry.h"
+#include "menu/entry.h"
+#include "screen/text_window.h"
 
 namespace velt {
-
-struct WindowText {
-  int winRow;
-  int winCol;
-  std::string_view text;
-};
 
 struct MemberTexts {
   std::string_view title;        // of the member confirmation window
@@ -29,10 +23,7 @@ enum class AfterProgram { Pause, BrightWhitePause, MainScreen };
 struct SubMenuCommand {
   Entry self;                    // rebuilt from here on ESC at a member window
   std::string_view slotName;     // in the main bar's first slot
-  int row, col, rows, cols, attr;
-  std::string_view title;
-  std::span<const WindowText> heading;  // above the sorted-file list
-  std::span<const WindowText> notes;    // below it
+  TextWindow window;             // its lines above and below the sorted-file list
   std::array<MemberTexts, kFamilySize> members;
   AfterProgram after;
 };

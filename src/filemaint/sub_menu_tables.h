@@ -6,14 +6,16 @@
 
 namespace velt {
 
-inline constexpr std::array<WindowText, 2> kSortHeading{{
+// Each window's lines stand above the sorted-file list (rows 5 to 9) and below it.
+inline constexpr std::array<WindowText, 2> kSortWindowLines{{
     {2, 2, "Select the desired file sort.  Each sort routine"},
     {3, 2, "creates a seperate file as follows:"},
 }};
 
 inline constexpr SubMenuCommand kSortMenu{
-    Entry::SortCommand, " Sort    ", 6, 20, 12, 52, MakeAttr(15, 5), " Sort Functions Requested ",
-    kSortHeading, {},
+    Entry::SortCommand, " Sort    ",
+    {.row = 6, .col = 20, .rows = 12, .cols = 52, .attr = MakeAttr(15, 5), .title = " Sort Functions Requested ",
+     .lines = kSortWindowLines},
     {{
         {" Sort by USERs Invoked ", "This sort routine will create a file named:  WIRDAT-U",
          "Creating: WIRDAT-U", kSortLines[0]},
@@ -29,11 +31,9 @@ inline constexpr SubMenuCommand kSortMenu{
     AfterProgram::Pause,
 };
 
-inline constexpr std::array<WindowText, 2> kPrintHeading{{
+inline constexpr std::array<WindowText, 6> kPrintWindowLines{{
     {2, 2, "Select the desired sorted file to be printed."},
     {3, 2, "Available choices are as follows:"},
-}};
-inline constexpr std::array<WindowText, 4> kPrintNotes{{
     {11, 2, "Note:  The DOS PRN device should be set from"},
     {12, 9, "DOS before running the this program."},
     {13, 9, "To do this, from the DOS prompt just"},
@@ -43,8 +43,9 @@ inline constexpr std::array<WindowText, 4> kPrintNotes{{
 // PRINT queues the file and returns at once, so the main screen follows
 // with no pause.
 inline constexpr SubMenuCommand kPrintMenu{
-    Entry::PrintCommand, " Print   ", 6, 22, 17, 49, MakeAttr(15, 6), " Print Functions Invoked ",
-    kPrintHeading, kPrintNotes,
+    Entry::PrintCommand, " Print   ",
+    {.row = 6, .col = 22, .rows = 17, .cols = 49, .attr = MakeAttr(15, 6), .title = " Print Functions Invoked ",
+     .lines = kPrintWindowLines},
     {{
         {" Print WIRDAT-U Invoked ", "This routine will print the file named:  WIRDAT-U",
          "WIRDAT-U being directed to PRN device.", kPrintLines[0]},
@@ -60,18 +61,17 @@ inline constexpr SubMenuCommand kPrintMenu{
     AfterProgram::MainScreen,
 };
 
-inline constexpr std::array<WindowText, 2> kCloneHeading{{
+inline constexpr std::array<WindowText, 4> kCloneWindowLines{{
     {2, 2, "Select the desired sorted file to be WIRDAT"},
     {3, 2, "Available choices are as follows:"},
-}};
-inline constexpr std::array<WindowText, 2> kCloneNotes{{
     {12, 2, "Note:  The current WIRDAT file is replaced"},
     {13, 9, "with a clone of the selected file."},
 }};
 
 inline constexpr SubMenuCommand kCloneMenu{
-    Entry::CloneCommand, " Clone   ", 6, 22, 16, 49, MakeAttr(14, 7),
-    " Clone New Master File Invoked ", kCloneHeading, kCloneNotes,
+    Entry::CloneCommand, " Clone   ",
+    {.row = 6, .col = 22, .rows = 16, .cols = 49, .attr = MakeAttr(14, 7),
+     .title = " Clone New Master File Invoked ", .lines = kCloneWindowLines},
     {{
         {" Clone WIRDAT-U to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-U",
          "WIRDAT-U being copied to WIRDAT.", kCloneLines[0]},

@@ -3,15 +3,15 @@
 #include <array>
 
 #include "help/help_topics.h"
-#include "shell/bar_look.h"
-#include "shell/keyboard_input.h"
-#include "shell/main_bar.h"
-#include "shell/shared_prompts.h"
+#include "menu/bar_look.h"
+#include "menu/keyboard_input.h"
+#include "menu/main_bar_items.h"
+#include "menu/shared_prompts.h"
+#include "screen/text_window.h"
 
 namespace velt {
 
 namespace {
-
 
 constexpr std::string_view kOptionsWord = "OPTIONS";
 constexpr std::string_view kOptionsWordBlanks = "       ";
@@ -19,36 +19,40 @@ constexpr std::string_view kOptionsWordBlanks = "       ";
 // One of the two pull-down topic menus below the main command bar.
 struct TopicMenu {
   HelpMenu menu;
-  int row;  // top frame row; the window is 7 rows by 13 columns at column 4
-  int attr;
-  std::array<BarItem, 5> items;
+  VerticalBar bar;
 };
 
-constexpr TopicMenu kTopicsMenu{HelpMenu::Topics, 3, MakeAttr(15, 8),
-                                {{{" Options ", 4, 6},
-                                  {" Display ", 5, 6},
-                                  {" Edit    ", 6, 6},
-                                  {" Help    ", 7, 6},
-                                  {" Quit    ", 8, 6}}}};
+constexpr std::array<BarItem, 5> kTopicsItems{{
+    {" Options ", 4, 6},
+    {" Display ", 5, 6},
+    {" Edit    ", 6, 6},
+    {" Help    ", 7, 6},
+    {" Quit    ", 8, 6},
+}};
+constexpr TopicMenu kTopicsMenu{HelpMenu::Topics, {MakeAttr(15, 8), kTopicsItems}};
 
-constexpr TopicMenu kOptionsMenu{HelpMenu::Options, 5, MakeAttr(11, 8),
-                                 {{{" Files   ", 6, 6},
-                                   {" Sort    ", 7, 6},
-                                   {" Print   ", 8, 6},
-                                   {" Clone   ", 9, 6},
-                                   {" Auto-S  ", 10, 6}}}};
+constexpr std::array<BarItem, 5> kOptionTopicsItems{{
+    {" Files   ", 6, 6},
+    {" Sort    ", 7, 6},
+    {" Print   ", 8, 6},
+    {" Clone   ", 9, 6},
+    {" Auto-S  ", 10, 6},
+}};
+constexpr TopicMenu kOptionsMenu{HelpMenu::Options, {MakeAttr(11, 8), kOptionTopicsItems}};
+
+constexpr std::array<WindowText, 2> kHelpFacilityLines{{
+    {2, 2, "Select the desired HELP topic."},
+    {3, 7, "Press ESC to abort."},
+}};
+constexpr TextWindow kHelpFacilityWindow{.row = 6, .col = 20, .rows = 6, .cols = 34, .attr = MakeAttr(15, 7),
+                                         .title = " Help Facility Invoked ", .lines = kHelpFacilityLines};
 
 // How a level of the menu was left.
 enum class LevelExit { LeaveHelp, OpenOptions, BackToTopics };
 
-void OpenTopicMenu(Velt& v, const TopicMenu& m) {
-  v.windows.OpenWindow(m.row, 4, 7, 13, m.attr, Border::Single, Shadow::None, Explode::Yes);
-  DrawBar(v, m.items, 1);
-}
-
 // Down and Up move the highlight, Enter acts, any other key the short tone.
 bool MoveOrEnter(Velt& v, const TopicMenu& m, int& current) {
-  return VerticalBarKey(v, m.items, current) == BarKey::Chosen;
+  return VerticalBarKey(v, m.bar.items, current) == BarKey::Chosen;
 }
 
 // True when the topic was left with ESC.
@@ -59,16 +63,15 @@ bool ShowTopicOf(Velt& v, const TopicMenu& m, int item) {
 // Level 1: Options, Display, Edit, Help, Quit.
 LevelExit TopicsLevel(Velt& v) {
   const TopicMenu& m = kTopicsMenu;
-  OpenTopicMenu(v, m);
-  int current = 1;
+  int current = OpenVerticalBar(v, m.bar);
   for (;;) {
     WaitKey(v);
     if (LastKeyIsEsc(v)) return LevelExit::LeaveHelp;
-    int chosen = HotItem(m.items, v.LastKey);
+    int chosen = HotItem(m.bar.items, v.LastKey);
     if (chosen == 1) return LevelExit::OpenOptions;  // the highlight is not moved first
     if (chosen != 0) {
       current = chosen;
-      DrawBar(v, m.items, current);
+      DrawBar(v, m.bar.items, current);
     } else if (MoveOrEnter(v, m, current)) {
       chosen = current;  // Enter acts on the highlighted item as it stands
     } else {
@@ -84,13 +87,12 @@ LevelExit OptionsLevel(Velt& v) {
   const TopicMenu& m = kOptionsMenu;
   v.windows.RemoveWindow();  // the topic menu gives way; only one menu is ever open
   WriteHelpHeader(v, kOptionsWordCol, kOptionsWord);
-  OpenTopicMenu(v, m);
-  int current = 1;
+  int current = OpenVerticalBar(v, m.bar);
   for (;;) {
     WaitKey(v);
-    if (const int hot = HotItem(m.items, v.LastKey); hot != 0) {
+    if (const int hot = HotItem(m.bar.items, v.LastKey); hot != 0) {
       current = hot;
-      DrawBar(v, m.items, current);
+      DrawBar(v, m.bar.items, current);
     } else if (v.KeyCode == kCodeEsc) {
       v.windows.RemoveWindow();
       v.ReopenOptions = 0;
@@ -104,21 +106,18 @@ LevelExit OptionsLevel(Velt& v) {
 }
 
 void EnterHelp(Velt& v) {
-  DrawBarItem(v, kMainBarItems[3], false);
-  ShowFirstSlot(v, " Help    ");
+  DrawBarItem(v, MainBarItem(kMainHelp), false);
+  ShowFirstSlot(v, MainBarItem(kMainHelp).text);
   BlankWorkArea(v);
-  v.windows.OpenWindow(6, 20, 6, 34, MakeAttr(15, 7), Border::Single, Shadow::Left, Explode::Yes);
-  v.windows.TitleWindow(TitleAt::TopCentre, " Help Facility Invoked ");
-  v.windows.PrintWindow(2, 2, "Select the desired HELP topic.");
-  v.windows.PrintWindow(3, 7, "Press ESC to abort.");
+  OpenTextWindow(v.windows, kHelpFacilityWindow);
 }
 
 Entry LeaveHelp(Velt& v, bool optionsMenuOpen) {
-  ShowFirstSlot(v, " Options ");
+  ShowFirstSlot(v, MainBarItem(kMainOptions).text);
   v.windows.RemoveWindow();  // the topic menu
   v.windows.RemoveWindow();  // the help facility window
   if (optionsMenuOpen) WriteHelpHeader(v, kOptionsWordCol, kOptionsWordBlanks);
-  v.MainSel = 1;
+  v.MainSel = kMainOptions;
   return Entry::MainBarLoop;
 }
 

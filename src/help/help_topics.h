@@ -4,18 +4,13 @@
 #include <span>
 #include <string_view>
 
-#include "shell/context.h"
+#include "menu/context.h"
+#include "screen/text_window.h"
 
 namespace velt {
 
 // The two topic menus of the help facility.
 enum class HelpMenu { Topics, Options };
-
-struct HelpLine {
-  int row;  // window row and column, (0, 0) being the frame's top-left corner
-  int col;
-  std::string_view text;
-};
 
 struct HelpTopic {
   std::string_view name;
@@ -24,7 +19,7 @@ struct HelpTopic {
   std::string_view header;  // written behind "OPTIONS" on row 4; empty for none
   int row, col, rows, cols;  // the window, as OpenWindow takes it
   std::string_view title;
-  std::span<const HelpLine> lines;
+  std::span<const WindowText> lines;
 };
 
 // Every topic window has this look; only its place and size differ.

@@ -1,7 +1,7 @@
 #include "help/help_topics.h"
 
-#include "shell/keyboard_input.h"
-#include "shell/shared_prompts.h"
+#include "menu/keyboard_input.h"
+#include "menu/shared_prompts.h"
 
 namespace velt {
 
@@ -14,10 +14,9 @@ void WriteHelpHeader(Velt& v, int col, std::string_view text) {
 bool ShowHelpTopic(Velt& v, const HelpTopic& topic) {
   const bool hasHeader = !topic.header.empty();
   if (hasHeader) WriteHelpHeader(v, kTopicHeaderCol, topic.header);
-  v.windows.OpenWindow(topic.row, topic.col, topic.rows, topic.cols, kHelpTopicAttr, Border::Single, Shadow::Left, Explode::Yes);
-  v.windows.TitleWindow(TitleAt::TopCentre, topic.title);
-  for (const HelpLine& line : topic.lines) v.windows.PrintWindow(line.row, line.col, line.text);
-  WriteContinuePrompt(v);
+  OpenTextWindow(v.windows, {.row = topic.row, .col = topic.col, .rows = topic.rows, .cols = topic.cols,
+                             .attr = kHelpTopicAttr, .title = topic.title, .lines = topic.lines,
+                             .prompt = kContinueOrAbort});
   WaitKey(v);
   v.windows.RemoveWindow();
   // The header sits outside the window, so removing the window leaves it.

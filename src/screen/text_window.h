@@ -17,9 +17,9 @@ struct WindowText {
 
 struct TextWindow {
   int row, col, rows, cols, attr;
-  std::string_view title;  // none when empty
-  std::span<const WindowText> lines;
-  std::string_view prompt;  // on the bottom frame row from `promptCol`; none when empty
+  std::string_view title = {};  // none when empty
+  std::span<const WindowText> lines = {};
+  std::string_view prompt = {};  // on the bottom frame row from `promptCol`; none when empty
   int promptCol = 2;
   TitleAt titleAt = TitleAt::TopCentre;
   Border border = Border::Single;

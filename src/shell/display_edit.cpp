@@ -1,11 +1,13 @@
 #include "shell/display_edit.h"
 
+#include <array>
 #include <string_view>
 
 #include "filemaint/command_lines.h"
-#include "shell/keyboard_input.h"
-#include "shell/main_bar.h"
-#include "shell/shared_prompts.h"
+#include "menu/keyboard_input.h"
+#include "menu/main_bar_items.h"
+#include "menu/shared_prompts.h"
+#include "screen/text_window.h"
 
 namespace velt {
 
@@ -13,36 +15,35 @@ namespace {
 
 // Display and Edit are one procedure over these values.
 struct ShellCommand {
-  int mainItem;  // the command's own item of the main bar
-  int row, col, rows, cols, attr;
-  std::string_view title;
-  int messageRow, messageCol;
-  std::string_view message;
+  MainItem mainItem;  // the command's own item of the main bar
+  TextWindow window;
   std::string_view loading;
   std::string_view commandLine;
 };
 
+constexpr std::array<WindowText, 1> kDisplayLines{
+    {{2, 2, "LIST utility is used to display all DATWIR files that exist."}}};
 constexpr ShellCommand kDisplay{
-    2, 6, 8, 5, 64, MakeAttr(15, 3), " File Display Invoked ",
-    2, 2, "LIST utility is used to display all DATWIR files that exist.",
+    kMainDisplay,
+    {.row = 6, .col = 8, .rows = 5, .cols = 64, .attr = MakeAttr(15, 3), .title = " File Display Invoked ",
+     .lines = kDisplayLines, .prompt = kContinueOrAbort},
     "LIST utility loading all WIRDAT files.", kDisplayLine,
 };
 
+constexpr std::array<WindowText, 1> kEditLines{{{2, 4, "Only the master file WIRDAT is edited!"}}};
 constexpr ShellCommand kEdit{
-    3, 6, 14, 5, 47, MakeAttr(15, 5), " Edit Function Invoked ",
-    2, 4, "Only the master file WIRDAT is edited!",
+    kMainEdit,
+    {.row = 6, .col = 14, .rows = 5, .cols = 47, .attr = MakeAttr(15, 5), .title = " Edit Function Invoked ",
+     .lines = kEditLines, .prompt = kContinueOrAbort},
     "Screen Editor loading WIRDAT file.", kEditLine,
 };
 
 Entry RunShellCommand(Velt& v, const ShellCommand& c) {
   AssignSoftKey(v, 1, "?");
-  v.windows.OpenWindow(c.row, c.col, c.rows, c.cols, c.attr, Border::Single, Shadow::Left, Explode::Yes);
-  v.windows.TitleWindow(TitleAt::TopCentre, c.title);
-  v.windows.PrintWindow(c.messageRow, c.messageCol, c.message);
-  WriteContinuePrompt(v);
+  OpenTextWindow(v.windows, c.window);
   switch (ContinueOrAbort(v)) {
     case Answer::Help:
-      DrawBarItem(v, kMainBarItems[static_cast<std::size_t>(c.mainItem - 1)], false);
+      DrawBarItem(v, MainBarItem(c.mainItem), false);
       return Entry::HelpFacility;
     case Answer::Abort: return Entry::MainBarLoop;  // the item stays highlighted
     case Answer::Go: break;

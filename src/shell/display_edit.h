@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/entry.h"
+#include "menu/entry.h"
 
 namespace velt {
 

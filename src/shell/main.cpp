@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "menu/context.h"
 #include "platform/console.h"
-#include "shell/context.h"
 #include "shell/trampoline.h"
 
 int main() {

@@ -1,25 +1,9 @@
 #include "shell/main_bar.h"
 
-#include "shell/keyboard_input.h"
+#include "menu/keyboard_input.h"
+#include "menu/main_bar_items.h"
 
 namespace velt {
-
-namespace {
-
-
-Entry CommandOf(int item) {
-  switch (item) {
-    case 1: return Entry::OptionsBar;
-    case 2: return Entry::DisplayCommand;
-    case 3: return Entry::EditCommand;
-    case 4: return Entry::HelpFacility;
-    default: return Entry::QuitCommand;
-  }
-}
-
-const BarItem& Item(int n) { return kMainBarItems[static_cast<std::size_t>(n - 1)]; }
-
-}  // namespace
 
 Entry MainBarLoop(Velt& v) {
   AssignSoftKey(v, 1, "H");
@@ -34,26 +18,22 @@ Entry MainBarKey(Velt& v) {
   if (v.KeyCode == kCodeRight || v.KeyCode == kCodeLeft) {
     const int old = v.MainSel;
     const int now = v.KeyCode == kCodeRight ? NextItem(old, count) : PreviousItem(old, count);
-    DrawBarItem(v, Item(now), true);
-    DrawBarItem(v, Item(old), false);
+    DrawBarItem(v, MainBarItem(now), true);
+    DrawBarItem(v, MainBarItem(old), false);
     v.MainSel = now;
-    return now == 1 && v.ReopenOptions == 1 ? Entry::OptionsBar : Entry::MainBarLoop;
+    return now == kMainOptions && v.ReopenOptions == 1 ? Entry::OptionsBar : Entry::MainBarLoop;
   }
   if (const int hot = HotItem(kMainBarItems, v.LastKey); hot != 0) {
     RedrawMainBar(v);
-    v.MainSel = hot == 5 ? 1 : hot;  // Quit always comes back with Options selected
-    DrawBarItem(v, Item(hot), true);
-    return CommandOf(hot);
+    v.MainSel = hot == kMainQuit ? kMainOptions : hot;  // Quit always comes back with Options selected
+    DrawBarItem(v, MainBarItem(hot), true);
+    return ItemCommand(kMainBarItems, hot);
   }
   if (v.KeyCode != kCodeEnter) {
     ShortTone(v);
     return Entry::MainBarLoop;
   }
-  return CommandOf(v.MainSel);
+  return ItemCommand(kMainBarItems, v.MainSel);
 }
-
-void RedrawMainBar(Velt& v) { DrawBar(v, kMainBarItems, 0); }
-
-void ShowFirstSlot(Velt& v, std::string_view name) { DrawBarItem(v, {name, 2, 6}, true); }
 
 }  // namespace velt

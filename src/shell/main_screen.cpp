@@ -1,15 +1,21 @@
 #include "shell/main_screen.h"
 
-#include "shell/main_bar.h"
+#include "menu/main_bar_items.h"
+#include "screen/text_window.h"
 
 namespace velt {
+
+namespace {
+
+constexpr TextWindow kMainWindow{.row = 1, .col = 1, .rows = 3, .cols = 78, .attr = MakeAttr(15, 1), .title = kMainTitle};
+
+}  // namespace
 
 Entry BuildMainScreen(Velt& v) {
   Video& video = v.video;
   video.ClearScreen();
-  v.windows.OpenWindow(1, 1, 3, 78, MakeAttr(15, 1), Border::Single, Shadow::Left, Explode::Yes);
-  v.windows.TitleWindow(TitleAt::TopCentre, kMainTitle);
-  DrawBar(v, kMainBarItems, 1);
+  OpenTextWindow(v.windows, kMainWindow);
+  DrawBar(v, kMainBarItems, kMainOptions);
   video.SetColors(15, 0);
   video.MoveCursor(8, 19);
   video.WriteText(kBannerLine, true);
@@ -17,7 +23,7 @@ Entry BuildMainScreen(Velt& v) {
   video.WriteText(kNoticeLine, true);
   video.MoveCursor(25, 16);
   video.WriteText(kHintLine, false);
-  v.MainSel = 1;
+  v.MainSel = kMainOptions;
   return Entry::MainBarLoop;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "shell/entry.h"
+#include "menu/entry.h"
 
 namespace velt {
 

@@ -1,22 +1,31 @@
 #include "shell/quit.h"
 
-#include "shell/keyboard_input.h"
-#include "shell/main_bar.h"
+#include <array>
+
+#include "menu/keyboard_input.h"
+#include "menu/main_bar_items.h"
+#include "screen/text_window.h"
 
 namespace velt {
 
+namespace {
+
+constexpr std::array<WindowText, 1> kQuitLines{{{2, 2, "Terminate and return to DOS?  (Y/N)"}}};
+constexpr TextWindow kQuitWindow{.row = 6, .col = 19, .rows = 4, .cols = 39, .attr = MakeAttr(15, 4),
+                                 .title = " Termination Requested ", .lines = kQuitLines};
+
+}  // namespace
+
 Entry QuitCommand(Velt& v) {
-  ShowFirstSlot(v, " Quit    ");
-  DrawBarItem(v, kMainBarItems[4], false);
-  v.MainSel = 1;
-  v.windows.OpenWindow(6, 19, 4, 39, MakeAttr(15, 4), Border::Single, Shadow::Left, Explode::Yes);
-  v.windows.TitleWindow(TitleAt::TopCentre, " Termination Requested ");
-  v.windows.PrintWindow(2, 2, "Terminate and return to DOS?  (Y/N)");
+  ShowFirstSlot(v, MainBarItem(kMainQuit).text);
+  DrawBarItem(v, MainBarItem(kMainQuit), false);
+  v.MainSel = kMainOptions;
+  OpenTextWindow(v.windows, kQuitWindow);
   HighTone(v);
   WaitKey(v);
   v.windows.RemoveWindow();
   if (v.LastKey == "Y") return Entry::NormalTermination;
-  ShowFirstSlot(v, " Options ");
+  ShowFirstSlot(v, MainBarItem(kMainOptions).text);
   v.video.SetColors(14, 1);
   return Entry::MainBarLoop;
 }

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "harness/session.h"
-#include "shell/keyboard_input.h"
+#include "menu/keyboard_input.h"
+#include "menu/main_bar_items.h"
 #include "shell/main_bar.h"
 
 namespace velt::test {

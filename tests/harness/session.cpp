@@ -25,10 +25,6 @@ bool Session::Run(const std::vector<std::string>& script, Entry start) {
   }
 }
 
-std::string TextAt(const Video& video, int row, int col, int length) {
-  return video.Text(row, col, length);
-}
-
 bool AllAttr(const Video& video, int row, int col, int rows, int cols, int attr) {
   for (int r = row; r < row + rows; ++r)
     for (int c = col; c < col + cols; ++c)

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "harness/scripted_keys.h"
-#include "shell/context.h"
-#include "shell/entry.h"
+#include "menu/context.h"
+#include "menu/entry.h"
 
 namespace velt::test {
 
@@ -46,8 +46,6 @@ class Session {
   int HighTones() const { return speaker.HighTones(); }
 };
 
-// The nine cells' text and attribute of one row segment, for assertions.
-std::string TextAt(const Video& video, int row, int col, int length);
 // True when every cell of the rectangle has attribute `attr`.
 bool AllAttr(const Video& video, int row, int col, int rows, int cols, int attr);
 

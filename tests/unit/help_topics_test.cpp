@@ -10,7 +10,7 @@
 
 #include "harness/session.h"
 #include "help/help_topics.h"
-#include "shell/shared_prompts.h"
+#include "menu/shared_prompts.h"
 
 namespace velt {
 namespace {
@@ -77,7 +77,7 @@ TEST(HelpTopicRecords, MatchTheTablesLineByLine) {
     EXPECT_EQ(got.title, want.title);
     ASSERT_EQ(got.lines.size(), want.lines.size());
     for (std::size_t i = 0; i < want.lines.size(); ++i) {
-      const HelpLine& line = got.lines[i];
+      const WindowText& line = got.lines[i];
       SCOPED_TRACE(std::string(line.text));
       EXPECT_EQ(line.row, want.lines[i].row);
       EXPECT_EQ(line.col, want.lines[i].col);
@@ -93,7 +93,7 @@ TEST(HelpTopicRecords, EveryWindowFitsItsTextsAndPrompt) {
   for (const HelpTopic& topic : AllHelpTopics()) {
     SCOPED_TRACE(std::string(topic.name));
     int widest = 0;
-    for (const HelpLine& line : topic.lines) {
+    for (const WindowText& line : topic.lines) {
       // Two cells at least between a line's end and the right frame.
       EXPECT_LE(line.col + static_cast<int>(line.text.size()) - 1, topic.cols - 4);
       widest = std::max(widest, line.col + static_cast<int>(line.text.size()) - 3);
@@ -141,7 +141,7 @@ void ExpectWindowDrawn(const Video& w, const HelpTopic& t) {
   for (int c = t.col + 2 + promptLen; c < right; ++c) EXPECT_EQ(w.CharAt(bottom, c), 196) << c;
   // Every line at its place, and nothing else inside the frame.
   std::set<std::pair<int, int>> written;
-  for (const HelpLine& line : t.lines) {
+  for (const WindowText& line : t.lines) {
     EXPECT_EQ(w.Text(t.row + line.row, t.col + line.col, static_cast<int>(line.text.size())), line.text);
     for (int i = 0; i < static_cast<int>(line.text.size()); ++i) written.insert({line.row, line.col + i});
   }

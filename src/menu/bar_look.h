@@ -2,10 +2,12 @@
 // The one look of every bar of VELT: an item is drawn highlighted (yellow on
 // magenta) or plain (blank and hot letter light cyan on blue, the rest yellow
 // on blue), with the cursor text operations.
+#include <optional>
 #include <span>
 #include <string_view>
 
-#include "shell/context.h"
+#include "menu/context.h"
+#include "menu/entry.h"
 
 namespace velt {
 
@@ -13,7 +15,19 @@ struct BarItem {
   std::string_view text;  // begins with a blank; the hot letter is text[1]
   int row;
   int col;
+  // The entry point that choosing the item enters; none where the bar acts
+  // on the item itself (a family member, a help topic).
+  std::optional<Entry> command = std::nullopt;
 };
+
+// True when every item names its command, as a command bar's items must.
+constexpr bool EveryItemHasACommand(std::span<const BarItem> items) {
+  for (const BarItem& item : items)
+    if (!item.command) return false;
+  return true;
+}
+// The command of item `item` (1-based) of a command bar.
+Entry ItemCommand(std::span<const BarItem> items, int item);
 
 void DrawBarItem(Velt& v, const BarItem& item, bool highlighted);
 // All items top to bottom (or left to right), item `selected` (1-based)
@@ -22,6 +36,20 @@ void DrawBar(Velt& v, std::span<const BarItem> items, int selected);
 // Draws item `from` plain, then item `to` highlighted, as the vertical bars
 // move; returns `to`.
 int MoveHighlight(Velt& v, std::span<const BarItem> items, int from, int to);
+
+// A bar of items one below the other in a window of its own below the main
+// bar's first item: the Options bar, the sorted-file choice bar and the two
+// help menus.  The frame fits the items: one row above and below them, two
+// columns to their left, kVerticalBarCols wide.
+struct VerticalBar {
+  int attr;
+  std::span<const BarItem> items;
+};
+inline constexpr int kVerticalBarCols = 13;
+// Opens the bar's window with the first item highlighted and returns that
+// item's number, 1.
+int OpenVerticalBar(Velt& v, const VerticalBar& bar);
+
 // The last key tests of every vertical bar, by KeyCode: Down and Up move the
 // highlight with wrap-around, Enter chooses `selected`, any other key sounds
 // the short tone.

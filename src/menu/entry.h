@@ -24,6 +24,5 @@ enum class Entry {
 };
 
 struct Velt;
-using EntryPoint = Entry (*)(Velt&);
 
 }  // namespace velt

@@ -1,12 +1,8 @@
-#include "shell/shared_prompts.h"
+#include "menu/shared_prompts.h"
 
-#include "shell/keyboard_input.h"
+#include "menu/keyboard_input.h"
 
 namespace velt {
-
-void WriteContinuePrompt(Velt& v, int winCol) {
-  v.windows.PrintWindow(v.windows.Top().rows - 1, winCol, kContinueOrAbort);
-}
 
 Answer ContinueOrAbort(Velt& v) {
   WaitKey(v);

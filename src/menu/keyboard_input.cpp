@@ -1,5 +1,6 @@
-#include "shell/keyboard_input.h"
+#include "menu/keyboard_input.h"
 
+#include "platform/ascii_case.h"
 #include "platform/keys.h"
 
 namespace velt {
@@ -12,9 +13,7 @@ void WaitKey(Velt& v) {
   if (fn != 0 && !v.softKeys[static_cast<std::size_t>(fn)].empty())
     key = v.softKeys[static_cast<std::size_t>(fn)];
   v.KeyCode = static_cast<unsigned char>(key.back());
-  for (char& ch : key)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  v.LastKey = key;
+  v.LastKey = AsciiUpper(key);
 }
 
 void AssignSoftKey(Velt& v, int n, std::string_view text) {

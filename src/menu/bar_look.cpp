@@ -1,8 +1,13 @@
-#include "shell/bar_look.h"
+#include "menu/bar_look.h"
 
-#include "shell/keyboard_input.h"
+#include "menu/keyboard_input.h"
+#include "screen/text_window.h"
 
 namespace velt {
+
+Entry ItemCommand(std::span<const BarItem> items, int item) {
+  return items[static_cast<std::size_t>(item - 1)].command.value();
+}
 
 void DrawBarItem(Velt& v, const BarItem& item, bool highlighted) {
   Video& video = v.video;
@@ -27,6 +32,18 @@ int MoveHighlight(Velt& v, std::span<const BarItem> items, int from, int to) {
   DrawBarItem(v, items[static_cast<std::size_t>(from - 1)], false);
   DrawBarItem(v, items[static_cast<std::size_t>(to - 1)], true);
   return to;
+}
+
+int OpenVerticalBar(Velt& v, const VerticalBar& bar) {
+  const BarItem& first = bar.items.front();
+  OpenTextWindow(v.windows, {.row = first.row - 1,
+                             .col = first.col - 2,
+                             .rows = static_cast<int>(bar.items.size()) + 2,
+                             .cols = kVerticalBarCols,
+                             .attr = bar.attr,
+                             .shadow = Shadow::None});
+  DrawBar(v, bar.items, 1);
+  return 1;
 }
 
 BarKey VerticalBarKey(Velt& v, std::span<const BarItem> items, int& selected) {

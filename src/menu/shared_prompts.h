@@ -2,17 +2,16 @@
 // The prompts and screen steps that the commands share around outside programs.
 #include <string_view>
 
-#include "shell/context.h"
-#include "shell/entry.h"
+#include "menu/context.h"
+#include "menu/entry.h"
 
 namespace velt {
 
+// The answer line of the command windows, written on their bottom frame row.
 inline constexpr std::string_view kContinueOrAbort = " Press any key to continue or ESC to abort.";
 
 enum class Answer { Help, Abort, Go };
 
-// Writes the continue-or-abort line on the top window's bottom frame row.
-void WriteContinuePrompt(Velt& v, int winCol = 2);
 // Reads the key that answers a command window and removes the window.
 Answer ContinueOrAbort(Velt& v);
 

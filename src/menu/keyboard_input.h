@@ -2,7 +2,7 @@
 // The only key reader, the soft keys and the two tones.
 #include <string_view>
 
-#include "shell/context.h"
+#include "menu/context.h"
 
 namespace velt {
 
