@@ -5,6 +5,12 @@
 
 namespace velt {
 
+namespace {
+
+constexpr int kVerticalBarCols = 13;
+
+}  // namespace
+
 Entry ItemCommand(std::span<const BarItem> items, int item) {
   return items[static_cast<std::size_t>(item - 1)].command.value();
 }

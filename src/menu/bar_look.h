@@ -40,12 +40,11 @@ int MoveHighlight(Velt& v, std::span<const BarItem> items, int from, int to);
 // A bar of items one below the other in a window of its own below the main
 // bar's first item: the Options bar, the sorted-file choice bar and the two
 // help menus.  The frame fits the items: one row above and below them, two
-// columns to their left, kVerticalBarCols wide.
+// columns to their left, 13 columns wide, with no shadow.
 struct VerticalBar {
   int attr;
   std::span<const BarItem> items;
 };
-inline constexpr int kVerticalBarCols = 13;
 // Opens the bar's window with the first item highlighted and returns that
 // item's number, 1.
 int OpenVerticalBar(Velt& v, const VerticalBar& bar);
