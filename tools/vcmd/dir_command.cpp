@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "atomic_file.h"
@@ -28,11 +30,13 @@ struct Entry {
 
 // "1,234,567".
 std::string with_separators(unsigned long long value) {
-  std::string digits = std::to_string(value);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), ",");
+  const std::string digits = std::to_string(value);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
   }
-  return digits;
+  return out;
 }
 
 std::string stamp(time_t when) {
@@ -110,8 +114,7 @@ int dir_command(const Words& args, std::ostream& out, std::ostream& err) {
   std::string pattern = args.empty() ? "*" : args[0];
   struct stat info {};
   if (::stat(pattern.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    folder = pattern;
-    pattern = "*";
+    folder = std::exchange(pattern, std::string(1, '*'));
   } else if (pattern.find('/') != std::string::npos) {
     folder = tools::folder_of(pattern);
     pattern = pattern.substr(pattern.rfind('/') + 1);
