@@ -1,7 +1,8 @@
 #include "platform/key_decoder.h"
 
+#include <variant>
+
 #include "platform/key_sequences.h"
-#include "platform/keys.h"
 
 namespace velt {
 
@@ -29,38 +30,37 @@ bool KeyDecoder::SkipRunaway() {
   return !skipping_;
 }
 
-// No byte has come for the wait: a lone ESC is the ESC key, anything else
-// unfinished is dropped.
-std::optional<std::string> KeyDecoder::SettleTimedOut() {
-  skipping_ = false;
-  if (!pending_.empty() && pending_[0] == kEsc && (pending_.size() == 1 || pending_[1] == kEsc)) {
-    pending_.erase(0, 1);
-    return std::string(1, kEsc);
-  }
-  pending_.clear();
-  return std::nullopt;
-}
-
-std::optional<std::string> KeyDecoder::Next(Millis now) {
+std::optional<InputEvent> KeyDecoder::NextEvent(Millis now) {
   const bool timedOut = now - last_ >= kEscWait;
-  while (!pending_.empty()) {
+  for (;;) {
+    if (paste_.open()) {
+      if (auto piece = paste_.Take(pending_, now - last_ >= kPasteWait)) return std::move(*piece);
+      if (paste_.open()) return std::nullopt;
+    }
     if (skipping_ && !SkipRunaway()) break;
     if (pending_.empty()) break;
     keyseq::Parsed p = keyseq::ParseFront(pending_, utf8_, kMaxSequence);
     if (p.kind == keyseq::Parsed::kIncomplete) {
       if (!timedOut) return std::nullopt;
-      if (auto key = SettleTimedOut()) return key;
-      continue;
+      p = keyseq::SettleFront(pending_);  // no byte has come for the wait
     }
     pending_.erase(0, p.length);
-    if (p.kind == keyseq::Parsed::kKey) return std::move(p.key);
+    if (p.kind == keyseq::Parsed::kEvent) return std::move(p.event);
+    if (p.kind == keyseq::Parsed::kPasteStart) paste_.Open();
     skipping_ = p.runaway;
   }
   if (skipping_ && timedOut) skipping_ = false;
   return std::nullopt;
 }
 
+std::optional<std::string> KeyDecoder::Next(Millis now) {
+  while (auto event = NextEvent(now))
+    if (auto* key = std::get_if<KeyEvent>(&*event)) return std::move(key->key);
+  return std::nullopt;
+}
+
 std::optional<KeyDecoder::Millis> KeyDecoder::Deadline() const {
+  if (paste_.open()) return last_ + kPasteWait;
   if (pending_.empty() && !skipping_) return std::nullopt;
   return last_ + kEscWait;
 }

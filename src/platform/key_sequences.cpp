@@ -18,10 +18,14 @@ constexpr int kNoNumber = -1;
 
 using Key = std::optional<std::string>;
 
-Parsed KeyOf(std::size_t length, std::string key) { return {Parsed::kKey, length, std::move(key), false}; }
+Parsed EventOf(std::size_t length, InputEvent event) { return {Parsed::kEvent, length, std::move(event), false}; }
+Parsed KeyOf(std::size_t length, std::string key) { return EventOf(length, KeyEvent{std::move(key)}); }
 Parsed Drop(std::size_t length) { return {Parsed::kDrop, length, {}, false}; }
 Parsed Incomplete() { return {}; }
 Parsed Known(std::size_t length, const Key& key) { return key ? KeyOf(length, *key) : Drop(length); }
+Parsed Known(std::size_t length, const std::optional<MouseEvent>& mouse) {
+  return mouse ? EventOf(length, *mouse) : Drop(length);
+}
 
 Key Ext(unsigned char scan) { return ExtendedKey(scan); }
 
@@ -141,6 +145,43 @@ Key Ss3Key(std::string_view params, char final) {
   return LetterKey(final, ctrl);
 }
 
+// A button code as both mouse report forms give it: the button in the low
+// two bits (3 is X10's release of any), Shift, Alt and Ctrl in 4, 8 and 16,
+// motion in 32, the wheel in 64 (66 and 67 tilt it), buttons 8 to 11 in 128.
+std::optional<MouseButton> ButtonOf(int code) {
+  if (code < 0 || code > 255 || (code & (32 | 128)) != 0) return std::nullopt;
+  const int low = code & 3;
+  if ((code & 64) != 0) {
+    if (low > 1) return std::nullopt;
+    return low == 0 ? MouseButton::WheelUp : MouseButton::WheelDown;
+  }
+  if (low == 3) return std::nullopt;  // X10 does not say which one was released
+  constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
+  return kButtons[low];
+}
+
+std::optional<MouseEvent> MouseAt(int code, bool press, int row, int column) {
+  const std::optional<MouseButton> button = ButtonOf(code);
+  if (!button || row < 1 || column < 1) return std::nullopt;
+  return MouseEvent{*button, press, row, column};
+}
+
+// CSI < code ; column ; row M (pressed) or m (released), `params` after the <.
+std::optional<MouseEvent> SgrMouse(std::string_view params, bool press) {
+  if (params.find_first_not_of("0123456789;") != std::string_view::npos) return std::nullopt;
+  const std::vector<int> n = Numbers(params);
+  if (n.size() != 3 || std::find(n.begin(), n.end(), kNoNumber) != n.end()) return std::nullopt;
+  return MouseAt(n[0], press, n[2], n[1]);
+}
+
+// CSI M and three bytes, each 32 more than the code, the column and the row.
+Parsed X10Mouse(std::string_view bytes) {
+  constexpr std::size_t kLength = 6;
+  if (bytes.size() < kLength) return Incomplete();
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]) - 32; };
+  return Known(kLength, MouseAt(at(3), true, at(5), at(4)));
+}
+
 bool IsParam(unsigned char b) { return b >= 0x30 && b <= 0x3F; }
 bool IsIntermediate(unsigned char b) { return b >= 0x20 && b <= 0x2F && b != '$'; }
 bool IsFinal(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || b == '$'; }
@@ -154,6 +195,7 @@ Parsed ParseSequence(std::string_view bytes, bool ss3, std::size_t maxSequence) 
     if (f >= 'A' && f <= 'E') return KeyOf(i + 2, ExtendedKey(static_cast<unsigned char>(kScanF1 + f - 'A')));
     return Drop(IsFinal(static_cast<unsigned char>(f)) ? i + 2 : i + 1);
   }
+  if (!ss3 && i < bytes.size() && bytes[i] == 'M') return X10Mouse(bytes);
   const std::size_t paramStart = i;
   while (i < bytes.size() && IsParam(static_cast<unsigned char>(bytes[i]))) ++i;
   const std::size_t paramEnd = i;
@@ -165,7 +207,11 @@ Parsed ParseSequence(std::string_view bytes, bool ss3, std::size_t maxSequence) 
   const std::string_view params = bytes.substr(paramStart, paramEnd - paramStart);
   const char final = static_cast<char>(f);
   if (ss3) return Known(i + 1, Ss3Key(params, final));
-  return Known(i + 1, CsiKey(params, bytes.substr(paramEnd, i - paramEnd), final));
+  const std::string_view intermediates = bytes.substr(paramEnd, i - paramEnd);
+  if (intermediates.empty() && params.starts_with('<') && (final == 'M' || final == 'm'))
+    return Known(i + 1, SgrMouse(params.substr(1), final == 'M'));
+  if (intermediates.empty() && params == "200" && final == '~') return {Parsed::kPasteStart, i + 1, {}, false};
+  return Known(i + 1, CsiKey(params, intermediates, final));
 }
 
 Parsed ParseEscape(std::string_view bytes, std::size_t maxSequence) {
@@ -211,6 +257,13 @@ Parsed ParseFront(std::string_view bytes, bool utf8, std::size_t maxSequence) {
   if (b == static_cast<unsigned char>(kEsc)) return ParseEscape(bytes, maxSequence);
   if (utf8 && b >= 0x80) return ParseUtf8(bytes);
   return KeyOf(1, PlainKey(b));
+}
+
+Parsed SettleFront(std::string_view bytes) {
+  if (!bytes.empty() && bytes[0] == kEsc) {
+    if (bytes.size() == 1 || bytes[1] == kEsc) return KeyOf(1, std::string(1, kEsc));
+  }
+  return Drop(bytes.size());
 }
 
 }  // namespace velt::keyseq

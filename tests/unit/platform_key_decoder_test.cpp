@@ -1,8 +1,11 @@
-// The key decoder as a table: bytes in, PC keys out, whatever the split.
+// The key decoder as tables: bytes in, PC keys, mouse events and pastes
+// out, whatever the split.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/key_decoder.h"
@@ -13,6 +16,9 @@ namespace {
 
 using Millis = KeyDecoder::Millis;
 using Keys = std::vector<std::string>;
+using Events = std::vector<InputEvent>;
+// Late enough for every wait to have run out.
+constexpr Millis kSettled = std::max(KeyDecoder::kEscWait, KeyDecoder::kPasteWait);
 
 std::string Ext(unsigned char scan) { return ExtendedKey(scan); }
 const std::string kUp = Ext(kScanUp), kDown = Ext(kScanDown), kLeft = Ext(kScanLeft),
@@ -26,22 +32,39 @@ std::string F(int n) {
 }
 const std::string kEscKey(1, kEsc);
 
-std::string Show(const Keys& keys) {
+std::string Hex(const std::string& bytes) {
   std::string out;
-  for (const auto& key : keys) {
-    out += "[";
-    for (unsigned char ch : key) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "%02X", ch);
-      out += hex;
-    }
-    out += "]";
+  for (unsigned char ch : bytes) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X", ch);
+    out += hex;
   }
   return out;
 }
 
+std::string Show(const Keys& keys) {
+  std::string out;
+  for (const auto& key : keys) out += "[" + Hex(key) + "]";
+  return out;
+}
+
+std::string Show(const InputEvent& event) {
+  if (const auto* key = std::get_if<KeyEvent>(&event)) return "[key " + Hex(key->key) + "]";
+  if (const auto* paste = std::get_if<PasteEvent>(&event)) return "[paste " + Hex(paste->text) + "]";
+  const auto& m = std::get<MouseEvent>(event);
+  static const char* const kNames[] = {"left", "middle", "right", "wheel-up", "wheel-down"};
+  return std::string("[") + kNames[static_cast<int>(m.button)] + (m.press ? " press " : " release ") +
+         std::to_string(m.row) + "," + std::to_string(m.column) + "]";
+}
+
+std::string ShowEvents(const Events& events) {
+  std::string out;
+  for (const auto& event : events) out += Show(event);
+  return out;
+}
+
 // Feeds the chunks one after another at time 0, takes every key, then lets
-// the ESC wait run out and takes the rest.
+// the waits run out and takes the rest.
 Keys Decode(const std::vector<std::string>& chunks, bool utf8 = true) {
   KeyDecoder d(utf8);
   Keys keys;
@@ -49,8 +72,31 @@ Keys Decode(const std::vector<std::string>& chunks, bool utf8 = true) {
     d.Feed(chunk, Millis(0));
     while (auto key = d.Next(Millis(0))) keys.push_back(*key);
   }
-  while (auto key = d.Next(Millis(1000))) keys.push_back(*key);
+  while (auto key = d.Next(kSettled)) keys.push_back(*key);
   return keys;
+}
+
+// The same for every event, with pastes in pieces of `piece` bytes.
+Events DecodeEvents(const std::vector<std::string>& chunks, bool utf8 = true,
+                    std::size_t piece = KeyDecoder::kPastePiece) {
+  KeyDecoder d(utf8, piece);
+  Events events;
+  for (const auto& chunk : chunks) {
+    d.Feed(chunk, Millis(0));
+    while (auto event = d.NextEvent(Millis(0))) events.push_back(*event);
+  }
+  while (auto event = d.NextEvent(kSettled)) events.push_back(*event);
+  return events;
+}
+
+// The bytes whole, cut once at every place, and one by one.
+std::vector<std::vector<std::string>> Splits(const std::string& bytes) {
+  std::vector<std::vector<std::string>> splits{{bytes}};
+  for (std::size_t cut = 1; cut < bytes.size(); ++cut) splits.push_back({bytes.substr(0, cut), bytes.substr(cut)});
+  std::vector<std::string> each;
+  for (char ch : bytes) each.emplace_back(1, ch);
+  splits.push_back(each);
+  return splits;
 }
 
 struct Case {
@@ -124,6 +170,9 @@ const std::vector<Case>& Cases() {
       {"cursor position report", "\x1b[12;40Rx", {"x"}},
       {"focus event", "\x1b[Ix", {"x"}},
       {"SGR mouse report", "\x1b[<0;10;5Mx", {"x"}},
+      {"X10 mouse report", "\x1b[M !!x", {"x"}},
+      {"paste of q and y", "\x1b[200~qy\x1b[201~x", {"x"}},
+      {"paste of keys", "\x1b[200~\r\x1b[A\x1a\x1bq\x1b[201~x", {"x"}},
       {"console unknown", "\x1b[[Zx", {"x"}},
       {"CSI with intermediate", "\x1b[1 qx", {"x"}},
       // Cut off: the broken sequence goes, the byte that broke it stays.
@@ -152,14 +201,10 @@ TEST(KeyDecoder, DecodesEveryForm) {
 }
 
 TEST(KeyDecoder, AnySplitDecodesTheSame) {
-  for (const Case& c : Cases()) {
-    for (std::size_t cut = 1; cut < c.bytes.size(); ++cut)
-      EXPECT_EQ(Show(Decode({c.bytes.substr(0, cut), c.bytes.substr(cut)})), Show(c.keys))
-          << c.name << " cut at " << cut;
-    std::vector<std::string> bytes;
-    for (char ch : c.bytes) bytes.emplace_back(1, ch);
-    EXPECT_EQ(Show(Decode(bytes)), Show(c.keys)) << c.name << " byte by byte";
-  }
+  for (const Case& c : Cases())
+    for (const auto& chunks : Splits(c.bytes))
+      EXPECT_EQ(Show(Decode(chunks)), Show(c.keys))
+          << c.name << ", first of " << chunks.size() << " chunks " << chunks[0].size() << " bytes";
 }
 
 TEST(KeyDecoder, WithoutUtf8HighBytesAreCodes) {
@@ -227,6 +272,196 @@ TEST(KeyDecoder, DiscardDropsEverythingNotYetDelivered) {
   EXPECT_FALSE(d.Deadline());
   d.Feed("6~z", Millis(200));  // the rest of the dropped sequence is not joined to anything
   EXPECT_EQ(d.Next(Millis(200)), "6");
+}
+
+
+// Mouse reports and pastes, as events of their own.
+
+InputEvent Key(std::string key) { return KeyEvent{std::move(key)}; }
+InputEvent Press(MouseButton button, int row, int column) { return MouseEvent{button, true, row, column}; }
+InputEvent Release(MouseButton button, int row, int column) { return MouseEvent{button, false, row, column}; }
+InputEvent Paste(std::string text) { return PasteEvent{std::move(text)}; }
+constexpr auto kLeftButton = MouseButton::Left, kMiddleButton = MouseButton::Middle,
+               kRightButton = MouseButton::Right, kWheelUp = MouseButton::WheelUp, kWheelDown = MouseButton::WheelDown;
+
+struct EventCase {
+  std::string name;
+  std::string bytes;
+  Events events;
+  std::size_t piece = KeyDecoder::kPastePiece;
+};
+
+// Reports that are nobody's click: each is dropped whole, the key after it stays.
+const std::vector<std::pair<const char*, std::string>>& DroppedReports() {
+  static const std::vector<std::pair<const char*, std::string>> reports = {
+      {"SGR motion with a button", "\x1b[<32;5;5M"},
+      {"SGR motion without one", "\x1b[<35;5;5M"},
+      {"SGR wheel tilted", "\x1b[<66;5;5M"},
+      {"SGR button 8", "\x1b[<128;5;5M"},
+      {"SGR button code out of range", "\x1b[<1000;5;5M"},
+      {"SGR two numbers", "\x1b[<0;10M"},
+      {"SGR four numbers", "\x1b[<0;10;5;1M"},
+      {"SGR empty number", "\x1b[<0;;5M"},
+      {"SGR sub-parameter", "\x1b[<0:2;10;5M"},
+      {"SGR second <", "\x1b[<<0;10;5M"},
+      {"SGR column 0", "\x1b[<0;0;5M"},
+      {"SGR row 0", "\x1b[<0;10;0M"},
+      {"SGR with an intermediate", "\x1b[<0;10;5 M"},
+      {"X10 release (of which button?)", "\x1b[M#!!"},
+      {"X10 motion", "\x1b[M@!!"},
+      {"X10 column 0", "\x1b[M  !"},
+      {"X10 overflow as NUL", std::string("\x1b[M !\0", 6)},
+      {"X10 button byte below 32", "\x1b[M\x1f!!"},
+  };
+  return reports;
+}
+
+const std::vector<EventCase>& EventCases() {
+  static const std::vector<EventCase> cases = [] {
+    std::vector<EventCase> c = {
+        // SGR: CSI < code ; column ; row, M pressed, m released.
+        {"SGR left press", "\x1b[<0;10;5M", {Press(kLeftButton, 5, 10)}},
+        {"SGR left release", "\x1b[<0;10;5m", {Release(kLeftButton, 5, 10)}},
+        {"SGR middle and right", "\x1b[<1;1;1M\x1b[<2;80;25M", {Press(kMiddleButton, 1, 1), Press(kRightButton, 25, 80)}},
+        {"SGR wheel", "\x1b[<64;3;4M\x1b[<65;3;4M", {Press(kWheelUp, 4, 3), Press(kWheelDown, 4, 3)}},
+        {"SGR Shift, Alt, Ctrl dropped", "\x1b[<4;2;3M\x1b[<8;2;3M\x1b[<18;2;3M\x1b[<81;2;3M",
+         {Press(kLeftButton, 3, 2), Press(kLeftButton, 3, 2), Press(kRightButton, 3, 2), Press(kWheelDown, 3, 2)}},
+        {"SGR outside the screen", "\x1b[<0;300;100M", {Press(kLeftButton, 100, 300)}},
+        {"SGR huge numbers saturate", "\x1b[<0;99999999999;4294967297M", {Press(kLeftButton, 1000000, 1000000)}},
+        {"SGR between keys", "a\x1b[<0;10;5Mb", {Key("a"), Press(kLeftButton, 5, 10), Key("b")}},
+        {"SGR cut by a key", "\x1b[<0;10\r", {Key("\r")}},
+        {"SGR cut by a sequence", "\x1b[<0;10\x1b[A", {Key(kUp)}},
+        {"SGR cut off at the end", "\x1b[<0;10;5", {}},
+        {"SGR runaway", "\x1b[<0;" + std::string(40, '1') + ";5Mx", {Key("x")}},
+        // X10: CSI M and the code, column and row, each plus 32.
+        {"X10 left press", "\x1b[M !!", {Press(kLeftButton, 1, 1)}},
+        {"X10 right at 80, 25", std::string("\x1b[M\"") + char(32 + 80) + char(32 + 25), {Press(kRightButton, 25, 80)}},
+        {"X10 wheel", "\x1b[M`++\x1b[Ma++", {Press(kWheelUp, 11, 11), Press(kWheelDown, 11, 11)}},
+        {"X10 Ctrl dropped", "\x1b[M0!!", {Press(kLeftButton, 1, 1)}},
+        {"X10 farthest, 223", "\x1b[M \xff\xff", {Press(kLeftButton, 223, 223)}},
+        {"X10 bytes are not UTF-8", "\x1b[M \xc3\xa9", {Press(kLeftButton, 0xa9 - 32, 0xc3 - 32)}},
+        {"X10 cut off", "\x1b[M !", {}},
+        // Bracketed paste: text up to the end mark, whatever it holds.
+        {"paste", "\x1b[200~hello\x1b[201~", {Paste("hello")}},
+        {"paste between keys", "q\x1b[200~qy\x1b[201~y", {Key("q"), Paste("qy"), Key("y")}},
+        {"paste keeps line breaks and tabs", "\x1b[200~a\r\nb\tc\n\x1b[201~", {Paste("a\r\nb\tc\n")}},
+        {"paste keeps its bytes", "\x1b[200~\xc3\xa9\xe2\x82\xac\xff\x1b[201~", {Paste("\xc3\xa9\xe2\x82\xac\xff")}},
+        {"keys in a paste are text", "\x1b[200~\x1b[A\x1b\x1a\x03\x1bq\x1b[<0;1;1M\x1b[201~",
+         {Paste("\x1b[A\x1b\x1a\x03\x1bq\x1b[<0;1;1M")}},
+        {"start mark in a paste is text", "\x1b[200~a\x1b[200~b\x1b[201~c", {Paste("a\x1b[200~b"), Key("c")}},
+        {"broken end mark is text", "\x1b[200~a\x1b[201x\x1b[20~\x1b[201~", {Paste("a\x1b[201x\x1b[20~")}},
+        {"empty paste", "\x1b[200~\x1b[201~", {Paste("")}},
+        {"two pastes", "\x1b[200~a\x1b[201~\x1b[200~b\x1b[201~", {Paste("a"), Paste("b")}},
+        {"end mark outside a paste", "\x1b[201~x", {Key("x")}},
+        {"paste with modifiers is no paste", "\x1b[200;2~x", {Key("x")}},
+        {"paste with an intermediate is no paste", "\x1b[200 ~x", {Key("x")}},
+        {"paste never ended", "\x1b[200~abc", {Paste("abc")}},
+        {"paste cut off in its end mark", "\x1b[200~ab\x1b[20", {Paste("ab")}},
+        {"paste cut off after an ESC", "\x1b[200~ab\x1b", {Paste("ab")}},
+        // Pieces of a long paste, never inside a UTF-8 character.
+        {"pieces", "\x1b[200~abcdefghij\x1b[201~x", {Paste("abcd"), Paste("efgh"), Paste("ij"), Key("x")}, 4},
+        {"full last piece, no empty one", "\x1b[200~abcd\x1b[201~", {Paste("abcd")}, 4},
+        {"piece before a 2-byte character", "\x1b[200~abc\xc3\xa9" "d\x1b[201~", {Paste("abc"), Paste("\xc3\xa9" "d")}, 4},
+        {"piece before a 4-byte character", "\x1b[200~a\xf0\x9f\x98\x80" "b\x1b[201~",
+         {Paste("a"), Paste("\xf0\x9f\x98\x80"), Paste("b")}, 4},
+        {"pieces of a paste never ended", "\x1b[200~abcdef", {Paste("abcd"), Paste("ef")}, 4},
+    };
+    for (const auto& [name, report] : DroppedReports()) c.push_back({name, report + "x", {Key("x")}});
+    return c;
+  }();
+  return cases;
+}
+
+TEST(KeyDecoder, MouseReportsAndPastesAreEventsOfTheirOwn) {
+  for (const EventCase& c : EventCases())
+    for (const auto& chunks : Splits(c.bytes))
+      EXPECT_EQ(ShowEvents(DecodeEvents(chunks, true, c.piece)), ShowEvents(c.events))
+          << c.name << ", first of " << chunks.size() << " chunks " << chunks[0].size() << " bytes";
+}
+
+// Next is NextEvent without the mouse and the pastes, on every case.
+TEST(KeyDecoder, NextGivesTheKeysOfTheEventsOnly) {
+  std::vector<std::string> inputs;
+  for (const Case& c : Cases()) inputs.push_back(c.bytes);
+  for (const EventCase& c : EventCases()) inputs.push_back(c.bytes);
+  for (const std::string& bytes : inputs) {
+    Keys keys;
+    for (const InputEvent& event : DecodeEvents({bytes}))
+      if (const auto* key = std::get_if<KeyEvent>(&event)) keys.push_back(key->key);
+    EXPECT_EQ(Show(Decode({bytes})), Show(keys)) << Hex(bytes);
+  }
+}
+
+TEST(KeyDecoder, WithoutUtf8PiecesAreCutAnywhere) {
+  EXPECT_EQ(ShowEvents(DecodeEvents({"\x1b[200~abc\xc3\xa9\x1b[201~"}, false, 4)), ShowEvents({Paste("abc\xc3"), Paste("\xa9")}));
+  EXPECT_EQ(ShowEvents(DecodeEvents({"\x1b[M \xc3\xa9"}, false)), ShowEvents({Press(kLeftButton, 0xa9 - 32, 0xc3 - 32)}));
+}
+
+// A terminal reads a paste in pieces of its own; a megabyte is still one paste.
+TEST(KeyDecoder, AMegabytePasteIsOnePaste) {
+  std::string text;
+  while (text.size() < 1000000) text += "qy Quit? " + std::to_string(text.size()) + "\r\n\x1b[A";
+  const std::string bytes = "\x1b[200~" + text + "\x1b[201~x";
+  KeyDecoder d;
+  Events events;
+  for (std::size_t at = 0; at < bytes.size(); at += 4096) {
+    d.Feed(std::string_view(bytes).substr(at, 4096), Millis(0));
+    while (auto event = d.NextEvent(Millis(0))) events.push_back(*event);
+  }
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(std::get<PasteEvent>(events[0]).text == text);
+  EXPECT_EQ(Show(events[1]), Show(Key("x")));
+}
+
+// Longer than a piece: the pieces in order are the text, none over 1 MiB.
+TEST(KeyDecoder, APasteLongerThanAPieceComesInPieces) {
+  const std::string text(3 * KeyDecoder::kPastePiece + 10, 'q');
+  KeyDecoder d;
+  d.Feed("\x1b[200~" + text + "\x1b[201~", Millis(0));
+  std::string joined;
+  int pieces = 0;
+  while (auto event = d.NextEvent(Millis(0))) {
+    const std::string& piece = std::get<PasteEvent>(*event).text;
+    EXPECT_LE(piece.size(), KeyDecoder::kPastePiece);
+    joined += piece;
+    ++pieces;
+  }
+  EXPECT_EQ(pieces, 4);
+  EXPECT_TRUE(joined == text);
+}
+
+// A paste whose end mark never comes ends when nothing has come for the wait;
+// what comes after it is keys again.
+TEST(KeyDecoder, PasteWithoutItsEndEndsAfterTheWait) {
+  KeyDecoder d;
+  d.Feed("\x1b[200~q", Millis(0));
+  d.Feed("y", Millis(500));  // each byte restarts the wait
+  EXPECT_FALSE(d.NextEvent(Millis(1499)));
+  EXPECT_EQ(d.Deadline(), Millis(1500));
+  EXPECT_EQ(Show(*d.NextEvent(Millis(1500))), Show(Paste("qy")));
+  EXPECT_FALSE(d.Deadline());
+  d.Feed("q", Millis(1600));
+  EXPECT_EQ(d.Next(Millis(1600)), "q");
+}
+
+// The ESC wait does not end a paste: its text may hold a lone ESC.
+TEST(KeyDecoder, EscInAPasteWaitsForThePaste) {
+  KeyDecoder d;
+  d.Feed("\x1b[200~a\x1b", Millis(0));
+  EXPECT_FALSE(d.NextEvent(Millis(100)));
+  d.Feed("b\x1b[201~", Millis(100));
+  EXPECT_EQ(Show(*d.NextEvent(Millis(100))), Show(Paste("a\x1b" "b")));
+}
+
+TEST(KeyDecoder, DiscardDropsAPasteUnderWay) {
+  KeyDecoder d;
+  d.Feed("\x1b[200~qy", Millis(0));
+  EXPECT_FALSE(d.NextEvent(Millis(0)));
+  d.Discard();
+  EXPECT_FALSE(d.Deadline());
+  d.Feed("q\x1b[201~", Millis(10));
+  EXPECT_EQ(d.Next(Millis(10)), "q");
+  EXPECT_FALSE(d.NextEvent(Millis(10)));
 }
 
 }  // namespace
