@@ -8,7 +8,9 @@
 // modifiers (dropped, but Ctrl-Home and Ctrl-End), rxvt's, the Linux
 // console's F1..F5, tmux and screen's Home and End, VTE's and kitty's.  A
 // sequence cut off or not known is dropped whole: none of its bytes arrive
-// as keys.  Input split at any byte boundary decodes the same.
+// as keys.  ESC arriving with a byte that starts no sequence (Alt held with
+// a key) is one key, kScanAlt.  Input split at any byte boundary decodes
+// the same.
 //
 // Mouse reports come in the SGR form (CSI < b ; x ; y M or m) and the X10
 // form (CSI M and three bytes offset by 32, so nothing beyond 223; a byte

@@ -29,9 +29,9 @@ Parsed Known(std::size_t length, const std::optional<MouseEvent>& mouse) {
 
 Key Ext(unsigned char scan) { return ExtendedKey(scan); }
 
-// One byte on its own, as the PC keyboard would deliver the key.
+// One byte on its own, as the PC keyboard would deliver the key.  Return
+// sends CR; LF is Ctrl-J, code 10.
 std::string PlainKey(unsigned char b) {
-  if (b == '\n' || b == '\r') return std::string(1, kEnter);
   if (b == 0x7F) return "\b";                 // Backspace
   if (b == 0) return ExtendedKey(3);          // Ctrl-@ is NUL and scan 3 on the PC
   return std::string(1, static_cast<char>(b));
@@ -214,7 +214,7 @@ Parsed ParseSequence(std::string_view bytes, bool ss3, std::size_t maxSequence) 
   return Known(i + 1, CsiKey(params, intermediates, final));
 }
 
-Parsed ParseEscape(std::string_view bytes, std::size_t maxSequence) {
+Parsed ParseEscape(std::string_view bytes, bool utf8, std::size_t maxSequence) {
   if (bytes.size() < 2) return Incomplete();
   if (bytes[1] == '[' || bytes[1] == 'O') return ParseSequence(bytes, bytes[1] == 'O', maxSequence);
   if (bytes[1] == kEsc) {  // Alt (Meta sends ESC) held with a key that is a sequence itself
@@ -224,8 +224,12 @@ Parsed ParseEscape(std::string_view bytes, std::size_t maxSequence) {
       if (inner.kind != Parsed::kIncomplete) ++inner.length;
       return inner;
     }
+    return KeyOf(1, std::string(1, kEsc));
   }
-  return KeyOf(1, std::string(1, kEsc));
+  // Alt held with a key: ESC and the whole character after it are one key.
+  const Parsed held = ParseFront(bytes.substr(1), utf8, maxSequence);
+  if (held.kind == Parsed::kIncomplete) return held;
+  return KeyOf(1 + held.length, ExtendedKey(kScanAlt));
 }
 
 // One character in UTF-8, delivered as its CP437 code when the PC had it.
@@ -254,7 +258,7 @@ Parsed ParseUtf8(std::string_view bytes) {
 Parsed ParseFront(std::string_view bytes, bool utf8, std::size_t maxSequence) {
   if (bytes.empty()) return Incomplete();
   const auto b = static_cast<unsigned char>(bytes[0]);
-  if (b == static_cast<unsigned char>(kEsc)) return ParseEscape(bytes, maxSequence);
+  if (b == static_cast<unsigned char>(kEsc)) return ParseEscape(bytes, utf8, maxSequence);
   if (utf8 && b >= 0x80) return ParseUtf8(bytes);
   return KeyOf(1, PlainKey(b));
 }
@@ -262,6 +266,7 @@ Parsed ParseFront(std::string_view bytes, bool utf8, std::size_t maxSequence) {
 Parsed SettleFront(std::string_view bytes) {
   if (!bytes.empty() && bytes[0] == kEsc) {
     if (bytes.size() == 1 || bytes[1] == kEsc) return KeyOf(1, std::string(1, kEsc));
+    if (bytes.size() == 2 && (bytes[1] == '[' || bytes[1] == 'O')) return KeyOf(2, ExtendedKey(kScanAlt));
   }
   return Drop(bytes.size());
 }

@@ -19,7 +19,8 @@ struct Parsed {
 // `maxSequence` bounds a CSI or SS3 sequence.
 Parsed ParseFront(std::string_view bytes, bool utf8, std::size_t maxSequence);
 // What the bytes at the front are when no more will come: ESC alone is the
-// ESC key; anything else unfinished is nothing.
+// ESC key, ESC with '[' or 'O' is that key with Alt held; anything else
+// unfinished is nothing.
 Parsed SettleFront(std::string_view bytes);
 
 }  // namespace velt::keyseq

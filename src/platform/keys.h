@@ -11,6 +11,11 @@ enum Scan : unsigned char {
   kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
   kScanF11 = 133, kScanF12 = 134,
   kScanCtrlEnd = 117, kScanCtrlHome = 119,
+  // Alt held with a key (ESC arriving with a byte that starts no sequence):
+  // one key that no screen uses, so every bar gives it the short tone.
+  // Which key it was is not kept; the PC's own Alt codes would not do, as
+  // Alt-D's is 32, the space's code, which the main bar takes as Right.
+  kScanAlt = 255,
 };
 
 inline std::string ExtendedKey(unsigned char scan) { return std::string(1, '\0') + static_cast<char>(scan); }

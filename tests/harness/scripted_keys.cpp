@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/key_decoder.h"
+
 namespace velt::test {
 
 Script Keys(const std::string& text) {
@@ -17,6 +19,15 @@ Script Join(std::initializer_list<Script> parts) {
 }
 
 Script Repeat(const std::string& key, int times) { return Script(static_cast<std::size_t>(times), key); }
+
+Script Typed(std::string_view bytes) {
+  KeyDecoder decoder;
+  decoder.Feed(bytes, KeyDecoder::Millis(0));
+  Script keys;
+  const auto settled = std::max(KeyDecoder::kEscWait, KeyDecoder::kPasteWait);
+  while (auto key = decoder.Next(settled)) keys.push_back(*key);
+  return keys;
+}
 
 std::string ScriptKeyboard::ReadKey() {
   if (onWait) onWait();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,9 @@ Script Keys(const std::string& text);
 Script Join(std::initializer_list<Script> parts);
 // `key` pressed `times` times.
 Script Repeat(const std::string& key, int times);
+// The keys that `bytes` make as a terminal sends them, through the key
+// decoder: "\x1bo" is Alt-O, "\n" Ctrl-J; mouse reports and pastes make none.
+Script Typed(std::string_view bytes);
 
 // Thrown by the scripted keyboard when the script has run out.
 struct ScriptEnded {};

@@ -31,6 +31,7 @@ std::string F(int n) {
   return Ext(static_cast<unsigned char>(kScanF1 + n - 1));
 }
 const std::string kEscKey(1, kEsc);
+const std::string kAlt = Ext(kScanAlt);
 
 std::string Hex(const std::string& bytes) {
   std::string out;
@@ -110,15 +111,26 @@ const std::vector<Case>& Cases() {
       // Plain bytes.
       {"letter", "q", {"q"}},
       {"CR is Enter", "\r", {"\r"}},
-      {"LF is Enter", "\n", {"\r"}},
+      {"LF is Ctrl-J", "\n", {"\n"}},
+      {"CR LF is Enter and Ctrl-J", "\r\n", {"\r", "\n"}},
       {"DEL is Backspace", "\x7f", {"\b"}},
       {"BS is Backspace", "\b", {"\b"}},
       {"Ctrl-C is a key", "\x03", {"\x03"}},
       {"Ctrl-backslash is a key", "\x1c", {"\x1c"}},
       {"NUL is Ctrl-@", std::string(1, '\0'), {Ext(3)}},
       {"lone ESC", "\x1b", {kEscKey}},
-      {"ESC then a letter", "\x1bq", {kEscKey, "q"}},
       {"two ESCs", "\x1b\x1b", {kEscKey, kEscKey}},
+      // ESC with a byte that starts no sequence: Alt held with that key.
+      {"Alt-letter", "\x1bo", {kAlt}},
+      {"Alt-D, not a space", "\x1b" "d", {kAlt}},
+      {"Alt-Enter", "\x1b\r", {kAlt}},
+      {"Alt-space", "\x1b ", {kAlt}},
+      {"Alt-Ctrl-J", "\x1b\n", {kAlt}},
+      {"Alt with a UTF-8 character", "\x1b\xc3\xa9x", {kAlt, "x"}},
+      {"Alt-Shift-O, nothing after", "\x1bO", {kAlt}},
+      {"Alt-[, nothing after", "\x1b[", {kAlt}},
+      {"ESC then Alt-letter", "\x1b\x1bq", {kEscKey, kAlt}},
+      {"Alt-letters in a row", "\x1bq\x1by", {kAlt, kAlt}},
       // xterm, normal and application cursor keys.
       {"CSI A", "\x1b[A", {kUp}},
       {"CSI B", "\x1b[B", {kDown}},
@@ -179,7 +191,7 @@ const std::vector<Case>& Cases() {
       {"cut by Enter", "\x1b[1;5\r", {"\r"}},
       {"cut by a new sequence", "\x1b[1\x1b[B", {kDown}},
       {"cut off at the end", "\x1b[1;5", {}},
-      {"SS3 cut off", "\x1bO", {}},
+      {"SS3 cut off", "\x1bO5", {}},
       {"runaway parameters", "\x1b[" + std::string(100, '1') + "~x", {"x"}},
       {"runaway then a key", "\x1b[" + std::string(40, ';') + "\r", {"\r"}},
       // Typed characters in UTF-8 arrive as the PC's codes.
@@ -322,7 +334,8 @@ const std::vector<EventCase>& EventCases() {
         // SGR: CSI < code ; column ; row, M pressed, m released.
         {"SGR left press", "\x1b[<0;10;5M", {Press(kLeftButton, 5, 10)}},
         {"SGR left release", "\x1b[<0;10;5m", {Release(kLeftButton, 5, 10)}},
-        {"SGR middle and right", "\x1b[<1;1;1M\x1b[<2;80;25M", {Press(kMiddleButton, 1, 1), Press(kRightButton, 25, 80)}},
+        {"SGR middle and right", "\x1b[<1;1;1M\x1b[<2;80;25M",
+         {Press(kMiddleButton, 1, 1), Press(kRightButton, 25, 80)}},
         {"SGR wheel", "\x1b[<64;3;4M\x1b[<65;3;4M", {Press(kWheelUp, 4, 3), Press(kWheelDown, 4, 3)}},
         {"SGR Shift, Alt, Ctrl dropped", "\x1b[<4;2;3M\x1b[<8;2;3M\x1b[<18;2;3M\x1b[<81;2;3M",
          {Press(kLeftButton, 3, 2), Press(kLeftButton, 3, 2), Press(kRightButton, 3, 2), Press(kWheelDown, 3, 2)}},
@@ -361,7 +374,8 @@ const std::vector<EventCase>& EventCases() {
         // Pieces of a long paste, never inside a UTF-8 character.
         {"pieces", "\x1b[200~abcdefghij\x1b[201~x", {Paste("abcd"), Paste("efgh"), Paste("ij"), Key("x")}, 4},
         {"full last piece, no empty one", "\x1b[200~abcd\x1b[201~", {Paste("abcd")}, 4},
-        {"piece before a 2-byte character", "\x1b[200~abc\xc3\xa9" "d\x1b[201~", {Paste("abc"), Paste("\xc3\xa9" "d")}, 4},
+        {"piece before a 2-byte character", "\x1b[200~abc\xc3\xa9" "d\x1b[201~",
+         {Paste("abc"), Paste("\xc3\xa9" "d")}, 4},
         {"piece before a 4-byte character", "\x1b[200~a\xf0\x9f\x98\x80" "b\x1b[201~",
          {Paste("a"), Paste("\xf0\x9f\x98\x80"), Paste("b")}, 4},
         {"pieces of a paste never ended", "\x1b[200~abcdef", {Paste("abcd"), Paste("ef")}, 4},
@@ -393,8 +407,10 @@ TEST(KeyDecoder, NextGivesTheKeysOfTheEventsOnly) {
 }
 
 TEST(KeyDecoder, WithoutUtf8PiecesAreCutAnywhere) {
-  EXPECT_EQ(ShowEvents(DecodeEvents({"\x1b[200~abc\xc3\xa9\x1b[201~"}, false, 4)), ShowEvents({Paste("abc\xc3"), Paste("\xa9")}));
-  EXPECT_EQ(ShowEvents(DecodeEvents({"\x1b[M \xc3\xa9"}, false)), ShowEvents({Press(kLeftButton, 0xa9 - 32, 0xc3 - 32)}));
+  EXPECT_EQ(ShowEvents(DecodeEvents({"\x1b[200~abc\xc3\xa9\x1b[201~"}, false, 4)),
+            ShowEvents({Paste("abc\xc3"), Paste("\xa9")}));
+  EXPECT_EQ(ShowEvents(DecodeEvents({"\x1b[M \xc3\xa9"}, false)),
+            ShowEvents({Press(kLeftButton, 0xa9 - 32, 0xc3 - 32)}));
 }
 
 // A terminal reads a paste in pieces of its own; a megabyte is still one paste.
@@ -462,6 +478,16 @@ TEST(KeyDecoder, DiscardDropsAPasteUnderWay) {
   d.Feed("q\x1b[201~", Millis(10));
   EXPECT_EQ(d.Next(Millis(10)), "q");
   EXPECT_FALSE(d.NextEvent(Millis(10)));
+}
+
+// Alt sends ESC and the key in one write; a byte within the wait is taken so.
+TEST(KeyDecoder, ALetterWithinTheEscWaitIsAltHeld) {
+  KeyDecoder d;
+  d.Feed("\x1b", Millis(0));
+  EXPECT_FALSE(d.Next(Millis(10)));
+  d.Feed("o", Millis(10));
+  EXPECT_EQ(d.Next(Millis(10)), kAlt);
+  EXPECT_FALSE(d.Next(Millis(10)));
 }
 
 }  // namespace

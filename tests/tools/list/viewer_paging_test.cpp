@@ -116,10 +116,15 @@ TEST_F(ViewerPaging, XAndEscLeave) {
   }
 }
 
+// Alt-X and Alt-F as a terminal sends them are keys of their own, not ESC
+// (which leaves) and a letter; Ctrl-J is unused too.
 TEST_F(ViewerPaging, UnusedKeysGiveTheShortToneAndChangeNothing) {
-  ASSERT_FALSE(run.Run(files, {"q", "1", " ", key::Enter, key::F2, ExtendedKey(kScanDel), std::string()}));
-  ASSERT_EQ(run.waits.size(), 8u);
-  EXPECT_EQ(run.ShortTones(), 7);
+  const Script typed = Typed("\x1bx\x1b" "f\n\x1bO");
+  ASSERT_EQ(typed.size(), 4u);
+  const Script keys{"q", "1", " ", key::Enter, key::F2, ExtendedKey(kScanDel), std::string()};
+  ASSERT_FALSE(run.Run(files, Join({keys, typed})));
+  ASSERT_EQ(run.waits.size(), 12u);
+  EXPECT_EQ(run.ShortTones(), 11);
   for (const Video& screen : run.waits) EXPECT_EQ(screen.Cells(), run.waits[0].Cells());
 }
 
