@@ -18,22 +18,29 @@
 
 namespace {
 
-using velt::ScreenImage;
 using velt::Renderer;
+using velt::ScreenFrame;
 using velt::TerminalTraits;
 using velt::Video;
 
-ScreenImage FrameOf(const Video& v) { return {v.Cells(), v.CursorRow(), v.CursorCol(), v.CurrentAttr()}; }
+// The frame of a screen, drawn whole or as a change.
+ScreenFrame FrameOf(Video video, bool repaint) {
+  ScreenFrame frame = video.TakeFrame();
+  frame.repaint = repaint;
+  return frame;
+}
 
 // The main screen as BuildMainScreen leaves it, and after one Right.
 struct MainScreens {
-  Video main;
-  Video moved;
+  ScreenFrame whole;  // from a cleared terminal
+  ScreenFrame main;
+  ScreenFrame moved;
   MainScreens() {
     velt::test::Session s;
     s.Run({velt::test::key::Right});
-    main = s.waits.at(0).video;
-    moved = s.waits.at(1).video;
+    whole = FrameOf(s.waits.at(0).video, true);
+    main = FrameOf(s.waits.at(0).video, false);
+    moved = FrameOf(s.waits.at(1).video, false);
   }
 };
 
@@ -54,7 +61,7 @@ void BM_WholeMainScreenFromCleared(benchmark::State& state) {
   Renderer renderer(Traits(state));
   std::size_t bytes = 0;
   for (auto _ : state) {
-    bytes = renderer.Render(FrameOf(Screens().main), true).size();
+    bytes = renderer.Render(Screens().whole).size();
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -63,12 +70,12 @@ void BM_WholeMainScreenFromCleared(benchmark::State& state) {
 
 void BM_BarMove(benchmark::State& state) {
   Renderer renderer(Traits(state));
-  renderer.Render(FrameOf(Screens().main), true);
+  renderer.Render(Screens().whole);
   std::size_t bytes = 0;
   bool moved = false;
   for (auto _ : state) {
     moved = !moved;
-    bytes = renderer.Render(FrameOf(moved ? Screens().moved : Screens().main), false).size();
+    bytes = renderer.Render(moved ? Screens().moved : Screens().main).size();
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -77,10 +84,10 @@ void BM_BarMove(benchmark::State& state) {
 
 void BM_NothingChanged(benchmark::State& state) {
   Renderer renderer(Traits(state));
-  renderer.Render(FrameOf(Screens().main), true);
+  renderer.Render(Screens().whole);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    bytes = renderer.Render(FrameOf(Screens().main), false).size();
+    bytes = renderer.Render(Screens().main).size();
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -98,8 +105,8 @@ class NullPresenter : public velt::Presenter {
  public:
   explicit NullPresenter(TerminalTraits traits) : renderer_(traits), fd_(::open("/dev/null", O_WRONLY)) {}
   ~NullPresenter() override { ::close(fd_); }
-  void Show(const Video& video) override {
-    const std::string& bytes = renderer_.Render(FrameOf(video), video.TakeFullRepaint());
+  void Show(const ScreenFrame& frame) override {
+    const std::string& bytes = renderer_.Render(frame);
     if (!bytes.empty() && ::write(fd_, bytes.data(), bytes.size()) < 0) std::abort();
     if (keyArrived_ >= 0) {
       times.push_back(CpuMicros() - keyArrived_);

@@ -23,7 +23,7 @@ void AppendNumber(std::string& out, int n) {
 // The attribute a cleared terminal is taken to hold: black background (so
 // that a larger terminal is black beyond the screen) and the foreground most
 // blanks of the frame have, so that they need not be drawn again.
-int ClearAttr(std::span<const Cell, kScreenCells> cells) {
+int ClearAttr(const std::array<Cell, kScreenCells>& cells) {
   std::array<int, 16> count{};
   for (Cell cell : cells)
     if (IsBlank(cell) && (CellAttr(cell) & 0xF0) == 0) ++count[static_cast<std::size_t>(CellAttr(cell))];
@@ -84,7 +84,7 @@ void Renderer::DrawCell(int index, Cell cell) {
   cursor_ = index % kScreenCols == kScreenCols - 1 ? -1 : index + 1;
 }
 
-void Renderer::ClearTo(const ScreenImage& frame) {
+void Renderer::ClearTo(const ScreenFrame& frame) {
   const int attr = ClearAttr(frame.cells);
   AppendSgr(out_, -1, attr, traits_.truecolor);
   out_ += kClearAll;
@@ -96,14 +96,13 @@ void Renderer::ClearTo(const ScreenImage& frame) {
   notice_.clear();
 }
 
-const std::string& Renderer::Render(const ScreenImage& frame, bool clear) {
+const std::string& Renderer::Render(const ScreenFrame& frame) {
   out_.assign(kSyncBegin);
-  if (clear || !valid_) ClearTo(frame);
-  const bool rewrite = childOutput_ && frame.written != nullptr;
+  if (frame.repaint || !valid_) ClearTo(frame);
   for (int i = 0; i < kScreenCells; ++i) {
     const auto at = static_cast<std::size_t>(i);
     const Cell cell = frame.cells[at];
-    if (cell != shown_[at] || (rewrite && frame.written->test(at))) DrawCell(i, cell);
+    if (cell != shown_[at] || (childOutput_ && frame.written.test(at))) DrawCell(i, cell);
   }
   const int target = (frame.cursorRow - 1) * kScreenCols + (frame.cursorCol - 1);
   if (cursor_ != target) MoveTo(target);

@@ -1,36 +1,26 @@
 #pragma once
-// Turns the video memory into terminal bytes.  It keeps what the terminal
-// was last shown and sends only the cells that differ, moving the cursor
-// only where the next changed cell is not the one it stands on, and colours
-// only where the attribute changes.  Pure: cells in, bytes out.
+// Turns the frames of the video memory into terminal bytes.  It keeps what
+// the terminal was last shown and sends only the cells that differ, moving
+// the cursor only where the next changed cell is not the one it stands on,
+// and colours only where the attribute changes.  Pure: frames in, bytes out.
 #include <array>
-#include <bitset>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/terminal_traits.h"
-#include "screen/cell.h"
+#include "screen/screen_frame.h"
 
 namespace velt {
-
-struct ScreenImage {
-  std::span<const Cell, kScreenCells> cells;
-  int cursorRow = 1;  // 1-based, where the text cursor is shown
-  int cursorCol = 1;
-  int attr = 7;       // current colours, left active for whatever writes next
-  // The cells VELT wrote since the last frame, when known.
-  const std::bitset<kScreenCells>* written = nullptr;
-};
 
 class Renderer {
  public:
   explicit Renderer(TerminalTraits traits);
 
   // The bytes that take the terminal to `frame`, wrapped in synchronized
-  // output marks; empty when nothing would change.  `clear` repaints whole
-  // from a cleared terminal (black beyond the 80 x 25 cells).
-  const std::string& Render(const ScreenImage& frame, bool clear);
+  // output marks; empty when nothing would change.  A frame marked for
+  // repaint is drawn whole from a cleared terminal (black beyond the
+  // 80 x 25 cells).
+  const std::string& Render(const ScreenFrame& frame);
 
   // A one-line notice on a cleared terminal in place of the screen; empty
   // when the same notice already stands.  The next frame is drawn whole.
@@ -47,7 +37,7 @@ class Renderer {
   void ForgetCursorAndColours();
 
  private:
-  void ClearTo(const ScreenImage& frame);
+  void ClearTo(const ScreenFrame& frame);
   void DrawCell(int index, Cell cell);
   void MoveTo(int index);
 

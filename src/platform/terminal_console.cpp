@@ -15,7 +15,6 @@
 
 #include "platform/child_process.h"
 #include "platform/command_processor_path.h"
-#include "screen/video.h"
 
 namespace velt {
 
@@ -72,21 +71,21 @@ std::string TerminalConsole::NoticeText() const {
   return text;
 }
 
-void TerminalConsole::Show(const Video& video) {
-  lastVideo_ = &video;
-  const bool clear = video.TakeFullRepaint();
-  if (small_) {
-    tty_->Write(renderer_.Notice(NoticeText()));
-    return;
-  }
-  const Video::CellSet written = video.TakeWritten();
-  const ScreenImage frame{video.Cells(), video.CursorRow(), video.CursorCol(), video.CurrentAttr(), &written};
-  tty_->Write(renderer_.Render(frame, clear));
+void TerminalConsole::Show(const ScreenFrame& frame) {
+  shown_ = frame;
+  Draw(*shown_);
 }
 
+void TerminalConsole::Draw(const ScreenFrame& frame) {
+  if (small_) tty_->Write(renderer_.Notice(NoticeText()));
+  else tty_->Write(renderer_.Render(frame));
+}
+
+// Signals are acted on at a key wait, which comes after a showing: the last
+// frame is still the screen, so it is drawn again, whole.
 void TerminalConsole::Repaint() {
   renderer_.Invalidate();
-  if (lastVideo_ != nullptr) Show(*lastVideo_);
+  if (shown_) Draw(*shown_);
 }
 
 void TerminalConsole::Pace(int cells) {

@@ -3,6 +3,7 @@
 // the video memory through the renderer, tones as bells, command lines
 // through the command processor, and signals through the relay.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,13 +29,14 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
 
   std::string ReadKey() override;
   void Run(std::string_view line) override;
-  void Show(const Video& video) override;
+  void Show(const ScreenFrame& frame) override;
   void Pace(int cells) override;
 
  private:
   void ServiceSignals();
   void Suspend();
   [[noreturn]] void Terminate(int sig);
+  void Draw(const ScreenFrame& frame);
   void Repaint();
   void UpdateSize();
   bool ReadInput();
@@ -46,7 +48,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   Renderer renderer_;
   KeyDecoder decoder_;
   BellSpeaker speaker_;
-  const Video* lastVideo_ = nullptr;
+  std::optional<ScreenFrame> shown_;  // the last frame, for a repaint
   int cols_ = 80;
   int rows_ = 25;
   bool small_ = false;

@@ -2,14 +2,14 @@
 // The screen knows nothing of terminals; it tells a presenter when to show
 // itself: before every key wait, after each frame of the explode animation
 // and before an outside program runs.
-namespace velt {
+#include "screen/screen_frame.h"
 
-class Video;
+namespace velt {
 
 class Presenter {
  public:
   virtual ~Presenter() = default;
-  virtual void Show(const Video& video) = 0;
+  virtual void Show(const ScreenFrame& frame) = 0;
   // After an explode frame of `cells` cells, so the animation can be paced.
   virtual void Pace(int cells) { (void)cells; }
 };

@@ -91,7 +91,7 @@ void Video::ClearScreen() {
   cells_.fill(MakeCell(' ', CurrentAttr()));
   cursorRow_ = 1;
   cursorCol_ = 1;
-  fullRepaint_ = true;
+  repaint_ = true;
   written_.set();
 }
 
@@ -140,20 +140,15 @@ std::string Video::Text(int row, int col, int length) const {
   return text;
 }
 
-bool Video::TakeFullRepaint() const {
-  const bool full = fullRepaint_;
-  fullRepaint_ = false;
-  return full;
-}
-
-Video::CellSet Video::TakeWritten() const {
-  const CellSet written = written_;
+ScreenFrame Video::TakeFrame() {
+  ScreenFrame frame{cells_, cursorRow_, cursorCol_, CurrentAttr(), repaint_, written_};
+  repaint_ = false;
   written_.reset();
-  return written;
+  return frame;
 }
 
-void Video::Show() const {
-  if (presenter_) presenter_->Show(*this);
+void Video::Show() {
+  if (presenter_) presenter_->Show(TakeFrame());
 }
 
 void Video::PaceFrame(int cells) const {

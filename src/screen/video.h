@@ -3,7 +3,6 @@
 // Every write goes through the PC's address rule (a column left of 1 lands at
 // the end of the row above) and anything outside the 2,000 cells is dropped.
 #include <array>
-#include <bitset>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,7 +30,7 @@ class Video {
   void MoveCursor(int row, int col);
   void WriteText(std::string_view text, bool lineEnd);
 
-  // Reading back, for presenters and tests.
+  // Reading back, for tests.
   Cell At(int row, int col) const;
   int CharAt(int row, int col) const { return CellChar(At(row, col)); }
   int AttrAt(int row, int col) const { return CellAttr(At(row, col)); }
@@ -44,15 +43,14 @@ class Video {
   int Background() const { return bg_; }
   int CurrentAttr() const { return MakeAttr(fg_, bg_); }
 
-  // A ClearScreen asks the presenter for a full repaint; it takes the mark.
-  bool TakeFullRepaint() const;
-  // The cells written since the presenter last took them, whatever their
-  // value: after an outside program only these are VELT's on the terminal.
-  using CellSet = std::bitset<kScreenCells>;
-  CellSet TakeWritten() const;
+  // The screen as it is to be shown.  Taking it takes the repaint mark of a
+  // ClearScreen and the record of written cells, so the next frame carries
+  // only what comes after.
+  ScreenFrame TakeFrame();
 
   void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
-  void Show() const;
+  // Hands the presenter a frame, if there is a presenter.
+  void Show();
   void PaceFrame(int cells) const;
 
  private:
@@ -70,8 +68,8 @@ class Video {
   int cursorCol_ = 1;
   int fg_ = 7;
   int bg_ = 0;
-  mutable bool fullRepaint_ = true;
-  mutable CellSet written_;
+  bool repaint_ = true;
+  ScreenFrame::CellSet written_;
   Presenter* presenter_ = nullptr;
 };
 

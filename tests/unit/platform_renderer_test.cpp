@@ -15,8 +15,6 @@ namespace {
 
 using test::TerminalModel;
 
-ScreenImage FrameOf(const Video& v) { return {v.Cells(), v.CursorRow(), v.CursorCol(), v.CurrentAttr()}; }
-
 std::string Glyph(int code, bool utf8) {
   const auto c = static_cast<unsigned char>(code);
   return utf8 ? std::string(Cp437Utf8(c)) : std::string(1, Cp437Ascii(c));
@@ -60,7 +58,7 @@ TEST_P(RendererTest, TerminalHoldsEveryScreenOfASequence) {
   TerminalModel term(utf8);
   Video v;
   DrawBusyScreen(v);
-  term.Apply(renderer.Render(FrameOf(v), v.TakeFullRepaint()));
+  term.Apply(renderer.Render(v.TakeFrame()));
   ExpectShows(term, v, utf8);
   EXPECT_EQ(term.clears, 1);
 
@@ -69,14 +67,14 @@ TEST_P(RendererTest, TerminalHoldsEveryScreenOfASequence) {
   v.QFILL(6, 19, 4, 39, 0xB3, 0x4F);   // a window
   v.MoveCursor(3, 1);
   v.SetColors(15, 0);
-  term.Apply(renderer.Render(FrameOf(v), v.TakeFullRepaint()));
+  term.Apply(renderer.Render(v.TakeFrame()));
   ExpectShows(term, v, utf8);
   EXPECT_EQ(term.clears, 1) << "a change is not a repaint";
 
   v.SetColors(15, 0);
   v.ClearScreen();
   v.WriteText("<< Normal Termination", true);
-  term.Apply(renderer.Render(FrameOf(v), v.TakeFullRepaint()));
+  term.Apply(renderer.Render(v.TakeFrame()));
   ExpectShows(term, v, utf8);
   EXPECT_EQ(term.clears, 2) << "ClearScreen repaints whole";
 }
@@ -87,12 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, RendererTest, ::testing::Values(true, false),
 struct Shown {
   Renderer renderer{{true, false}};
   Video v;
-  std::string Show() {
-    const Video::CellSet written = v.TakeWritten();
-    ScreenImage frame = FrameOf(v);
-    frame.written = &written;
-    return renderer.Render(frame, v.TakeFullRepaint());
-  }
+  std::string Show() { return renderer.Render(v.TakeFrame()); }
 };
 
 TEST(Renderer, NothingChangedWritesNothing) {
@@ -200,7 +193,7 @@ TEST(Renderer, TruecolorSendsTheVgaPalette) {
   Renderer renderer({true, true});
   Video v;
   v.QPRINT(1, 1, "B", MakeAttr(6, 1));  // brown on blue
-  const std::string out = renderer.Render(FrameOf(v), v.TakeFullRepaint());
+  const std::string out = renderer.Render(v.TakeFrame());
   EXPECT_NE(out.find("38;2;170;85;0;48;2;0;0;170mB"), std::string::npos) << out;
 }
 
@@ -208,7 +201,7 @@ TEST(Renderer, FramesAreAsciiWithoutUtf8) {
   Renderer renderer({false, false});
   Video v;
   v.QPRINT(1, 1, "\xDA\xC4\xBF", 0x1F);
-  const std::string out = renderer.Render(FrameOf(v), v.TakeFullRepaint());
+  const std::string out = renderer.Render(v.TakeFrame());
   EXPECT_NE(out.find("+-+"), std::string::npos);
   for (unsigned char ch : out) EXPECT_LT(ch, 0x80);
 }

@@ -184,15 +184,15 @@ TEST(CursorText, RowTwentyFiveWithoutLineEndDoesNotScroll) {
 
 TEST(CursorText, ClearScreenUsesCurrentColoursAndAsksForFullRepaint) {
   Video v;
-  v.TakeFullRepaint();
+  EXPECT_TRUE(v.TakeFrame().repaint) << "a fresh screen is drawn whole";
   v.SetColors(15, 4);
   v.MoveCursor(10, 10);
   v.ClearScreen();
   EXPECT_EQ(v.At(25, 80), MakeCell(' ', MakeAttr(15, 4)));
   EXPECT_EQ(v.CursorRow(), 1);
   EXPECT_EQ(v.CursorCol(), 1);
-  EXPECT_TRUE(v.TakeFullRepaint());
-  EXPECT_FALSE(v.TakeFullRepaint());
+  EXPECT_TRUE(v.TakeFrame().repaint);
+  EXPECT_FALSE(v.TakeFrame().repaint);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(ExplodeFrames, FollowTheGrowthRule) {
 
 class CountingPresenter : public Presenter {
  public:
-  void Show(const Video&) override { ++shows; }
+  void Show(const ScreenFrame&) override { ++shows; }
   void Pace(int cells) override { paced.push_back(cells); }
   int shows = 0;
   std::vector<int> paced;
