@@ -28,17 +28,18 @@ void Reap(pid_t pid) {
 
 }  // namespace
 
-int RunAndWait(const std::string& program, std::string_view line, void (*inChild)(), int terminal) {
+Status RunAndWait(const std::string& program, std::string_view line, void (*inChild)(), int terminal) {
   const std::string command(line);
   const char* argv[] = {program.c_str(), "/C", command.c_str(), nullptr};
+  const std::string what = "cannot start " + program;
   int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return errno;
+  if (::pipe2(report, O_CLOEXEC) != 0) return Status::FromErrno(what);
   const pid_t pid = ::fork();
   if (pid < 0) {
-    const int err = errno;
+    const Status failed = Status::FromErrno(what);
     ::close(report[0]);
     ::close(report[1]);
-    return err;
+    return failed;
   }
   if (pid == 0) {
     ::close(report[0]);
@@ -55,7 +56,7 @@ int RunAndWait(const std::string& program, std::string_view line, void (*inChild
   const int err = ExecError(report[0]);
   ::close(report[0]);
   Reap(pid);
-  return err;
+  return err == 0 ? Status() : Status::Failed(what, err);
 }
 
 }  // namespace velt

@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/status.h"
+
 namespace velt {
 
-// 0 when the program ran (whatever its result), else the errno of why it
-// could not be started.  `inChild` runs in the child before exec and must be
-// async-signal-safe.  A `terminal` descriptor (not -1) becomes the child's
-// standard input, output and error, so that what it says reaches the screen
-// however VELT's own were redirected.
-int RunAndWait(const std::string& program, std::string_view line, void (*inChild)(), int terminal = -1);
+// Succeeds when the program ran, whatever its result; fails with the errno
+// of why it could not be started.  `inChild` runs in the child before exec
+// and must be async-signal-safe.  A `terminal` descriptor (not -1) becomes
+// the child's standard input, output and error, so that what it says
+// reaches the screen however VELT's own were redirected.
+Status RunAndWait(const std::string& program, std::string_view line, void (*inChild)(), int terminal = -1);
 
 }  // namespace velt

@@ -1,18 +1,26 @@
 #include "platform/console.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/terminal_console.h"
 
 namespace velt {
 
-std::unique_ptr<Console> Console::Open(std::string& error) {
-  auto tty = Tty::Open(error);
-  if (!tty) return nullptr;
-  auto relay = SignalRelay::Install(tty->fd(), tty->original(), error);
-  if (!relay) return nullptr;
+Result<std::unique_ptr<Console>> Console::Open() {
+  auto tty = Tty::Open();
+  if (!tty.ok()) return tty.status();
+  auto relay = SignalRelay::Install(tty.value()->fd(), tty.value()->original());
+  if (!relay.ok()) return relay.status();
   const TerminalTraits traits = DetectTraits([](const char* name) { return std::getenv(name); });
-  return std::make_unique<TerminalConsole>(std::move(tty), std::move(relay), traits);
+  std::unique_ptr<Console> console =
+      std::make_unique<TerminalConsole>(std::move(tty.value()), std::move(relay.value()), traits);
+  return console;
+}
+
+std::string OpenFailureText(const Status& failure) {
+  if (failure.err() == 0) return failure.what();
+  return failure.what() + " (" + std::strerror(failure.err()) + ")";
 }
 
 }  // namespace velt

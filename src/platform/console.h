@@ -8,12 +8,13 @@
 #include "platform/command_runner.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
+#include "platform/status.h"
 #include "screen/presenter.h"
 
 namespace velt {
 
 // The command processor could not be started; the message names COMSPEC
-// and the reason.
+// and the reason.  The one failure that ends VELT: thrown, not a Status.
 struct CommandProcessorError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -21,9 +22,8 @@ struct CommandProcessorError : std::runtime_error {
 class Console {
  public:
   // Takes over the terminal (raw mode, autowrap off, signal handling).
-  // Returns null with the reason in `error` when there is no terminal; then
-  // nothing has been written to it.
-  static std::unique_ptr<Console> Open(std::string& error);
+  // Fails when there is no terminal; then nothing has been written to it.
+  static Result<std::unique_ptr<Console>> Open();
   virtual ~Console() = default;
 
   virtual Keyboard& keyboard() = 0;
@@ -33,5 +33,9 @@ class Console {
   // Gives the terminal back as it was found; safe to call twice.
   virtual void Restore() = 0;
 };
+
+// The words a program puts on its one line of standard error when Open
+// fails: what failed, then the system's reason in parentheses.
+std::string OpenFailureText(const Status& failure);
 
 }  // namespace velt

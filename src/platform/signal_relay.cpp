@@ -6,8 +6,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
-
 
 namespace velt {
 
@@ -82,21 +80,19 @@ void SetDisposition(int sig, void (*disposition)(int)) {
   ::sigaction(sig, &sa, nullptr);
 }
 
-bool OpenWakePipe(std::string& error) {
+Status OpenWakePipe() {
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
-    error = std::string("cannot make a pipe for signals (") + std::strerror(errno) + ")";
-    return false;
-  }
+  if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return Status::FromErrno("cannot make a pipe for signals");
   gWakeRead = fds[0];
   gWakeWrite = fds[1];
-  return true;
+  return {};
 }
 
 }  // namespace
 
-std::unique_ptr<SignalRelay> SignalRelay::Install(int ttyFd, const termios& original, std::string& error) {
-  if (gWakeRead < 0 && !OpenWakePipe(error)) return nullptr;
+Result<std::unique_ptr<SignalRelay>> SignalRelay::Install(int ttyFd, const termios& original) {
+  if (gWakeRead < 0)
+    if (Status piped = OpenWakePipe(); !piped.ok()) return piped;
   gTtyFd = ttyFd;
   gOriginalModes = original;
   ::sigprocmask(SIG_SETMASK, nullptr, &gOriginalMask);

@@ -6,7 +6,8 @@
 #include <termios.h>
 
 #include <memory>
-#include <string>
+
+#include "platform/status.h"
 
 namespace velt {
 
@@ -21,7 +22,7 @@ class SignalRelay {
  public:
   // Installs the handlers; a signal ignored at start stays ignored.  The
   // crash handler restores terminal `ttyFd` to `original`.
-  static std::unique_ptr<SignalRelay> Install(int ttyFd, const termios& original, std::string& error);
+  static Result<std::unique_ptr<SignalRelay>> Install(int ttyFd, const termios& original);
   ~SignalRelay();
   SignalRelay(const SignalRelay&) = delete;
   SignalRelay& operator=(const SignalRelay&) = delete;

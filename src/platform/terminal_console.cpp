@@ -55,12 +55,10 @@ void TerminalConsole::Restore() {
 }
 
 void TerminalConsole::UpdateSize() {
-  int cols = 0;
-  int rows = 0;
-  if (tty_->Size(cols, rows)) {
-    cols_ = cols;
-    rows_ = rows;
-  }
+  if (const Result<TerminalSize> size = tty_->Size(); size.ok()) {
+    cols_ = size.value().cols;
+    rows_ = size.value().rows;
+  }  // else the size last known stands
   small_ = cols_ < kScreenCols || rows_ < kScreenRows;
 }
 
@@ -130,12 +128,15 @@ void TerminalConsole::Terminate(int sig) {
   SignalRelay::DieBy(sig);
 }
 
-// False when the terminal has gone away.
-bool TerminalConsole::ReadInput() {
+// Hands what the terminal has to the decoder; fails when the terminal has
+// gone away.
+Status TerminalConsole::ReadInput() {
   char buffer[4096];
   const ssize_t n = ::read(tty_->fd(), buffer, sizeof buffer);
   if (n > 0) decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), Now());
-  return n > 0 || (n < 0 && (errno == EINTR || errno == EAGAIN));
+  if (n == 0) return Status::Failed("the terminal has gone away", 0);
+  if (n < 0 && errno != EINTR && errno != EAGAIN) return Status::FromErrno("reading the terminal");
+  return {};
 }
 
 // Blocks in poll(2) until a byte or a signal comes, or a pending ESC is due.
@@ -146,7 +147,7 @@ void TerminalConsole::WaitForInput() {
       timeout = static_cast<int>(std::clamp<long long>((*due - Now()).count() + 1, 0, 1000));
   pollfd fds[2] = {{tty_->fd(), POLLIN, 0}, {relay_->fd(), POLLIN, 0}};
   if (::poll(fds, 2, timeout) < 0) return;  // EINTR: the relay has it
-  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !ReadInput()) Terminate(SIGHUP);
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !ReadInput().ok()) Terminate(SIGHUP);
 }
 
 std::string TerminalConsole::ReadKey() {
@@ -173,13 +174,17 @@ void TerminalConsole::Run(std::string_view line) {
   decoder_.Discard();
   tty_->Give(false);  // cooked, in VELT's current colours
   relay_->HoldForChild();
-  const int err = RunAndWait(program, line, &SignalRelay::ResetInChild, tty_->fd());
+  const Status ran = RunAndWait(program, line, &SignalRelay::ResetInChild, tty_->fd());
   relay_->ReleaseAfterChild();
   tty_->Take();
   renderer_.ForgetCursorAndColours();  // the child's output stays; where it left off is unknown
-  if (err != 0)
-    throw CommandProcessorError("cannot start the command processor COMSPEC=" + program + ": " +
-                                std::strerror(err));
+  // The one failure that ends VELT: without a command processor no file
+  // command can run, and every entry point would have to carry the failure
+  // back to main.  So it is thrown, and main restores the terminal and says it.
+  if (!ran.ok()) {
+    const Status named = Status::Failed("cannot start the command processor COMSPEC=" + program, ran.err());
+    throw CommandProcessorError(named.Text());
+  }
 }
 
 }  // namespace velt

@@ -39,7 +39,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   void Draw(const ScreenFrame& frame);
   void Repaint();
   void UpdateSize();
-  bool ReadInput();
+  Status ReadInput();
   void WaitForInput();
   std::string NoticeText() const;
 

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace velt {
 
@@ -21,17 +20,14 @@ termios MakeRaw(const termios& original) {
   return t;
 }
 
-std::unique_ptr<Tty> Tty::Open(std::string& error) {
+Result<std::unique_ptr<Tty>> Tty::Open() {
   const int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    error = std::string("no terminal: cannot open /dev/tty (") + std::strerror(errno) + ")";
-    return nullptr;
-  }
+  if (fd < 0) return Status::FromErrno("no terminal: cannot open /dev/tty");
   termios original{};
   if (::tcgetattr(fd, &original) != 0) {
-    error = std::string("no terminal: /dev/tty (") + std::strerror(errno) + ")";
+    const Status failed = Status::FromErrno("no terminal: /dev/tty");
     ::close(fd);
-    return nullptr;
+    return failed;
   }
   return std::unique_ptr<Tty>(new Tty(fd, original));
 }
@@ -67,12 +63,11 @@ void Tty::Write(std::string_view bytes) const {
   }
 }
 
-bool Tty::Size(int& cols, int& rows) const {
+Result<TerminalSize> Tty::Size() const {
   winsize ws{};
-  if (::ioctl(fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return false;
-  cols = ws.ws_col;
-  rows = ws.ws_row;
-  return true;
+  if (::ioctl(fd_, TIOCGWINSZ, &ws) != 0) return Status::FromErrno("the terminal's size");
+  if (ws.ws_col == 0 || ws.ws_row == 0) return Status::Failed("the terminal gives no size", 0);
+  return TerminalSize{ws.ws_col, ws.ws_row};
 }
 
 }  // namespace velt

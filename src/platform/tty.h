@@ -6,8 +6,9 @@
 #include <termios.h>
 
 #include <memory>
-#include <string>
 #include <string_view>
+
+#include "platform/status.h"
 
 namespace velt {
 
@@ -20,11 +21,15 @@ inline constexpr std::string_view kTakeTerminal = "\x1b[?7l\x1b[?25h";  // autow
 inline constexpr std::string_view kGiveTerminal = "\x1b[?2026l\x1b[?7h";  // no frame pending, autowrap on
 inline constexpr std::string_view kResetColours = "\x1b[0m";
 
+struct TerminalSize {
+  int cols = 0;
+  int rows = 0;
+};
+
 class Tty {
  public:
-  // Null with the reason in `error` when there is no terminal; nothing has
-  // been written then.
-  static std::unique_ptr<Tty> Open(std::string& error);
+  // Fails, with nothing written, when there is no terminal.
+  static Result<std::unique_ptr<Tty>> Open();
   ~Tty();
   Tty(const Tty&) = delete;
   Tty& operator=(const Tty&) = delete;
@@ -42,8 +47,8 @@ class Tty {
 
   // Writes all of `bytes` (a terminal that has gone away is ignored).
   void Write(std::string_view bytes) const;
-  // The terminal's size; false when it cannot be had.
-  bool Size(int& cols, int& rows) const;
+  // The terminal's size, when it can be had.
+  Result<TerminalSize> Size() const;
 
  private:
   Tty(int fd, const termios& original) : fd_(fd), original_(original) {}

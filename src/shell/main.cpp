@@ -8,12 +8,12 @@
 #include "shell/trampoline.h"
 
 int main() {
-  std::string error;
-  auto console = velt::Console::Open(error);
-  if (!console) {
-    std::fprintf(stderr, "velt: %s\n", error.c_str());
+  auto opened = velt::Console::Open();
+  if (!opened.ok()) {
+    std::fprintf(stderr, "velt: %s\n", velt::OpenFailureText(opened.status()).c_str());
     return 1;
   }
+  const auto console = std::move(opened.value());
   velt::Velt v(console->keyboard(), console->speaker(), console->runner());
   v.video.SetPresenter(&console->presenter());
   try {

@@ -66,13 +66,13 @@ class RunAndWaitTest : public ::testing::Test {
 TEST_F(RunAndWaitTest, RunsTheProcessorWithSlashCAndTheLineAsOneArgument) {
   const std::string out = (dir_ / "args").string();
   const std::string comspec = Script("cmd", "for a in \"$@\"; do echo \"[$a]\"; done > " + out + "\nexit 3\n");
-  EXPECT_EQ(RunAndWait(comspec, "SORTF.COM WIRDAT WIRDAT-U /+1,24", nullptr), 0) << "its result is not examined";
+  EXPECT_TRUE(RunAndWait(comspec, "SORTF.COM WIRDAT WIRDAT-U /+1,24", nullptr).ok()) << "its result is not examined";
   EXPECT_EQ(Read("args"), "[/C]\n[SORTF.COM WIRDAT WIRDAT-U /+1,24]\n");
 }
 
 TEST_F(RunAndWaitTest, WaitsForTheChildToEnd) {
   const std::string comspec = Script("slow", "sleep 0.2; echo done > " + (dir_ / "done").string() + "\n");
-  EXPECT_EQ(RunAndWait(comspec, "x", nullptr), 0);
+  EXPECT_TRUE(RunAndWait(comspec, "x", nullptr).ok());
   EXPECT_EQ(Read("done"), "done\n");
 }
 
@@ -84,14 +84,17 @@ TEST_F(RunAndWaitTest, TheTerminalIsTheChildsStandardInputOutputAndError) {
   ASSERT_EQ(::write(fd, "typed\n", 6), 6);
   ::lseek(fd, 0, SEEK_SET);
   const std::string comspec = Script("cmd", "read line; echo \"out $line\"; echo err >&2\n");
-  EXPECT_EQ(RunAndWait(comspec, "DIR", nullptr, fd), 0);
+  EXPECT_TRUE(RunAndWait(comspec, "DIR", nullptr, fd).ok());
   ::close(fd);
   EXPECT_EQ(Read("terminal"), "typed\nout typed\nerr\n");
 }
 
 TEST_F(RunAndWaitTest, ProcessorThatCannotStartGivesTheReason) {
-  EXPECT_EQ(RunAndWait((dir_ / "missing").string(), "DIR", nullptr), ENOENT);
-  EXPECT_EQ(RunAndWait(Script("plain", "", false), "DIR", nullptr), EACCES);
+  const std::string missing = (dir_ / "missing").string();
+  const Status notThere = RunAndWait(missing, "DIR", nullptr);
+  EXPECT_EQ(notThere.err(), ENOENT);
+  EXPECT_EQ(notThere.what(), "cannot start " + missing);
+  EXPECT_EQ(RunAndWait(Script("plain", "", false), "DIR", nullptr).err(), EACCES);
 }
 
 TEST(BellSpeaker, RingsTheBellAndKeepsEveryTone) {

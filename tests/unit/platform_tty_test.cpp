@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/console.h"
 #include "platform/tty.h"
 
 namespace velt {
@@ -35,27 +37,33 @@ TEST(Tty, MakeRawTurnsOffEverythingThatWouldEatAKey) {
 
 // In a child: a new session whose controlling terminal is the pty slave;
 // take the terminal, check raw mode, give it back, check the modes are the
-// original ones.  The exit status tells which step failed.
+// original ones; read the size the parent set, and fail to read none.  The
+// exit status tells which step failed.
 [[noreturn]] void TakeAndGiveInChild(const char* slaveName) {
   if (::setsid() < 0) ::_exit(10);
   const int slave = ::open(slaveName, O_RDWR);  // becomes the controlling terminal
   if (slave < 0) ::_exit(11);
   termios before{};
   ::tcgetattr(slave, &before);
-  std::string error;
-  auto tty = Tty::Open(error);
-  if (!tty) ::_exit(12);
-  tty->Take();
+  auto opened = Tty::Open();
+  if (!opened.ok()) ::_exit(12);
+  Tty& tty = *opened.value();
+  tty.Take();
   termios during{};
   ::tcgetattr(slave, &during);
   if ((during.c_lflag & (ECHO | ICANON | ISIG)) != 0) ::_exit(13);
-  tty->Give(true);
-  tty->Give(true);  // twice is harmless
+  tty.Give(true);
+  tty.Give(true);  // twice is harmless
   termios after{};
   ::tcgetattr(slave, &after);
   if (after.c_lflag != before.c_lflag || after.c_iflag != before.c_iflag || after.c_oflag != before.c_oflag ||
       std::memcmp(after.c_cc, before.c_cc, sizeof before.c_cc) != 0)
     ::_exit(14);
+  const auto size = tty.Size();
+  if (!size.ok() || size.value().cols != 100 || size.value().rows != 30) ::_exit(15);
+  const winsize none{};
+  ::ioctl(slave, TIOCSWINSZ, &none);
+  if (tty.Size().ok()) ::_exit(16);
   ::_exit(0);
 }
 
@@ -77,6 +85,8 @@ TEST(Tty, TakeSetsRawModeAndGiveRestoresTheModesFound) {
   ASSERT_EQ(::grantpt(master), 0);
   ASSERT_EQ(::unlockpt(master), 0);
   const std::string slaveName = ::ptsname(master);
+  const winsize size{30, 100, 0, 0};
+  ASSERT_EQ(::ioctl(master, TIOCSWINSZ, &size), 0);
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) TakeAndGiveInChild(slaveName.c_str());
@@ -85,7 +95,8 @@ TEST(Tty, TakeSetsRawModeAndGiveRestoresTheModesFound) {
   const std::string written = ReadAll(master);
   ::close(master);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 setsid, 11 open, 12 Tty::Open, 13 not raw, 14 modes not restored";
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "10 setsid, 11 open, 12 Tty::Open, 13 not raw, 14 modes not restored, 15 wrong size, 16 a size of none";
   const auto take = written.find(kTakeTerminal);
   const auto give = written.find(kGiveTerminal);
   EXPECT_NE(take, std::string::npos) << "autowrap off sent";
@@ -94,6 +105,7 @@ TEST(Tty, TakeSetsRawModeAndGiveRestoresTheModesFound) {
   EXPECT_EQ(written.find(kGiveTerminal, give + 1), std::string::npos) << "given back once";
 }
 
+// The terminal's failure and the console's, as the programs print it.
 TEST(Tty, NoControllingTerminalIsAnErrorWithoutOutput) {
   int out[2];
   ASSERT_EQ(::pipe(out), 0);
@@ -101,19 +113,20 @@ TEST(Tty, NoControllingTerminalIsAnErrorWithoutOutput) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     ::setsid();  // a new session has no controlling terminal
-    std::string error;
-    auto tty = Tty::Open(error);
-    const std::string report = (tty ? "opened" : error) + "\n";
+    const auto tty = Tty::Open();
+    const auto console = Console::Open();
+    const bool failed = !tty.ok() && tty.status().err() == ENXIO && !console.ok();
+    const std::string report = (console.ok() ? "opened" : OpenFailureText(console.status())) + "\n";
     [[maybe_unused]] const ssize_t n = ::write(out[1], report.data(), report.size());
-    ::_exit(tty ? 1 : 0);
+    ::_exit(failed ? 0 : 1);
   }
   ::close(out[1]);
   const std::string report = ReadAll(out[0]);
   ::close(out[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << report;
-  EXPECT_NE(report.find("/dev/tty"), std::string::npos) << report;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the terminal failed with ENXIO, and so did the console: " << report;
+  EXPECT_EQ(report, std::string("no terminal: cannot open /dev/tty (") + std::strerror(ENXIO) + ")\n");
 }
 
 }  // namespace

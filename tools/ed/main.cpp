@@ -21,12 +21,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: ed FILE\n");
     return 2;
   }
-  std::string error;
-  auto console = velt::Console::Open(error);
-  if (!console) {
-    std::fprintf(stderr, "ed: %s\n", error.c_str());
+  auto opened = velt::Console::Open();
+  if (!opened.ok()) {
+    std::fprintf(stderr, "ed: %s\n", velt::OpenFailureText(opened.status()).c_str());
     return 1;
   }
+  const auto console = std::move(opened.value());
+  std::string error;
   velt::Video video;
   velt::WindowStack windows(video);
   video.SetPresenter(&console->presenter());

@@ -28,12 +28,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  std::string error;
-  auto console = velt::Console::Open(error);
-  if (!console) {
-    std::fprintf(stderr, "list: %s\n", error.c_str());
+  auto opened = velt::Console::Open();
+  if (!opened.ok()) {
+    std::fprintf(stderr, "list: %s\n", velt::OpenFailureText(opened.status()).c_str());
     return 1;
   }
+  const auto console = std::move(opened.value());
   velt::Video video;
   velt::WindowStack windows(video);
   video.SetPresenter(&console->presenter());
