@@ -7,7 +7,6 @@
 #include <sys/types.h>
 
 #include <functional>
-
 #include <string>
 #include <vector>
 
@@ -30,25 +29,6 @@ struct ChildResult {
 };
 
 ChildResult run_child(const std::vector<std::string>& argv, const ChildOptions& options = {});
-
-// A fresh folder, removed with all it holds when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder();
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-  void write(const std::string& name, const std::string& bytes, unsigned mode = 0644) const;
-  std::string read(const std::string& name) const;
-  std::vector<std::string> names() const;  // sorted, hidden ones too
-
- private:
-  std::string path_;
-};
 
 // Writes an executable shell script.
 void write_script(const std::string& path, const std::string& body);

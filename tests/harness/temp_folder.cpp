@@ -1,10 +1,12 @@
 #include "harness/temp_folder.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -24,12 +26,21 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
+std::string TempFolder::Write(const std::string& name, const std::string& bytes, unsigned mode) const {
   const std::string path = Path(name);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
   if (!out) throw std::runtime_error("cannot write " + path);
+  if (::chmod(path.c_str(), mode) != 0) throw std::runtime_error("cannot set the mode of " + path);
   return path;
+}
+
+std::string TempFolder::Read(const std::string& name) const {
+  std::ifstream in(Path(name), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 std::vector<std::string> TempFolder::Names() const {

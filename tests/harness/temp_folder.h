@@ -1,6 +1,8 @@
 #pragma once
-// A fresh folder under the system's temporary folder for one test, removed
-// with everything in it afterwards.
+// A fresh folder under the system's temporary folder (TMPDIR when set)
+// for one test, removed with everything in it afterwards, even when the test
+// took the folder's own permissions away.  The one temporary folder of the
+// tests, VELT's and the tools' alike.
 #include <string>
 #include <vector>
 
@@ -14,10 +16,13 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::string& path() const { return path_; }
+  // The path of `name` in the folder (it need not exist).
   std::string Path(const std::string& name) const { return path_ + "/" + name; }
-  // Writes `bytes` to the file `name` in the folder; returns its path.
-  std::string Write(const std::string& name, const std::string& bytes) const;
-  std::vector<std::string> Names() const;  // the folder's entries, sorted
+  // Writes `bytes` to the file `name` in the folder with `mode`; returns its path.
+  std::string Write(const std::string& name, const std::string& bytes, unsigned mode = 0644) const;
+  // The bytes of the file `name` in the folder; empty when there is none.
+  std::string Read(const std::string& name) const;
+  std::vector<std::string> Names() const;  // the folder's entries, sorted, hidden ones too
 
  private:
   std::string path_;

@@ -2,17 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "harness/temp_folder.h"
 #include "platform/bell_speaker.h"
 #include "platform/child_process.h"
 #include "platform/command_processor_path.h"
@@ -43,42 +39,28 @@ TEST(Comspec, EnvironmentFirstThenVcmdBesideVelt) {
 
 class RunAndWaitTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("velt_runner_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Script(const std::string& name, const std::string& body, bool executable = true) {
-    const auto path = (dir_ / name).string();
-    std::ofstream(path) << "#!/bin/sh\n" << body;
-    ::chmod(path.c_str(), executable ? 0755 : 0644);
-    return path;
+    return folder_.Write(name, "#!/bin/sh\n" + body, executable ? 0755 : 0644);
   }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::filesystem::path dir_;
+  test::TempFolder folder_;
 };
 
 TEST_F(RunAndWaitTest, RunsTheProcessorWithSlashCAndTheLineAsOneArgument) {
-  const std::string out = (dir_ / "args").string();
+  const std::string out = folder_.Path("args");
   const std::string comspec = Script("cmd", "for a in \"$@\"; do echo \"[$a]\"; done > " + out + "\nexit 3\n");
   EXPECT_TRUE(RunAndWait(comspec, "SORTF.COM WIRDAT WIRDAT-U /+1,24", nullptr).ok()) << "its result is not examined";
-  EXPECT_EQ(Read("args"), "[/C]\n[SORTF.COM WIRDAT WIRDAT-U /+1,24]\n");
+  EXPECT_EQ(folder_.Read("args"), "[/C]\n[SORTF.COM WIRDAT WIRDAT-U /+1,24]\n");
 }
 
 TEST_F(RunAndWaitTest, WaitsForTheChildToEnd) {
-  const std::string comspec = Script("slow", "sleep 0.2; echo done > " + (dir_ / "done").string() + "\n");
+  const std::string comspec = Script("slow", "sleep 0.2; echo done > " + folder_.Path("done") + "\n");
   EXPECT_TRUE(RunAndWait(comspec, "x", nullptr).ok());
-  EXPECT_EQ(Read("done"), "done\n");
+  EXPECT_EQ(folder_.Read("done"), "done\n");
 }
 
 // VELT's own output may be redirected; the child speaks to the terminal.
 TEST_F(RunAndWaitTest, TheTerminalIsTheChildsStandardInputOutputAndError) {
-  const std::string terminal = (dir_ / "terminal").string();
+  const std::string terminal = folder_.Path("terminal");
   const int fd = ::open(terminal.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::write(fd, "typed\n", 6), 6);
@@ -86,11 +68,11 @@ TEST_F(RunAndWaitTest, TheTerminalIsTheChildsStandardInputOutputAndError) {
   const std::string comspec = Script("cmd", "read line; echo \"out $line\"; echo err >&2\n");
   EXPECT_TRUE(RunAndWait(comspec, "DIR", nullptr, fd).ok());
   ::close(fd);
-  EXPECT_EQ(Read("terminal"), "typed\nout typed\nerr\n");
+  EXPECT_EQ(folder_.Read("terminal"), "typed\nout typed\nerr\n");
 }
 
 TEST_F(RunAndWaitTest, ProcessorThatCannotStartGivesTheReason) {
-  const std::string missing = (dir_ / "missing").string();
+  const std::string missing = folder_.Path("missing");
   const Status notThere = RunAndWait(missing, "DIR", nullptr);
   EXPECT_EQ(notThere.err(), ENOENT);
   EXPECT_EQ(notThere.what(), "cannot start " + missing);

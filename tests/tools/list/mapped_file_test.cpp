@@ -116,8 +116,8 @@ TEST(MappedFile, PagesCutAwayReadAsZerosUntilRemapped) {
 // the sanitizer's report).
 TEST(MappedFile, OtherBusErrorsStillEndTheProcess) {
   const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  const auto faultElsewhere = [page] {
-    TempFolder folder;
+  const TempFolder folder;  // the children die by the signal: the parent removes it
+  const auto faultElsewhere = [page, &folder] {
     const MappedFile watched = MappedFile::Open(folder.Write("watched", "w"));
     const std::string path = folder.Write("other", std::string(2 * page, 'o'));
     const int fd = ::open(path.c_str(), O_RDONLY);
@@ -125,8 +125,7 @@ TEST(MappedFile, OtherBusErrorsStillEndTheProcess) {
     if (other == MAP_FAILED || ::truncate(path.c_str(), 0) != 0) return std::string("no setup");
     return std::string(1, other[page]);
   };
-  const auto sent = [] {
-    TempFolder folder;
+  const auto sent = [&folder] {
     const MappedFile watched = MappedFile::Open(folder.Write("watched", "w"));
     ::kill(::getpid(), SIGBUS);
     return std::string("lived on");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "harness/child_process.h"
+#include "harness/temp_folder.h"
 #include "input_file.h"
 #include "key_switch.h"
 #include "reference_sort.h"
@@ -17,7 +18,7 @@ namespace {
 
 using testing::ChildOptions;
 using testing::run_child;
-using testing::TempFolder;
+using test::TempFolder;
 
 const std::string kOldOutput = "the old output\n";
 const std::string kInput = "delta 4\nAlpha 1\ncharlie 3\nbravo 2\n";
@@ -47,20 +48,20 @@ TEST(KeySwitch, DescribesItsColumns) {
 class SortfCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder.write("IN", kInput);
-    folder.write("OUT", kOldOutput, 0640);
+    folder.Write("IN", kInput);
+    folder.Write("OUT", kOldOutput, 0640);
   }
 
   CommandResult sortf(std::vector<std::string> args) {
     for (auto& a : args) {
-      if (a == "IN" || a == "OUT" || a == "MISSING") a = folder / a;
+      if (a == "IN" || a == "OUT" || a == "MISSING") a = folder.Path(a);
     }
     return run_sortf(args, 4);
   }
 
   void expect_old_output_intact() {
-    EXPECT_EQ(folder.read("OUT"), kOldOutput);
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"IN", "OUT"})) << "a temporary file stayed behind";
+    EXPECT_EQ(folder.Read("OUT"), kOldOutput);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"IN", "OUT"})) << "a temporary file stayed behind";
   }
 
   TempFolder folder;
@@ -69,77 +70,77 @@ class SortfCommand : public ::testing::Test {
 TEST_F(SortfCommand, SortsAndSaysHowManyRecordsOnWhichColumnsIntoWhichFile) {
   const auto result = sortf({"IN", "OUT", "/+1,5"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.message, "4 records sorted on columns 1 to 5 into " + folder / "OUT");
-  EXPECT_EQ(folder.read("OUT"), "Alpha 1\nbravo 2\ncharlie 3\ndelta 4\n");
-  EXPECT_EQ(folder.names(), (std::vector<std::string>{"IN", "OUT"}));
+  EXPECT_EQ(result.message, "4 records sorted on columns 1 to 5 into " + folder.Path("OUT"));
+  EXPECT_EQ(folder.Read("OUT"), "Alpha 1\nbravo 2\ncharlie 3\ndelta 4\n");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"IN", "OUT"}));
 }
 
 TEST_F(SortfCommand, KeepsThePermissionsOfTheFileItReplaces) {
   ASSERT_EQ(sortf({"IN", "OUT", "/+1,5"}).status, 0);
   struct stat info {};
-  ASSERT_EQ(::stat((folder / "OUT").c_str(), &info), 0);
+  ASSERT_EQ(::stat(folder.Path("OUT").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
 TEST_F(SortfCommand, MaySortAFileOntoItself) {
   const auto result = sortf({"IN", "IN", "/+1"});
   EXPECT_EQ(result.status, 0) << result.message;
-  EXPECT_EQ(folder.read("IN"), "Alpha 1\nbravo 2\ncharlie 3\ndelta 4\n");
+  EXPECT_EQ(folder.Read("IN"), "Alpha 1\nbravo 2\ncharlie 3\ndelta 4\n");
 }
 
 TEST_F(SortfCommand, AnEmptyInputGivesAnEmptyOutput) {
-  folder.write("IN", "");
+  folder.Write("IN", "");
   const auto result = sortf({"IN", "OUT", "/+1,24"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.message, "0 records sorted on columns 1 to 24 into " + folder / "OUT");
-  EXPECT_EQ(folder.read("OUT"), "");
+  EXPECT_EQ(result.message, "0 records sorted on columns 1 to 24 into " + folder.Path("OUT"));
+  EXPECT_EQ(folder.Read("OUT"), "");
 }
 
 TEST_F(SortfCommand, CaseSensitiveWithSlashC) {
-  folder.write("IN", "b\nB\na\nA\n");
+  folder.Write("IN", "b\nB\na\nA\n");
   ASSERT_EQ(sortf({"IN", "OUT", "/+1", "/C"}).status, 0);
-  EXPECT_EQ(folder.read("OUT"), "A\nB\na\nb\n");
+  EXPECT_EQ(folder.Read("OUT"), "A\nB\na\nb\n");
 }
 
 TEST_F(SortfCommand, AMissingInputIsNamedAndChangesNothing) {
   const auto result = sortf({"MISSING", "OUT", "/+1,24"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.message.find("cannot open " + folder / "MISSING"), std::string::npos) << result.message;
+  EXPECT_NE(result.message.find("cannot open " + folder.Path("MISSING")), std::string::npos) << result.message;
   EXPECT_NE(result.message.find("No such file"), std::string::npos) << result.message;
   expect_old_output_intact();
 }
 
 TEST_F(SortfCommand, AFolderAsInputIsRefused) {
-  const auto result = run_sortf({folder.path(), folder / "OUT", "/+1"}, 2);
+  const auto result = run_sortf({folder.path(), folder.Path("OUT"), "/+1"}, 2);
   EXPECT_EQ(result.status, 1);
   expect_old_output_intact();
 }
 
 // A pipe would block sortf in open, a device would never end.
 TEST_F(SortfCommand, AnInputThatIsNotARegularFileIsRefused) {
-  ASSERT_EQ(::mkfifo((folder / "PIPE").c_str(), 0600), 0);
-  for (const std::string& input : {folder / "PIPE", std::string("/dev/null")}) {
-    const auto result = run_child({SORTF_BINARY, input, folder / "OUT", "/+1"});
+  ASSERT_EQ(::mkfifo(folder.Path("PIPE").c_str(), 0600), 0);
+  for (const std::string& input : {folder.Path("PIPE"), std::string("/dev/null")}) {
+    const auto result = run_child({SORTF_BINARY, input, folder.Path("OUT"), "/+1"});
     EXPECT_EQ(result.signal, 0) << input << ": blocked";
     EXPECT_EQ(result.status, 1) << input;
-    EXPECT_EQ(result.err, "sortf: cannot open " + input + ": not a regular file; " + folder / "OUT" +
+    EXPECT_EQ(result.err, "sortf: cannot open " + input + ": not a regular file; " + folder.Path("OUT") +
                               " is left as it was\n");
-    EXPECT_EQ(folder.read("OUT"), kOldOutput);
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"IN", "OUT", "PIPE"})) << "a temporary file stayed";
+    EXPECT_EQ(folder.Read("OUT"), kOldOutput);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"IN", "OUT", "PIPE"})) << "a temporary file stayed";
   }
 }
 
 // Replacing by rename would go round the user's protection of the file.
 TEST_F(SortfCommand, AReadOnlyOutputIsRefusedAndLeftAlone) {
   for (const char* output : {"OUT", "IN"}) {
-    ASSERT_EQ(::chmod((folder / output).c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.Path(output).c_str(), 0444), 0);
     const auto result = sortf({"IN", output, "/+1"});
     EXPECT_EQ(result.status, 1) << output;
-    EXPECT_EQ(result.message, "sortf: " + folder / output + " is read-only; it is left as it was");
-    EXPECT_EQ(folder.read("IN"), kInput);
+    EXPECT_EQ(result.message, "sortf: " + folder.Path(output) + " is read-only; it is left as it was");
+    EXPECT_EQ(folder.Read("IN"), kInput);
     expect_old_output_intact();
     struct stat info {};
-    ASSERT_EQ(::stat((folder / output).c_str(), &info), 0);
+    ASSERT_EQ(::stat(folder.Path(output).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0444u) << output;
   }
 }
@@ -158,9 +159,9 @@ TEST_F(SortfCommand, BadSwitchesAndWrongUseChangeNothing) {
 }
 
 TEST_F(SortfCommand, AnOutputFolderThatDoesNotExistIsNamed) {
-  const auto result = run_sortf({folder / "IN", folder / "nowhere/OUT", "/+1"}, 2);
+  const auto result = run_sortf({folder.Path("IN"), folder.Path("nowhere/OUT"), "/+1"}, 2);
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.message.find(folder / "nowhere/OUT"), std::string::npos) << result.message;
+  EXPECT_NE(result.message.find(folder.Path("nowhere/OUT")), std::string::npos) << result.message;
   expect_old_output_intact();
 }
 
@@ -170,15 +171,15 @@ TEST_F(SortfCommand, AnOutputFolderThatDoesNotExistIsNamed) {
 TEST_F(SortfCommand, AnInputCutShortWhileItIsSortedChangesNothing) {
   std::string big;
   for (int i = 0; i < 100000; ++i) big += "record " + std::to_string(100000 - i) + "\n";
-  folder.write("IN", big);
+  folder.Write("IN", big);
   InputFile input;
   std::string error;
-  ASSERT_TRUE(input.open(folder / "IN", error)) << error;
-  ASSERT_EQ(::truncate((folder / "IN").c_str(), 0), 0);
+  ASSERT_TRUE(input.open(folder.Path("IN"), error)) << error;
+  ASSERT_EQ(::truncate(folder.Path("IN").c_str(), 0), 0);
   GTEST_FLAG_SET(death_test_style, "fast");  // the child must work in this test's folder
-  EXPECT_EXIT(sort_into(input, folder / "IN", folder / "OUT", *parse_key_switch("/+1"), 4),
+  EXPECT_EXIT(sort_into(input, folder.Path("IN"), folder.Path("OUT"), *parse_key_switch("/+1"), 4),
               ::testing::ExitedWithCode(1),
-              "^sortf: " + folder / "IN" + " was cut short while it was sorted; " + folder / "OUT" +
+              "^sortf: " + folder.Path("IN") + " was cut short while it was sorted; " + folder.Path("OUT") +
                   " is left as it was\n$");
   expect_old_output_intact();
 }
@@ -188,26 +189,26 @@ TEST_F(SortfCommand, AnInputCutShortWhileItIsSortedChangesNothing) {
 TEST_F(SortfCommand, AWriteBeyondTheFileSizeLimitChangesNothing) {
   std::string big;
   for (int i = 0; i < 20000; ++i) big += "record number " + std::to_string(20000 - i) + "\n";
-  folder.write("IN", big);
+  folder.Write("IN", big);
   for (bool ignored : {true, false}) {
     ChildOptions options;
     options.file_size_limit = 64 * 1024;
     options.ignore_sigxfsz = ignored;
-    const auto result = run_child({SORTF_BINARY, folder / "IN", folder / "OUT", "/+15"}, options);
+    const auto result = run_child({SORTF_BINARY, folder.Path("IN"), folder.Path("OUT"), "/+15"}, options);
     EXPECT_EQ(result.signal, 0) << "SIGXFSZ ignored: " << ignored;
     EXPECT_EQ(result.status, 1) << result.err;
     EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find(folder / "OUT"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(folder.Path("OUT")), std::string::npos) << result.err;
     expect_old_output_intact();
   }
 }
 
 TEST_F(SortfCommand, TheProgramPrintsItsSummaryOnStandardOutput) {
-  const auto result = run_child({SORTF_BINARY, folder / "IN", folder / "OUT", "/+1,24"});
+  const auto result = run_child({SORTF_BINARY, folder.Path("IN"), folder.Path("OUT"), "/+1,24"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "4 records sorted on columns 1 to 24 into " + folder / "OUT" + "\n");
+  EXPECT_EQ(result.out, "4 records sorted on columns 1 to 24 into " + folder.Path("OUT") + "\n");
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(folder.read("OUT"), testing::reference_sort(kInput, 1, 24));
+  EXPECT_EQ(folder.Read("OUT"), testing::reference_sort(kInput, 1, 24));
 }
 
 }  // namespace

@@ -8,12 +8,13 @@
 
 #include "builtins.h"
 #include "harness/child_process.h"
+#include "harness/temp_folder.h"
 #include "print_command.h"
 
 namespace velt::vcmd {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 using testing::write_script;
 
 struct Outcome {
@@ -50,77 +51,78 @@ bool ends_with_date_and_time(const std::string& line) {
 class CopyCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder.write("WIRDAT-U", "sorted\n", 0644);
-    folder.write("WIRDAT", "master\n", 0600);
+    folder.Write("WIRDAT-U", "sorted\n", 0644);
+    folder.Write("WIRDAT", "master\n", 0600);
   }
   Outcome copy(const Words& args) { return run(copy_command, args); }
   TempFolder folder;
 };
 
 TEST_F(CopyCommand, ReplacesTheTargetKeepingItsPermissions) {
-  const auto result = copy({folder / "WIRDAT-U", folder / "WIRDAT"});
+  const auto result = copy({folder.Path("WIRDAT-U"), folder.Path("WIRDAT")});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "        1 file(s) copied\n");
-  EXPECT_EQ(folder.read("WIRDAT"), "sorted\n");
-  EXPECT_EQ(mode_of(folder / "WIRDAT"), 0600u);
-  EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"}));
+  EXPECT_EQ(folder.Read("WIRDAT"), "sorted\n");
+  EXPECT_EQ(mode_of(folder.Path("WIRDAT")), 0600u);
+  EXPECT_EQ(folder.Names(), (Words{"WIRDAT", "WIRDAT-U"}));
 }
 
 TEST_F(CopyCommand, ANewTargetTakesTheSourcesPermissions) {
-  ASSERT_EQ(copy({folder / "WIRDAT-U", folder / "NEW"}).status, 0);
-  EXPECT_EQ(folder.read("NEW"), "sorted\n");
-  EXPECT_EQ(mode_of(folder / "NEW") & 0700, 0600u);
+  ASSERT_EQ(copy({folder.Path("WIRDAT-U"), folder.Path("NEW")}).status, 0);
+  EXPECT_EQ(folder.Read("NEW"), "sorted\n");
+  EXPECT_EQ(mode_of(folder.Path("NEW")) & 0700, 0600u);
 }
 
 TEST_F(CopyCommand, AMissingSourceLeavesTheTargetUntouched) {
-  const auto result = copy({folder / "WIRDAT-N", folder / "WIRDAT"});
+  const auto result = copy({folder.Path("WIRDAT-N"), folder.Path("WIRDAT")});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "File not found - " + folder / "WIRDAT-N" + "\n");
+  EXPECT_EQ(result.err, "File not found - " + folder.Path("WIRDAT-N") + "\n");
   EXPECT_EQ(result.out, "        0 file(s) copied\n");
-  EXPECT_EQ(folder.read("WIRDAT"), "master\n");
-  EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"}));
+  EXPECT_EQ(folder.Read("WIRDAT"), "master\n");
+  EXPECT_EQ(folder.Names(), (Words{"WIRDAT", "WIRDAT-U"}));
 }
 
 TEST_F(CopyCommand, RefusesToCopyAFileOntoItselfHoweverItIsNamed) {
-  for (const auto& target : {folder / "WIRDAT", folder.path() + "/./WIRDAT", folder / "wirdat", folder.path()}) {
-    const auto result = copy({folder / "WIRDAT", target});
+  for (const auto& target :
+       {folder.Path("WIRDAT"), folder.path() + "/./WIRDAT", folder.Path("wirdat"), folder.path()}) {
+    const auto result = copy({folder.Path("WIRDAT"), target});
     EXPECT_EQ(result.status, 1) << target;
     EXPECT_EQ(result.err, "File cannot be copied onto itself\n");
     EXPECT_EQ(result.out, "        0 file(s) copied\n");
   }
-  EXPECT_EQ(folder.read("WIRDAT"), "master\n");
+  EXPECT_EQ(folder.Read("WIRDAT"), "master\n");
 }
 
 TEST_F(CopyCommand, NamesAreCaseBlindAsOnDos) {
-  const auto result = copy({folder / "wirdat-u", folder / "Wirdat"});
+  const auto result = copy({folder.Path("wirdat-u"), folder.Path("Wirdat")});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(folder.read("WIRDAT"), "sorted\n");
-  EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"})) << "a second file in another case";
+  EXPECT_EQ(folder.Read("WIRDAT"), "sorted\n");
+  EXPECT_EQ(folder.Names(), (Words{"WIRDAT", "WIRDAT-U"})) << "a second file in another case";
 }
 
 TEST_F(CopyCommand, IntoAFolderKeepsTheName) {
   TempFolder other;
-  ASSERT_EQ(copy({folder / "WIRDAT-U", other.path()}).status, 0);
-  EXPECT_EQ(other.read("WIRDAT-U"), "sorted\n");
+  ASSERT_EQ(copy({folder.Path("WIRDAT-U"), other.path()}).status, 0);
+  EXPECT_EQ(other.Read("WIRDAT-U"), "sorted\n");
 }
 
 TEST_F(CopyCommand, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
-  const auto result = copy({folder / "WIRDAT-U", folder / "missing-folder/WIRDAT"});
+  const auto result = copy({folder.Path("WIRDAT-U"), folder.Path("missing-folder/WIRDAT")});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("missing-folder/WIRDAT"), std::string::npos) << result.err;
   EXPECT_EQ(result.out, "        0 file(s) copied\n");
-  EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"}));
+  EXPECT_EQ(folder.Names(), (Words{"WIRDAT", "WIRDAT-U"}));
 }
 
 TEST_F(CopyCommand, AReadOnlyTargetIsRefusedAndLeftAlone) {
-  ASSERT_EQ(::chmod((folder / "WIRDAT").c_str(), 0444), 0);
-  const auto result = copy({folder / "WIRDAT-U", folder / "WIRDAT"});
+  ASSERT_EQ(::chmod(folder.Path("WIRDAT").c_str(), 0444), 0);
+  const auto result = copy({folder.Path("WIRDAT-U"), folder.Path("WIRDAT")});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Access denied - " + folder / "WIRDAT" + "\n");
+  EXPECT_EQ(result.err, "Access denied - " + folder.Path("WIRDAT") + "\n");
   EXPECT_EQ(result.out, "        0 file(s) copied\n");
-  EXPECT_EQ(folder.read("WIRDAT"), "master\n");
-  EXPECT_EQ(mode_of(folder / "WIRDAT"), 0444u);
-  EXPECT_EQ(folder.names(), (Words{"WIRDAT", "WIRDAT-U"}));
+  EXPECT_EQ(folder.Read("WIRDAT"), "master\n");
+  EXPECT_EQ(mode_of(folder.Path("WIRDAT")), 0444u);
+  EXPECT_EQ(folder.Names(), (Words{"WIRDAT", "WIRDAT-U"}));
 }
 
 TEST_F(CopyCommand, WrongUseIsSaid) {
@@ -130,12 +132,12 @@ TEST_F(CopyCommand, WrongUseIsSaid) {
 
 TEST(DirCommand, ListsTheMatchesInNameOrderWithSizeDateTimeAndATotal) {
   TempFolder folder;
-  folder.write("WIRDAT-U", std::string(1234, 'x'));
-  folder.write("WIRDAT", "12345");
-  folder.write("wirdat-c", "");
-  folder.write("OTHER", "zz");
-  folder.write(".WIRDAT-U.tmp", "hidden");
-  const auto result = run(dir_command, {folder / "WIRDAT*"});
+  folder.Write("WIRDAT-U", std::string(1234, 'x'));
+  folder.Write("WIRDAT", "12345");
+  folder.Write("wirdat-c", "");
+  folder.Write("OTHER", "zz");
+  folder.Write(".WIRDAT-U.tmp", "hidden");
+  const auto result = run(dir_command, {folder.Path("WIRDAT*")});
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string& out = result.out;
   EXPECT_EQ(out.rfind(" Directory of " + folder.path() + "\n\n", 0), 0u) << out;
@@ -155,16 +157,16 @@ TEST(DirCommand, ListsTheMatchesInNameOrderWithSizeDateTimeAndATotal) {
 
 TEST(DirCommand, SaysWhenNoFileIsFound) {
   TempFolder folder;
-  folder.write("OTHER", "zz");
-  const auto result = run(dir_command, {folder / "WIRDAT*"});
+  folder.Write("OTHER", "zz");
+  const auto result = run(dir_command, {folder.Path("WIRDAT*")});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "File Not Found\n");
 }
 
 TEST(DirCommand, AFolderListsAllItHolds) {
   TempFolder folder;
-  folder.write("A", "1");
-  ::mkdir((folder / "SUB").c_str(), 0755);
+  folder.Write("A", "1");
+  ::mkdir(folder.Path("SUB").c_str(), 0755);
   const auto result = run(dir_command, {folder.path()});
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("<DIR>"), std::string::npos) << result.out;
@@ -197,9 +199,9 @@ int count_lines(const std::string& text) { return static_cast<int>(std::count(te
 TEST(ControlBytesInNames, NoCommandSendsThemToTheTerminal) {
   TempFolder folder;
   const std::string odd = "WIRDAT\033[31mRED\nFAKE 1 file(s)\r\x7f\xc2\x9b" "2J";
-  folder.write(odd, "x");
-  folder.write("WIRDAT-U", "sorted\n");
-  ::mkdir((folder / (odd + "D")).c_str(), 0755);
+  folder.Write(odd, "x");
+  folder.Write("WIRDAT-U", "sorted\n");
+  ::mkdir(folder.Path(odd + "D").c_str(), 0755);
   struct Case {
     const char* what;
     std::function<Outcome()> run;
@@ -208,22 +210,22 @@ TEST(ControlBytesInNames, NoCommandSendsThemToTheTerminal) {
   const std::string shown = "WIRDAT?[31mRED?FAKE 1 file(s)???2J";
   RecordingPause pause;
   const Case cases[] = {
-      {"DIR", [&] { return run(dir_command, {folder / "WIRDAT*"}); }, shown},
-      {"DIR of a folder so named", [&] { return run(dir_command, {folder / (odd + "D/*")}); },
+      {"DIR", [&] { return run(dir_command, {folder.Path("WIRDAT*")}); }, shown},
+      {"DIR of a folder so named", [&] { return run(dir_command, {folder.Path(odd + "D/*")}); },
        folder.path() + "/" + shown + "D"},
-      {"COPY of a missing source", [&] { return run(copy_command, {folder / (odd + "X"), folder / "OUT"}); },
+      {"COPY of a missing source", [&] { return run(copy_command, {folder.Path(odd + "X"), folder.Path("OUT")}); },
        shown + "X"},
       {"COPY onto a read-only target", [&] {
-         ::chmod((folder / odd).c_str(), 0444);
-         return run(copy_command, {folder / "WIRDAT-U", folder / odd});
+         ::chmod(folder.Path(odd).c_str(), 0444);
+         return run(copy_command, {folder.Path("WIRDAT-U"), folder.Path(odd)});
        }, shown},
-      {"COPY into a missing folder", [&] { return run(copy_command, {folder / "WIRDAT-U", folder / (odd + "/X")}); },
-       shown + "/X"},
+      {"COPY into a missing folder",
+       [&] { return run(copy_command, {folder.Path("WIRDAT-U"), folder.Path(odd + "/X")}); }, shown + "/X"},
       {"COPY with too many words", [&] { return run(copy_command, {"A", "B", odd}); }, shown},
       {"DIR with too many words", [&] { return run(dir_command, {"A", odd}); }, shown},
       {"PRINT of a missing file", [&] {
          std::ostringstream out, err;
-         const int status = print_command({folder / (odd + "X")}, {folder.path(), "", ""}, out, err, pause);
+         const int status = print_command({folder.Path(odd + "X")}, {folder.path(), "", ""}, out, err, pause);
          return Outcome{status, out.str(), err.str()};
        }, shown + "X"},
   };
@@ -233,13 +235,13 @@ TEST(ControlBytesInNames, NoCommandSendsThemToTheTerminal) {
     EXPECT_FALSE(has_control_bytes(all)) << c.what << ": " << all;
     EXPECT_NE(all.find(c.expected_shown), std::string::npos) << c.what << ": " << all;
   }
-  const auto listed = run(dir_command, {folder / "WIRDAT*"});
+  const auto listed = run(dir_command, {folder.Path("WIRDAT*")});
   EXPECT_EQ(count_lines(listed.out), 7) << "a name made a line of its own:\n" << listed.out;
 }
 
 class PrintCommand : public ::testing::Test {
  protected:
-  void SetUp() override { folder.write("WIRDAT-U", "sorted\n"); }
+  void SetUp() override { folder.Write("WIRDAT-U", "sorted\n"); }
 
   Outcome print(const Words& args, const PrintSetting& setting) {
     std::ostringstream out, err;
@@ -249,7 +251,7 @@ class PrintCommand : public ::testing::Test {
 
   // A spooler that records its arguments and ends with `status`.
   void install(const std::string& name, int status) {
-    write_script(bin / name, "echo \"$0 $*\" >> " + bin / "queue" + "\nexit " + std::to_string(status));
+    write_script(bin.Path(name), "echo \"$0 $*\" >> " + bin.Path("queue") + "\nexit " + std::to_string(status));
   }
 
   TempFolder folder, bin;
@@ -259,17 +261,17 @@ class PrintCommand : public ::testing::Test {
 TEST_F(PrintCommand, QueuesWithLpAndReturnsAtOnce) {
   install("lp", 0);
   install("lpr", 0);
-  const auto result = print({folder / "WIRDAT-U"}, {bin.path(), "", ""});
+  const auto result = print({folder.Path("WIRDAT-U")}, {bin.path(), "", ""});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, folder / "WIRDAT-U" + " is queued for printing (lp)\n");
-  EXPECT_EQ(bin.read("queue"), bin / "lp" + " " + folder / "WIRDAT-U" + "\n");
+  EXPECT_EQ(result.out, folder.Path("WIRDAT-U") + " is queued for printing (lp)\n");
+  EXPECT_EQ(bin.Read("queue"), bin.Path("lp") + " " + folder.Path("WIRDAT-U") + "\n");
   EXPECT_EQ(pause.waits, 0);
 }
 
 TEST_F(PrintCommand, UsesLprWhenThereIsNoLp) {
   install("lpr", 0);
-  EXPECT_EQ(print({folder / "wirdat-u"}, {bin.path(), "", ""}).status, 0);
-  EXPECT_EQ(bin.read("queue"), bin / "lpr" + " " + folder / "WIRDAT-U" + "\n");
+  EXPECT_EQ(print({folder.Path("wirdat-u")}, {bin.path(), "", ""}).status, 0);
+  EXPECT_EQ(bin.Read("queue"), bin.Path("lpr") + " " + folder.Path("WIRDAT-U") + "\n");
 }
 
 TEST_F(PrintCommand, EveryFailureSaysWhyAndWaitsForAKey) {
@@ -285,25 +287,25 @@ TEST_F(PrintCommand, EveryFailureSaysWhyAndWaitsForAKey) {
   for (const auto& c : cases) {
     TempFolder spoolers;
     if (c.spooler != nullptr) {
-      write_script(spoolers / c.spooler, "exit " + std::to_string(c.spooler_status));
+      write_script(spoolers.Path(c.spooler), "exit " + std::to_string(c.spooler_status));
     }
     pause.waits = 0;
-    const auto result = print({folder / c.file}, {spoolers.path(), "", ""});
+    const auto result = print({folder.Path(c.file)}, {spoolers.path(), "", ""});
     EXPECT_EQ(result.status, 1) << c.why;
-    EXPECT_EQ(result.err, "PRINT: cannot print " + folder / c.file + ": " + c.why + "\n");
+    EXPECT_EQ(result.err, "PRINT: cannot print " + folder.Path(c.file) + ": " + c.why + "\n");
     EXPECT_EQ(pause.waits, 1) << c.why;
   }
 }
 
 TEST_F(PrintCommand, AloneSaysWhichSpoolerAndPrinter) {
   install("lp", 0);
-  EXPECT_EQ(print({}, {bin.path(), "", ""}).out, "PRINT uses " + bin / "lp" + ", the system's default printer\n");
-  EXPECT_EQ(print({}, {bin.path(), "laser", "other"}).out, "PRINT uses " + bin / "lp" + ", printer laser\n");
+  EXPECT_EQ(print({}, {bin.path(), "", ""}).out, "PRINT uses " + bin.Path("lp") + ", the system's default printer\n");
+  EXPECT_EQ(print({}, {bin.path(), "laser", "other"}).out, "PRINT uses " + bin.Path("lp") + ", printer laser\n");
   const auto none = print({}, {folder.path(), "", ""});
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.err, "PRINT: no print spooler (lp or lpr) is installed\n");
   EXPECT_EQ(pause.waits, 0);
-  EXPECT_FALSE(bin.read("queue").size() > 0) << "PRINT alone printed something";
+  EXPECT_FALSE(bin.Read("queue").size() > 0) << "PRINT alone printed something";
 }
 
 }  // namespace

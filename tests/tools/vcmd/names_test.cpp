@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/child_process.h"
+#include "harness/temp_folder.h"
 #include "command_line.h"
 #include "dos_names.h"
 #include "program_lookup.h"
@@ -11,7 +12,7 @@
 namespace velt::vcmd {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 using testing::write_script;
 
 TEST(CommandLine, SplitsOnBlanksAndNothingElse) {
@@ -56,33 +57,33 @@ TEST(DosNames, PatternsMatchWithStarAndQuestionMarkWhateverTheCase) {
 
 TEST(DosNames, AnExistingFileIsFoundInAnyCase) {
   TempFolder folder;
-  folder.write("WIRDAT-U", "x");
-  EXPECT_EQ(find_existing(folder / "WIRDAT-U"), folder / "WIRDAT-U");
-  EXPECT_EQ(find_existing(folder / "wirdat-u"), folder / "WIRDAT-U");
-  EXPECT_EQ(find_existing(folder / "WIRDAT-N"), "");
-  EXPECT_EQ(target_for_writing(folder / "wirdat-u"), folder / "WIRDAT-U");
-  EXPECT_EQ(target_for_writing(folder / "new"), folder / "new");
-  folder.write("wirdat-U", "y");  // two spellings: only the exact one counts
-  EXPECT_EQ(find_existing(folder / "Wirdat-u"), "");
-  EXPECT_EQ(find_existing(folder / "wirdat-U"), folder / "wirdat-U");
+  folder.Write("WIRDAT-U", "x");
+  EXPECT_EQ(find_existing(folder.Path("WIRDAT-U")), folder.Path("WIRDAT-U"));
+  EXPECT_EQ(find_existing(folder.Path("wirdat-u")), folder.Path("WIRDAT-U"));
+  EXPECT_EQ(find_existing(folder.Path("WIRDAT-N")), "");
+  EXPECT_EQ(target_for_writing(folder.Path("wirdat-u")), folder.Path("WIRDAT-U"));
+  EXPECT_EQ(target_for_writing(folder.Path("new")), folder.Path("new"));
+  folder.Write("wirdat-U", "y");  // two spellings: only the exact one counts
+  EXPECT_EQ(find_existing(folder.Path("Wirdat-u")), "");
+  EXPECT_EQ(find_existing(folder.Path("wirdat-U")), folder.Path("wirdat-U"));
 }
 
 TEST(ProgramLookup, OwnFolderFirstThenPathInOrder) {
   TempFolder own, first, second;
-  write_script(own / "sortf", "exit 0");
-  write_script(first / "sortf", "exit 0");
-  write_script(first / "list", "exit 0");
-  write_script(second / "list", "exit 0");
-  write_script(second / "ed", "exit 0");
-  second.write("data", "not a program", 0644);
+  write_script(own.Path("sortf"), "exit 0");
+  write_script(first.Path("sortf"), "exit 0");
+  write_script(first.Path("list"), "exit 0");
+  write_script(second.Path("list"), "exit 0");
+  write_script(second.Path("ed"), "exit 0");
+  second.Write("data", "not a program", 0644);
   const std::string path = first.path() + ":" + second.path();
-  EXPECT_EQ(find_program("sortf", own.path(), path), own / "sortf");
-  EXPECT_EQ(find_program("list", own.path(), path), first / "list");
-  EXPECT_EQ(find_program("ed", own.path(), path), second / "ed");
+  EXPECT_EQ(find_program("sortf", own.path(), path), own.Path("sortf"));
+  EXPECT_EQ(find_program("list", own.path(), path), first.Path("list"));
+  EXPECT_EQ(find_program("ed", own.path(), path), second.Path("ed"));
   EXPECT_EQ(find_program("data", own.path(), path), std::nullopt);
   EXPECT_EQ(find_program("nosuch", own.path(), path), std::nullopt);
   EXPECT_EQ(find_program("", own.path(), path), std::nullopt);
-  EXPECT_EQ(find_program(second / "ed", own.path(), ""), second / "ed");
+  EXPECT_EQ(find_program(second.Path("ed"), own.path(), ""), second.Path("ed"));
 }
 
 TEST(TerminalSafe, ShowsControlsAsQuestionMarksAndKeepsTheRest) {

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "harness/child_process.h"
+#include "harness/temp_folder.h"
 
 namespace velt::vcmd {
 namespace {
@@ -23,16 +24,16 @@ namespace {
 using testing::ChildOptions;
 using testing::ChildResult;
 using testing::run_child;
-using testing::TempFolder;
+using test::TempFolder;
 using testing::write_script;
 
 class VcmdProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    work.write("WIRDAT", "delta\nAlpha\ncharlie\nbravo\n");
+    work.Write("WIRDAT", "delta\nAlpha\ncharlie\nbravo\n");
     // A decoy sortf on PATH: vcmd's own folder must win.
-    write_script(bin / "sortf", "echo decoy; exit 9");
-    write_script(bin / "args", "for a in \"$@\"; do echo \"[$a]\"; done; exit 3");
+    write_script(bin.Path("sortf"), "echo decoy; exit 9");
+    write_script(bin.Path("args"), "for a in \"$@\"; do echo \"[$a]\"; done; exit 3");
   }
 
   ChildResult vcmd(const std::string& line, std::vector<std::string> env = {}) {
@@ -52,7 +53,7 @@ TEST_F(VcmdProgram, FindsSortfBesideItselfByEitherName) {
     const auto result = vcmd(line);
     EXPECT_EQ(result.status, 0) << line << ": " << result.err;
     EXPECT_EQ(result.out, "4 records sorted on columns 1 to 24 into WIRDAT-U\n") << line;
-    EXPECT_EQ(work.read("WIRDAT-U"), "Alpha\nbravo\ncharlie\ndelta\n");
+    EXPECT_EQ(work.Read("WIRDAT-U"), "Alpha\nbravo\ncharlie\ndelta\n");
   }
 }
 
@@ -67,7 +68,7 @@ TEST_F(VcmdProgram, HandsOnTheWordsUntouchedAndTheStatus) {
   const auto result = vcmd("ARGS.EXE $HOME a;b 'c *  WIRDAT* >x");
   EXPECT_EQ(result.status, 3);
   EXPECT_EQ(result.out, "[$HOME]\n[a;b]\n['c]\n[*]\n[WIRDAT*]\n[>x]\n");
-  EXPECT_EQ(work.names(), (std::vector<std::string>{"WIRDAT"})) << "a shell redirected something";
+  EXPECT_EQ(work.Names(), (std::vector<std::string>{"WIRDAT"})) << "a shell redirected something";
 }
 
 TEST_F(VcmdProgram, HandsOnAFailingSortfsStatusAndMessage) {
@@ -79,7 +80,7 @@ TEST_F(VcmdProgram, HandsOnAFailingSortfsStatusAndMessage) {
 TEST_F(VcmdProgram, BuiltInsAnswerInAnyCase) {
   const auto copied = vcmd("copy WIRDAT WIRDAT-P");
   EXPECT_EQ(copied.status, 0) << copied.err;
-  EXPECT_EQ(work.read("WIRDAT-P"), work.read("WIRDAT"));
+  EXPECT_EQ(work.Read("WIRDAT-P"), work.Read("WIRDAT"));
   const auto listed = vcmd("Dir wirdat*");
   EXPECT_EQ(listed.status, 0);
   EXPECT_NE(listed.out.find("WIRDAT-P"), std::string::npos) << listed.out;
@@ -89,15 +90,15 @@ TEST_F(VcmdProgram, BuiltInsAnswerInAnyCase) {
 // A pipe would block COPY in open, a device would fill the disk: only a
 // regular file is copied, and the target stays as it was.
 TEST_F(VcmdProgram, CopyRefusesASourceThatIsNotARegularFile) {
-  ASSERT_EQ(::mkfifo((work / "PIPE").c_str(), 0600), 0);
-  for (const std::string& source : {work / "PIPE", std::string("/dev/null")}) {
+  ASSERT_EQ(::mkfifo(work.Path("PIPE").c_str(), 0600), 0);
+  for (const std::string& source : {work.Path("PIPE"), std::string("/dev/null")}) {
     const auto result = vcmd("COPY " + source + " WIRDAT");
     EXPECT_EQ(result.signal, 0) << source << ": blocked";
     EXPECT_EQ(result.status, 1) << source;
     EXPECT_EQ(result.err, "cannot read " + source + ": not a regular file\n") << source;
     EXPECT_EQ(result.out, "        0 file(s) copied\n") << source;
-    EXPECT_EQ(work.read("WIRDAT"), "delta\nAlpha\ncharlie\nbravo\n") << source;
-    EXPECT_EQ(work.names(), (std::vector<std::string>{"PIPE", "WIRDAT"})) << source;
+    EXPECT_EQ(work.Read("WIRDAT"), "delta\nAlpha\ncharlie\nbravo\n") << source;
+    EXPECT_EQ(work.Names(), (std::vector<std::string>{"PIPE", "WIRDAT"})) << source;
   }
 }
 
@@ -120,8 +121,8 @@ bool wait_for_file(int watch, const std::string& prefix) {
 // A signal that ends COPY while it writes its temporary file: the file goes
 // first, the target stays as it was, and COPY still ends by that signal.
 TEST_F(VcmdProgram, CopyEndedByASignalLeavesNoTemporaryFile) {
-  work.write("BIG", std::string(32 << 20, 'x'));
-  const std::string master = work.read("WIRDAT");
+  work.Write("BIG", std::string(32 << 20, 'x'));
+  const std::string master = work.Read("WIRDAT");
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
     const int watch = ::inotify_init1(IN_CLOEXEC);
     ASSERT_GE(watch, 0);
@@ -137,8 +138,8 @@ TEST_F(VcmdProgram, CopyEndedByASignalLeavesNoTemporaryFile) {
     const auto result = running.get();
     ::close(watch);
     EXPECT_EQ(result.signal, sig) << result.err;
-    EXPECT_EQ(work.read("WIRDAT"), master) << "signal " << sig;
-    EXPECT_EQ(work.names(), (std::vector<std::string>{"BIG", "WIRDAT"})) << "signal " << sig;
+    EXPECT_EQ(work.Read("WIRDAT"), master) << "signal " << sig;
+    EXPECT_EQ(work.Names(), (std::vector<std::string>{"BIG", "WIRDAT"})) << "signal " << sig;
   }
 }
 
@@ -150,11 +151,11 @@ TEST_F(VcmdProgram, WrongUseIsSaid) {
 }
 
 TEST_F(VcmdProgram, PrintQueuesWithTheSpoolerOnPath) {
-  write_script(bin / "lp", "echo \"$*\" > " + bin / "queued");
+  write_script(bin.Path("lp"), "echo \"$*\" > " + bin.Path("queued"));
   const auto result = vcmd("PRINT WIRDAT");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "WIRDAT is queued for printing (lp)\n");
-  EXPECT_EQ(bin.read("queued"), "WIRDAT\n");
+  EXPECT_EQ(bin.Read("queued"), "WIRDAT\n");
 }
 
 TEST_F(VcmdProgram, PrintWithoutATerminalDoesNotWait) {
