@@ -58,8 +58,5 @@ cmp -s "$data/WIRDAT-U" "$data/WIRDAT" || e2e_fail "WIRDAT is not a copy of WIRD
 e2e_type z
 e2e_wait_text "Press F1 for HELP"
 
-e2e_type q
-e2e_wait_text "Termination Requested"
-e2e_type y
-e2e_expect_eq 0 "$(e2e_wait_exit)" "exit status"
+e2e_quit_velt
 echo "PASS"

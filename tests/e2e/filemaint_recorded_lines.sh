@@ -86,11 +86,7 @@ e2e_expect_cell 23 1 "97 40"
 e2e_type z
 e2e_wait_text "Press F1 for HELP"
 
-e2e_type q
-e2e_wait_text "Termination Requested"
-e2e_type y
-e2e_expect_eq 0 "$(e2e_wait_exit)" "exit status"
-e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after Quit"
+e2e_quit_velt
 e2e_cleanup
 
 # A command processor that cannot be started: the first sort of Auto-Sort

@@ -10,14 +10,11 @@ e2e_expect_text 3 1 "+-"
 e2e_expect_text 1 27 " VELT v1.25 "
 e2e_expect_text 2 6 " Options "
 e2e_expect_cell 2 6 "93 45"
-e2e_type q
-e2e_wait_text "Termination Requested"
+e2e_quit_ask
 e2e_expect_text 6 19 "+"
 e2e_expect_text 7 19 "|"
 if e2e_screen | LC_ALL=C grep -q '[^ -~]'; then
   e2e_fail "a character outside printable ASCII on the screen"
 fi
-e2e_type y
-e2e_expect_eq 0 "$(e2e_wait_exit)" "exit status"
-e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes"
+e2e_quit_yes
 echo "PASS"

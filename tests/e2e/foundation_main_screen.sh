@@ -46,8 +46,7 @@ e2e_wait_cell 2 6 "93 45"
 e2e_expect_cell 2 63 "96 44"
 
 # Q then N: the red prompt and back to the bar with Options highlighted.
-e2e_type q
-e2e_wait_text "Termination Requested"
+e2e_quit_ask
 e2e_expect_text 8 21 "Terminate and return to DOS?  (Y/N)"
 e2e_expect_cell 8 21 "97 41"
 e2e_expect_text 2 6 " Quit    "
@@ -59,17 +58,11 @@ e2e_expect_text 8 19 "Zentrovalisk File Maintenance Utility"
 e2e_keys Right
 e2e_wait_cell 2 20 "93 45"
 
-# Q then Y through F10: the banner alone on row 1, the cursor on row 2.
-e2e_keys F10
-e2e_wait_text "Termination Requested"
-e2e_type Y
-status=$(e2e_wait_exit)
-e2e_expect_eq 0 "$status" "exit status"
-e2e_expect_row 1 "<< Normal Termination - VELT v1.25"
+# Quit through F10, answered with a capital Y: the banner alone on row 1,
+# bright white on black, the cursor on row 2.
+e2e_quit_velt F10 Y
 e2e_expect_cell 1 1 "97 40"
-e2e_expect_eq "2 1" "$(e2e_cursor)" "cursor after the banner"
 for row in 2 3 8 25; do
   [ -z "$(e2e_row "$row" | tr -d ' ')" ] || e2e_fail "row $row is not blank after the end"
 done
-e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after Quit"
 echo "PASS"

@@ -4,6 +4,7 @@
 source "$VELT_E2E_LIB"
 
 for term in screen xterm-256color; do
+  echo "TERM=$term"
   e2e_init "foundation_quit_$term"
   e2e_start TERM="$term" LANG=C.UTF-8 "$VELT_BIN"
   e2e_wait_text "Press F1 for HELP"
@@ -14,14 +15,7 @@ for term in screen xterm-256color; do
   e2e_keys Escape
   e2e_wait_gone "Termination Requested"
   e2e_expect_text 2 6 " Options "
-  e2e_type Q
-  e2e_wait_text "Termination Requested"
-  e2e_type y
-  status=$(e2e_wait_exit)
-  e2e_expect_eq 0 "$status" "exit status with TERM=$term"
-  e2e_expect_row 1 "<< Normal Termination - VELT v1.25"
-  e2e_expect_eq "2 1" "$(e2e_cursor)" "cursor after the banner with TERM=$term"
-  e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes with TERM=$term"
+  e2e_quit_velt Q
   e2e_cleanup
 done
 echo "PASS"

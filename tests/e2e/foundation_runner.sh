@@ -43,10 +43,7 @@ e2e_expect_eq "$(printf '[/C]\n[SORTF.COM WIRDAT WIRDAT-U /+1,24]')" "$(cat "$E2
 e2e_keys Escape
 e2e_wait_gone "Press any key to continue."
 e2e_wait_text "Press F1 for HELP"
-e2e_type q
-e2e_wait_text "Termination Requested"
-e2e_type y
-e2e_expect_eq 0 "$(e2e_wait_exit)" "exit status"
+e2e_quit_velt
 e2e_cleanup
 
 # A command processor that cannot be started.
@@ -77,4 +74,5 @@ e2e_type x
 e2e_wait_gone "File Display Invoked"
 e2e_wait_text "Press F1 for HELP"
 e2e_expect_eq "$(printf '[/C]\n[LIST.COM WIRDAT*]')" "$(cat "$E2E_DIR/args" 2>/dev/null)" "the installed vcmd was run"
+e2e_quit_velt
 echo "PASS"

@@ -57,8 +57,7 @@ e2e_cleanup
 e2e_init foundation_signals_hup
 e2e_start --stderr "$VELT_BIN"
 e2e_wait_text "Press F1 for HELP"
-e2e_type q
-e2e_wait_text "Termination Requested"
+e2e_quit_ask
 kill -HUP "$(e2e_pid velt)"
 e2e_expect_eq 129 "$(e2e_wait_exit)" "exit status after SIGHUP"
 e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after SIGHUP"

@@ -107,9 +107,5 @@ expect_blank 4 1 21 78
 expect_colours 4 1 21 78 - $ON_BLUE
 
 # The bar answers again: Quit, Y, and the program ends cleanly.
-e2e_type q
-e2e_wait_text "Termination Requested"
-e2e_type y
-e2e_expect_eq 0 "$(e2e_wait_exit)" "exit status"
-e2e_expect_row 1 "<< Normal Termination"
+e2e_quit_velt
 echo "PASS"

@@ -15,6 +15,9 @@
 #   e2e_expect_cell 2 6 "93 45"         # foreground and background SGR at a cell
 #   e2e_wait_cell 2 20 "93 45"          # the same, waiting for it
 #   status=$(e2e_wait_exit)             # the command's exit status
+#   e2e_quit_velt                       # how every test of VELT ends
+#
+# A test that needs no terminal takes only the scratch folder: e2e_scratch.
 #
 # e2e_pid NAME gives the pid of the command for kill; e2e_stderr its
 # standard error (with --stderr).
@@ -50,12 +53,17 @@ e2e_cleanup() {
   return 0
 }
 
+# e2e_scratch: a scratch folder ($E2E_DIR), removed on exit.
+e2e_scratch() {
+  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velt-e2e.XXXXXX") || e2e_fail "no scratch folder"
+  trap e2e_cleanup EXIT
+}
+
 # e2e_init NAME: a private tmux server and a scratch folder ($E2E_DIR).
 e2e_init() {
   command -v tmux >/dev/null || e2e_fail "tmux is not installed"
   E2E_NAME="velt-$1-$$"
-  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velt-e2e.XXXXXX") || e2e_fail "no scratch folder"
-  trap e2e_cleanup EXIT
+  e2e_scratch
 }
 
 # e2e_start [--cwd DIR] [--stderr] [--job-control] [VAR=value ...] COMMAND [ARG ...]
@@ -239,16 +247,30 @@ e2e_wait_cell() {
 e2e_expect_eq() {  # EXPECTED ACTUAL WHAT
   [ "$1" = "$2" ] || e2e_fail "$3: expected '$1', got '$2'"
 }
-# e2e_quit_velt: Q then Y at VELT's main bar; VELT ends with status 0 and
-# the terminal's modes as they were before it started.
-e2e_quit_velt() {
-  local status
-  e2e_type q
+# The shared Quit step, in two halves for a test that looks at the Quit
+# window in between; e2e_quit_velt is both.
+# e2e_quit_ask [KEY]: KEY (a tmux key name, q by default) at VELT's main
+# bar opens the Quit window.
+e2e_quit_ask() {
+  e2e_keys "${1:-q}"
   e2e_wait_text "Terminate and return to DOS?"
-  e2e_type y
+}
+# e2e_quit_yes [KEY]: KEY (y by default) answers the Quit window; VELT ends
+# with status 0, its banner on row 1 and the cursor below it, and the
+# terminal's modes as they were before it started.
+e2e_quit_yes() {
+  local status
+  e2e_keys "${1:-y}"
   status=$(e2e_wait_exit)
   e2e_expect_eq 0 "$status" "velt exit status"
+  e2e_expect_row 1 "<< Normal Termination - VELT v1.25"
+  e2e_expect_eq "2 1" "$(e2e_cursor)" "cursor after the banner"
   e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after Quit"
+}
+# e2e_quit_velt [OPEN-KEY [ANSWER-KEY]]: Quit from the main bar, answered yes.
+e2e_quit_velt() {
+  e2e_quit_ask "${1:-q}"
+  e2e_quit_yes "${2:-y}"
 }
 # e2e_expect_row N TEXT: row N begins with TEXT.
 e2e_expect_row() {
