@@ -11,7 +11,7 @@ void RecordingRunner::Run(std::string_view line) {
 
 Session::Session() {
   keyboard.onWait = [this] {
-    waits.push_back({v.video, v.windows.Count(), speaker.tones.size(), runner.lines.size()});
+    waits.push_back({v.video, v.windows.Count(), speaker.tones.size()});
   };
 }
 

@@ -16,7 +16,6 @@ struct Snapshot {
   Video video;
   int windowCount = 0;
   std::size_t tones = 0;
-  std::size_t commands = 0;
 };
 
 class RecordingRunner : public CommandRunner {
