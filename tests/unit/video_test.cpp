@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "harness/golden_screen.h"
 #include "screen/video.h"
 
 namespace velt {
@@ -89,17 +90,21 @@ TEST(QPrintC, CentresWithLowByteSumModulo256) {
   }
 }
 
+// Each row of a rectangle starts 80 cells after the one above, wherever the
+// first one started.
 TEST(QFill, RectangleAndNegativeColumnLandsOnRowAbove) {
   Video v;
   v.QFILL(1, 1, 25, 80, 'x', 0x1E);
   v.QFILL(2, -1, 2, 2, ' ', 0);
-  for (int row : {1, 2}) {
-    EXPECT_EQ(v.At(row, 79), MakeCell(' ', 0));
-    EXPECT_EQ(v.At(row, 80), MakeCell(' ', 0));
-    EXPECT_EQ(v.At(row, 78), MakeCell('x', 0x1E));
-  }
-  EXPECT_EQ(v.At(2, 1), MakeCell('x', 0x1E));
-  EXPECT_EQ(v.At(3, 79), MakeCell('x', 0x1E));
+  EXPECT_SCREEN(v, {.area = {1, 1, 3, 80}, .text = R"(
+xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+)", .attrs = R"(
+==============================================================================##
+==============================================================================##
+================================================================================
+)", .legend = {{'=', 0x1E}, {'#', 0}}});
 }
 
 TEST(QFill, WholeScreenBlack) {
@@ -122,8 +127,10 @@ TEST(QAttr, ChangesAttributesOnly) {
   Video v;
   v.QPRINT(4, 10, "HELLO", 0x1F);
   v.QATTR(4, 10, 1, 5, 0x4E);
-  EXPECT_EQ(v.Text(4, 10, 5), "HELLO");
-  EXPECT_TRUE([&] { for (int c = 10; c < 15; ++c) if (v.AttrAt(4, c) != 0x4E) return false; return true; }());
+  EXPECT_SCREEN(v, {.area = {4, 9, 1, 7},
+                    .text = " HELLO",
+                    .attrs = ".RRRRR.",
+                    .legend = {{'.', kGrey}, {'R', 0x4E}}});
 }
 
 TEST(QSaveQRest, RoundTripRestoresEveryCellOfTheRectangle) {

@@ -1,13 +1,17 @@
 // Frames, shadows, the explode animation, titles and the stack's capacity.
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
+#include "harness/golden_screen.h"
 #include "screen/text_window.h"
 #include "screen/window_stack.h"
 
 namespace velt {
 namespace {
+
+using test::AttrLegend;
 
 // A screen where every cell differs, so any unrestored cell shows.
 void Scribble(Video& v) {
@@ -58,34 +62,73 @@ TEST(OpenWindow, ExplodeShowsAndPacesEachFrame) {
   EXPECT_EQ(p.shows, 7);
 }
 
+// The five frame styles in the box's colours, and one column beyond it.
 TEST(DrawBox, FrameStyles) {
-  struct Case { int border; int tl, top, tr, side, bl, bottom, br; };
-  for (const Case& c : std::vector<Case>{{1, 218, 196, 191, 179, 192, 196, 217},
-                                         {2, 201, 205, 187, 186, 200, 205, 188},
-                                         {3, 214, 196, 183, 186, 211, 196, 189},
-                                         {4, 213, 205, 184, 179, 212, 205, 190},
-                                         {5, 17, 205, 187, 186, 200, 205, 188}}) {
+  const struct {
+    int border;
+    std::string_view text;
+  } cases[] = {
+      {1, R"(
+┌────┐
+│    │
+│    │
+└────┘
+)"},
+      {2, R"(
+╔════╗
+║    ║
+║    ║
+╚════╝
+)"},
+      {3, R"(
+╓────╖
+║    ║
+║    ║
+╙────╜
+)"},
+      {4, R"(
+╒════╕
+│    │
+│    │
+╘════╛
+)"},
+      {5, R"(
+◄════╗
+║    ║
+║    ║
+╚════╝
+)"},
+      // Any other style is a blank rectangle.
+      {0, R"(
+
+
+
+
+)"},
+      {6, R"(
+
+
+
+
+)"},
+      {-1, R"(
+
+
+
+
+)"},
+  };
+  const AttrLegend legend{{'R', 0x4E}, {'.', 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.border);
     Video v;
     DrawBox(v, 5, 10, 4, 6, 0x4E, c.border);
-    EXPECT_EQ(v.CharAt(5, 10), c.tl) << c.border;
-    EXPECT_EQ(v.CharAt(5, 11), c.top) << c.border;
-    EXPECT_EQ(v.CharAt(5, 14), c.top) << c.border;
-    EXPECT_EQ(v.CharAt(5, 15), c.tr) << c.border;
-    EXPECT_EQ(v.CharAt(6, 10), c.side) << c.border;
-    EXPECT_EQ(v.CharAt(7, 15), c.side) << c.border;
-    EXPECT_EQ(v.CharAt(8, 10), c.bl) << c.border;
-    EXPECT_EQ(v.CharAt(8, 12), c.bottom) << c.border;
-    EXPECT_EQ(v.CharAt(8, 15), c.br) << c.border;
-    EXPECT_EQ(v.Text(6, 11, 4), "    ") << c.border;
-    for (int r = 5; r <= 8; ++r)
-      for (int col = 10; col <= 15; ++col) EXPECT_EQ(v.AttrAt(r, col), 0x4E);
-    EXPECT_EQ(v.AttrAt(5, 16), 7);
-  }
-  for (int border : {0, 6, -1}) {
-    Video v;
-    DrawBox(v, 5, 10, 4, 6, 0x4E, border);
-    for (int r = 5; r <= 8; ++r) EXPECT_EQ(v.Text(r, 10, 6), "      ") << border;
-    EXPECT_EQ(v.AttrAt(5, 10), 0x4E);
+    EXPECT_SCREEN(v, {.area = {5, 10, 4, 7}, .text = c.text, .attrs = R"(
+RRRRRR.
+RRRRRR.
+RRRRRR.
+RRRRRR.
+)", .legend = legend});
   }
   Video v;
   const auto before = v.Cells();
@@ -94,43 +137,69 @@ TEST(DrawBox, FrameStyles) {
   EXPECT_EQ(v.Cells(), before);
 }
 
+const AttrLegend kOnDots{{'W', MakeAttr(15, 1)}, {'.', 0x07}, {'#', 0}};
+
+// The shadow left of column 1 lands at the end of the row above.
 TEST(OpenWindow, MainWindowShadowWrapsToRowAbove) {
   Video v;
   v.QFILL(1, 1, 25, 80, '.', 0x07);
+  const auto before = v.Cells();
   WindowStack w(v);
   w.OpenWindow(1, 1, 3, 78, MakeAttr(15, 1), Border::Single, Shadow::Left, Explode::Yes);
-  for (int row : {1, 2}) {
-    EXPECT_EQ(v.At(row, 79), MakeCell(' ', 0)) << row;
-    EXPECT_EQ(v.At(row, 80), MakeCell(' ', 0)) << row;
-  }
-  EXPECT_EQ(v.At(3, 79), MakeCell(' ', 0));
-  EXPECT_EQ(v.At(3, 80), MakeCell(' ', 0));
-  for (int c = 1; c <= 76; ++c) EXPECT_EQ(v.At(4, c), MakeCell(' ', 0)) << c;
-  EXPECT_EQ(v.At(4, 77), MakeCell('.', 0x07));
-  EXPECT_EQ(v.CharAt(1, 1), 218);
-  EXPECT_EQ(v.CharAt(3, 78), 217);
+  EXPECT_SCREEN(v, {.area = {1, 1, 5, 80}, .text = R"(
+┌────────────────────────────────────────────────────────────────────────────┐
+│                                                                            │
+└────────────────────────────────────────────────────────────────────────────┘
+                                                                            ....
+................................................................................
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+############################################################################....
+................................................................................
+)", .legend = kOnDots});
   w.RemoveWindow();
-  for (int c = 1; c <= 80; ++c) ASSERT_EQ(v.At(4, c), MakeCell('.', 0x07));
-  ASSERT_EQ(v.At(1, 79), MakeCell('.', 0x07));
+  EXPECT_EQ(v.Cells(), before);
 }
 
 TEST(OpenWindow, ShadowsCoverTheirSide) {
   Video v;
   v.QFILL(1, 1, 25, 80, '.', 0x07);
   WindowStack w(v);
-  w.OpenWindow(5, 10, 4, 6, 0x1F, Border::Single, Shadow::Right, Explode::No);  // right shadow
-  EXPECT_EQ(v.At(6, 16), MakeCell(' ', 0));
-  EXPECT_EQ(v.At(8, 17), MakeCell(' ', 0));
-  EXPECT_EQ(v.At(5, 16), MakeCell('.', 0x07));  // the top row has no shadow
-  EXPECT_EQ(v.At(9, 12), MakeCell(' ', 0));
-  EXPECT_EQ(v.At(9, 17), MakeCell(' ', 0));
-  EXPECT_EQ(v.At(9, 11), MakeCell('.', 0x07));
-  w.OpenWindow(12, 10, 4, 6, 0x1F, Border::Single, Shadow::Left, Explode::No);  // left shadow
-  EXPECT_EQ(v.At(13, 8), MakeCell(' ', 0));
-  EXPECT_EQ(v.At(12, 8), MakeCell('.', 0x07));
-  EXPECT_EQ(v.At(16, 8), MakeCell(' ', 0));
-  EXPECT_EQ(v.At(16, 13), MakeCell(' ', 0));
-  EXPECT_EQ(v.At(16, 14), MakeCell('.', 0x07));
+  w.OpenWindow(5, 10, 4, 6, 0x1F, Border::Single, Shadow::Right, Explode::No);
+  w.OpenWindow(12, 10, 4, 6, 0x1F, Border::Single, Shadow::Left, Explode::No);
+  EXPECT_SCREEN(v, {.area = {4, 6, 14, 14}, .text = R"(
+..............
+....┌────┐....
+....│    │  ..
+....│    │  ..
+....└────┘  ..
+......      ..
+..............
+..............
+....┌────┐....
+..  │    │....
+..  │    │....
+..  └────┘....
+..      ......
+..............
+)", .attrs = R"(
+..............
+....WWWWWW....
+....WWWWWW##..
+....WWWWWW##..
+....WWWWWW##..
+......######..
+..............
+..............
+....WWWWWW....
+..##WWWWWW....
+..##WWWWWW....
+..##WWWWWW....
+..######......
+..............
+)", .legend = kOnDots});
 }
 
 TEST(WindowStack, OverlappingWindowsRemovedInReverseRestoreEverything) {
@@ -247,16 +316,32 @@ TEST(TitleWindow, MainTitleCentredBetweenCorners) {
   EXPECT_EQ(v.CharAt(1, 52), 196);
 }
 
+const AttrLegend kWindowOnBlack{{'M', MakeAttr(15, 5)}, {'.', 0x07}, {'#', 0}};
+
+// Window rows and columns count from the frame, and a text may lie over it.
 TEST(PrintWindow, RelativeToTheTopWindowAndOverTheFrame) {
   Video v;
   WindowStack w(v);
   w.OpenWindow(6, 9, 6, 59, MakeAttr(15, 5), Border::Single, Shadow::Left, Explode::No);
   w.PrintWindow(2, 3, "first");
-  EXPECT_EQ(v.Text(8, 12, 5), "first");
   w.PrintWindow(5, 2, " Press");
-  EXPECT_EQ(v.Text(11, 11, 6), " Press");
-  EXPECT_EQ(v.AttrAt(11, 11), MakeAttr(15, 5));
-  EXPECT_EQ(v.CharAt(11, 10), 196);  // the frame left of the prompt stays
+  EXPECT_SCREEN(v, {.area = {6, 7, 7, 61}, .text = R"(
+  ┌─────────────────────────────────────────────────────────┐
+  │                                                         │
+  │  first                                                  │
+  │                                                         │
+  │                                                         │
+  └─ Press──────────────────────────────────────────────────┘
+
+)", .attrs = R"(
+..MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+###########################################################..
+)", .legend = kWindowOnBlack});
 }
 
 // A table-described window draws what the calls one by one draw.
@@ -276,8 +361,23 @@ TEST(OpenTextWindow, DrawsFrameTitleLinesAndPromptInPlace) {
   callStack.PrintWindow(3, 4, "second");
   callStack.PrintWindow(5, 3, " Press a key");
   EXPECT_EQ(byTable.Cells(), byCalls.Cells());
-  EXPECT_EQ(byTable.Text(11, 12, 12), " Press a key");
-  EXPECT_EQ(byTable.Text(8, 11, 10), "first line");
+  EXPECT_SCREEN(byTable, {.area = {6, 9, 7, 42}, .text = R"(
+╔═══════════════ Title ════════════════╗
+║                                      ║
+║ first line                           ║
+║   second                             ║
+║                                      ║
+╚══ Press a key════════════════════════╝
+
+)", .attrs = R"(
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM..
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM##
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM##
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM##
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM##
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM##
+..########################################
+)", .legend = kWindowOnBlack});
 }
 
 TEST(OpenTextWindow, RefusedWindowWritesNothing) {
