@@ -114,15 +114,22 @@ e2e_start() {
   e2e_tmux has-session -t main 2>/dev/null || e2e_fail "tmux session did not start"
 }
 
-# With --job-control: waits until the command has been stopped (Ctrl-Z).
-e2e_wait_stopped() {
-  local limit="${1:-$E2E_TIMEOUT}" tries
-  tries=$((limit * 20))
-  while [ ! -f "$E2E_DIR/stopped" ]; do
-    [ "$tries" -gt 0 ] || e2e_fail "the command was not stopped within ${limit}s"
+# _e2e_until SECONDS COMMAND [ARG ...]: runs COMMAND every 50 ms until it
+# succeeds (0) or SECONDS have gone (1).  Every wait of the tests is this one.
+_e2e_until() {
+  local tries=$(($1 * 20))
+  shift
+  until "$@"; do
+    [ "$tries" -gt 0 ] || return 1
     sleep 0.05
     tries=$((tries - 1))
   done
+}
+
+# With --job-control: waits until the command has been stopped (Ctrl-Z).
+e2e_wait_stopped() {
+  local limit="${1:-$E2E_TIMEOUT}"
+  _e2e_until "$limit" test -f "$E2E_DIR/stopped" || e2e_fail "the command was not stopped within ${limit}s"
 }
 # The terminal's modes while the command was stopped.
 e2e_stty_stopped() { cat "$E2E_DIR/stty.stopped"; }
@@ -147,40 +154,27 @@ e2e_cursor() {
   echo "$(($1 + 1)) $(($2 + 1))"
 }
 
+_e2e_shows() { e2e_screen 2>/dev/null | grep -qF -- "$1"; }
+_e2e_lacks() { ! _e2e_shows "$1"; }
+_e2e_row_starts() { case "$(e2e_row "$1" 2>/dev/null)" in "$2"*) return 0 ;; esac; return 1; }
+
 # e2e_wait_text TEXT [SECONDS]: until TEXT stands anywhere on the screen.
 e2e_wait_text() {
-  local text="$1" limit="${2:-$E2E_TIMEOUT}" tries
-  tries=$((limit * 20))
-  while [ "$tries" -gt 0 ]; do
-    e2e_screen 2>/dev/null | grep -qF -- "$text" && return 0
-    sleep 0.05
-    tries=$((tries - 1))
-  done
-  e2e_fail "'$text' did not appear within ${limit}s"
+  local limit="${2:-$E2E_TIMEOUT}"
+  _e2e_until "$limit" _e2e_shows "$1" || e2e_fail "'$1' did not appear within ${limit}s"
 }
 
 # e2e_wait_row N TEXT [SECONDS]: until row N begins with TEXT.
 e2e_wait_row() {
-  local row="$1" text="$2" limit="${3:-$E2E_TIMEOUT}" tries
-  tries=$((limit * 20))
-  while [ "$tries" -gt 0 ]; do
-    case "$(e2e_row "$row" 2>/dev/null)" in "$text"*) return 0 ;; esac
-    sleep 0.05
-    tries=$((tries - 1))
-  done
-  e2e_fail "row $row did not become '$text' within ${limit}s (it is '$(e2e_row "$row")')"
+  local limit="${3:-$E2E_TIMEOUT}"
+  _e2e_until "$limit" _e2e_row_starts "$1" "$2" ||
+    e2e_fail "row $1 did not become '$2' within ${limit}s (it is '$(e2e_row "$1")')"
 }
 
 # e2e_wait_gone TEXT [SECONDS]: until TEXT no longer stands on the screen.
 e2e_wait_gone() {
-  local text="$1" limit="${2:-$E2E_TIMEOUT}" tries
-  tries=$((limit * 20))
-  while [ "$tries" -gt 0 ]; do
-    e2e_screen 2>/dev/null | grep -qF -- "$text" || return 0
-    sleep 0.05
-    tries=$((tries - 1))
-  done
-  e2e_fail "'$text' was still there after ${limit}s"
+  local limit="${2:-$E2E_TIMEOUT}"
+  _e2e_until "$limit" _e2e_lacks "$1" || e2e_fail "'$1' was still there after ${limit}s"
 }
 
 # Applies one SGR parameter list to the colours in _e2e_fg and _e2e_bg.
@@ -233,15 +227,11 @@ e2e_cell() {
 }
 
 # e2e_wait_cell ROW COL "FG BG" [SECONDS]: until the cell has those colours.
+_e2e_cell_is() { [ "$(e2e_cell "$1" "$2")" = "$3" ]; }
 e2e_wait_cell() {
-  local limit="${4:-$E2E_TIMEOUT}" tries
-  tries=$((limit * 20))
-  while [ "$tries" -gt 0 ]; do
-    [ "$(e2e_cell "$1" "$2")" = "$3" ] && return 0
-    sleep 0.05
-    tries=$((tries - 1))
-  done
-  e2e_fail "row $1 col $2 did not become '$3' within ${limit}s (it is '$(e2e_cell "$1" "$2")')"
+  local limit="${4:-$E2E_TIMEOUT}"
+  _e2e_until "$limit" _e2e_cell_is "$1" "$2" "$3" ||
+    e2e_fail "row $1 col $2 did not become '$3' within ${limit}s (it is '$(e2e_cell "$1" "$2")')"
 }
 
 e2e_expect_eq() {  # EXPECTED ACTUAL WHAT
@@ -288,13 +278,8 @@ e2e_expect_cell() { e2e_expect_eq "$3" "$(e2e_cell "$1" "$2")" "colours at row $
 
 # e2e_wait_exit [SECONDS]: waits for the command to end; prints its status.
 e2e_wait_exit() {
-  local limit="${1:-$E2E_TIMEOUT}" tries
-  tries=$((limit * 20))
-  while [ ! -f "$E2E_DIR/status" ]; do
-    [ "$tries" -gt 0 ] || e2e_fail "the command did not end within ${limit}s"
-    sleep 0.05
-    tries=$((tries - 1))
-  done
+  local limit="${1:-$E2E_TIMEOUT}"
+  _e2e_until "$limit" test -f "$E2E_DIR/status" || e2e_fail "the command did not end within ${limit}s"
   cat "$E2E_DIR/status"
 }
 
