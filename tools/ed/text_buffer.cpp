@@ -78,7 +78,7 @@ void TextBuffer::InsertLine(std::size_t line, std::string text, Ending ending) {
   Line l;
   l.own = NewOwned(std::move(text));
   l.ending = ending;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(line), l);
+  lines_.insert(line, l);
 }
 
 void TextBuffer::EraseLine(std::size_t line) {
@@ -87,35 +87,34 @@ void TextBuffer::EraseLine(std::size_t line) {
     owned_[static_cast<std::size_t>(l.own)] = std::string();
     freeOwned_.push_back(l.own);
   }
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
+  lines_.erase(line);
 }
 
 bool TextBuffer::WriteTo(const std::function<bool(std::string_view)>& sink) const {
   // Unedited lines that still lie one after another in the original bytes
   // go out as one piece together with their endings.
+  const std::string_view original(original_);
   std::size_t runStart = 0;
   std::size_t runEnd = 0;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const Line& l = lines_[i];
+  const bool whole = lines_.VisitWhile([&](const Line& l) {
     const std::string_view ending = EndingBytes(l.ending);
     if (l.own < 0 && l.start == runEnd && runEnd > runStart) {
       runEnd = l.start + l.length + ending.size();
-      continue;
+      return true;
     }
-    if (runEnd > runStart && !sink(std::string_view(original_).substr(runStart, runEnd - runStart)))
-      return false;
+    if (runEnd > runStart && !sink(original.substr(runStart, runEnd - runStart))) return false;
     runStart = runEnd = 0;
     if (l.own < 0) {
       runStart = l.start;
       runEnd = l.start + l.length + ending.size();
-      if (runEnd > runStart) continue;
-    } else {
-      const std::string& text = owned_[static_cast<std::size_t>(l.own)];
-      if (!text.empty() && !sink(text)) return false;
-      if (!ending.empty() && !sink(ending)) return false;
+      return true;
     }
-  }
-  if (runEnd > runStart) return sink(std::string_view(original_).substr(runStart, runEnd - runStart));
+    const std::string& text = owned_[static_cast<std::size_t>(l.own)];
+    if (!text.empty() && !sink(text)) return false;
+    return ending.empty() || sink(ending);
+  });
+  if (!whole) return false;
+  if (runEnd > runStart) return sink(original.substr(runStart, runEnd - runStart));
   return true;
 }
 

@@ -3,12 +3,16 @@
 // read; a line points into them until it is edited, and only then gets a
 // string of its own.  So opening a file of many megabytes costs one read and
 // one scan for line ends, and every line not edited is written back exactly.
+// The lines are kept in chunks, so that adding or removing one in a file of
+// a million lines is as quick as at its end.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "chunked_list.h"
 
 namespace velt::ed {
 
@@ -50,7 +54,7 @@ class TextBuffer {
   std::int32_t NewOwned(std::string text);
 
   std::string original_;
-  std::vector<Line> lines_;
+  ChunkedList<Line> lines_;
   std::vector<std::string> owned_;
   std::vector<std::int32_t> freeOwned_;
   Ending defaultEnding_ = Ending::Lf;
