@@ -5,8 +5,11 @@
 namespace velt::ed {
 
 namespace {
+constexpr char kCtrlD = 4;  // duplicate the line
 constexpr char kBackspace = 8;
 constexpr char kTab = 9;
+constexpr char kCtrlR = 18;  // redo
+constexpr char kCtrlU = 21;  // undo
 constexpr char kCtrlY = 25;  // delete the whole line
 constexpr char kDelByte = 127;  // what some terminals send for Backspace
 }  // namespace
@@ -44,6 +47,9 @@ void Editor::HandleKey(const std::string& key) {
     case kBackspace:
     case kDelByte: Backspace(); return;
     case kCtrlY: DeleteLine(); return;
+    case kCtrlD: DuplicateLine(); return;
+    case kCtrlU: Undo(); return;
+    case kCtrlR: Redo(); return;
     case kTab: TypeChar(ch); return;
     default: break;
   }

@@ -12,6 +12,7 @@
 #include "screen/video.h"
 #include "screen/window_stack.h"
 #include "spooler.h"
+#include "undo_history.h"
 
 namespace velt::ed {
 
@@ -69,8 +70,13 @@ class Editor {
   void Backspace();
   void DeleteForward();
   void DeleteLine();
-  void JoinWithNext(std::size_t line);
-  std::string& EditLine(std::size_t line);
+  void DuplicateLine();
+  Ending EndingOfABreak(std::size_t line) const;
+  // editor_undo.cpp: every change to the text goes through the history.
+  void ChangeInLine(std::size_t at, std::size_t count, std::string bytes, std::size_t newCol);
+  void Change(TextChange change, Position after);
+  void Undo();
+  void Redo();
   // editor_view.cpp
   void DrawText();
   void DrawStatus();
@@ -95,6 +101,7 @@ class Editor {
   bool done_ = false;
   std::string message_;
   bool messageIsError_ = false;
+  UndoHistory history_;
 };
 
 }  // namespace velt::ed

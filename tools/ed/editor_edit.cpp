@@ -1,49 +1,26 @@
-// Changing the text: typing, splitting and joining lines, deleting.
+// Changing the text: typing, splitting and joining lines, deleting and
+// duplicating them.
 #include <algorithm>
 
 #include "editor.h"
 
 namespace velt::ed {
 
-std::string& Editor::EditLine(std::size_t line) {
-  doc_.changed = true;
-  return doc_.text.Edit(line);
-}
-
 // Past the line's end the gap is filled with blanks.  Overwrite replaces
 // the byte under the cursor, so the columns after it stay where they are.
 void Editor::TypeChar(char ch) {
-  std::string& text = EditLine(line_);
-  if (text.size() < col_) text.resize(col_, ' ');
-  if (insert_ || col_ == text.size())
-    text.insert(col_, 1, ch);
-  else
-    text[col_] = ch;
-  MoveTo(line_, col_ + 1);
+  const std::size_t length = LineLength(line_);
+  std::string bytes(col_ > length ? col_ - length : 0, ' ');
+  bytes.push_back(ch);
+  const bool over = !insert_ && col_ < length;
+  ChangeInLine(std::min(col_, length), over ? 1 : 0, std::move(bytes), col_ + 1);
 }
 
 // The new line takes the old line's ending; the old line gets one of its
 // own kind, or the file's kind when it was the last line without one.
 void Editor::SplitLine() {
-  TextBuffer& text = doc_.text;
-  std::string& current = EditLine(line_);
-  const std::size_t at = std::min(col_, current.size());
-  std::string rest = current.substr(at);
-  current.resize(at);
-  const Ending ending = text.EndingOf(line_);
-  text.SetEnding(line_, ending == Ending::None ? text.DefaultEnding() : ending);
-  text.InsertLine(line_ + 1, std::move(rest), ending);
-  MoveTo(line_ + 1, 0);
-}
-
-// The line below is appended to `line`, which takes over its ending.
-void Editor::JoinWithNext(std::size_t line) {
-  TextBuffer& text = doc_.text;
-  const std::string next(text.Text(line + 1));
-  const Ending ending = text.EndingOf(line + 1);
-  EditLine(line).append(next);
-  text.SetEnding(line, ending);
-  text.EraseLine(line + 1);
+  const std::size_t at = std::min(col_, LineLength(line_));
+  Change(TextChange::Split(line_, at, EndingOfABreak(line_)), {line_ + 1, 0});
 }
 
 // In overwrite mode Backspace blanks the byte to the left instead of
@@ -51,42 +28,42 @@ void Editor::JoinWithNext(std::size_t line) {
 void Editor::Backspace() {
   if (col_ == 0) {
     if (line_ == 0) return Tone();
-    const std::size_t joinAt = LineLength(line_ - 1);
-    JoinWithNext(line_ - 1);
-    return MoveTo(line_ - 1, joinAt);
+    return Change(TextChange::Join(line_ - 1), {line_ - 1, LineLength(line_ - 1)});
   }
   const std::size_t at = col_ - 1;
-  if (at < LineLength(line_)) {
-    std::string& text = EditLine(line_);
-    if (insert_ || at + 1 == text.size())
-      text.erase(at, 1);
-    else
-      text[at] = ' ';
-  }
-  MoveTo(line_, at);
+  const std::size_t length = LineLength(line_);
+  if (at >= length) return MoveTo(line_, at);
+  ChangeInLine(at, 1, insert_ || at + 1 == length ? "" : " ", at);
 }
 
 void Editor::DeleteForward() {
-  if (col_ < LineLength(line_)) {
-    EditLine(line_).erase(col_, 1);
-    return;
-  }
+  if (col_ < LineLength(line_)) return ChangeInLine(col_, 1, "", col_);
   if (line_ + 1 >= doc_.text.LineCount()) return Tone();
-  JoinWithNext(line_);
+  Change(TextChange::Join(line_), {line_, col_});
 }
 
 // The line goes with its ending.  The last line has none and stands for
 // the end of the file, so it is emptied rather than removed.
 void Editor::DeleteLine() {
-  TextBuffer& text = doc_.text;
-  if (line_ + 1 == text.LineCount()) {
-    if (text.Text(line_).empty()) return Tone();
-    EditLine(line_).clear();
-    return MoveTo(line_, col_);
+  if (line_ + 1 == doc_.text.LineCount()) {
+    if (LineLength(line_) == 0) return Tone();
+    return Change(TextChange::Replace(line_, 0, LineLength(line_), ""), {line_, col_});
   }
-  doc_.changed = true;
-  text.EraseLine(line_);
-  MoveTo(line_, col_);
+  Change(TextChange::Erase(line_), {line_, col_});
+}
+
+// The copy goes in above and the cursor down onto the line below, which
+// keeps the line's ending: so the last line's copy gets an ending of its
+// own and the file still ends as it did.
+void Editor::DuplicateLine() {
+  Change(TextChange::Insert(line_, std::string(doc_.text.Text(line_)), EndingOfABreak(line_)), {line_ + 1, col_});
+}
+
+// The ending a line gets when a break follows it: its own, or the file's
+// kind when it was the last line without one.
+Ending Editor::EndingOfABreak(std::size_t line) const {
+  const Ending ending = doc_.text.EndingOf(line);
+  return ending == Ending::None ? doc_.text.DefaultEnding() : ending;
 }
 
 }  // namespace velt::ed

@@ -96,6 +96,7 @@ bool Editor::SaveAndLeave() {
     ReportSaveFailure(error);
     return false;
   }
+  history_.MarkSaved(doc_.text);
   doc_.changed = false;
   doc_.existed = true;
   done_ = true;

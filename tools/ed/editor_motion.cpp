@@ -38,7 +38,9 @@ bool Editor::HandleMotion(unsigned char scan) {
   return true;
 }
 
+// Leaving a line ends the typing in it as one undo step.
 void Editor::MoveTo(std::size_t line, std::size_t col) {
+  if (line != line_) history_.EndTyping(doc_.text);
   line_ = line;
   col_ = col;
   Scroll();

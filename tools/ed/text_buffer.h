@@ -21,6 +21,13 @@ enum class Ending : std::uint8_t { None, Lf, CrLf };
 
 std::string_view EndingBytes(Ending ending);
 
+// A place in the text: a line and a byte of it, both counted from 0.
+struct Position {
+  std::size_t line = 0;
+  std::size_t col = 0;
+  bool operator==(const Position&) const = default;
+};
+
 class TextBuffer {
  public:
   TextBuffer();  // an empty file: one empty line without an ending

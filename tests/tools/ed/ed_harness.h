@@ -13,6 +13,17 @@ namespace velt::ed::test {
 // The scripted keys, speaker and temporary folder are the shared ones.
 using namespace velt::test;
 
+// The shared named keys, and the editor's own.
+namespace key {
+using namespace velt::test::key;
+inline const std::string CtrlD = "\x04";
+inline const std::string CtrlF = "\x06";
+inline const std::string CtrlN = "\x0e";
+inline const std::string CtrlR = "\x12";
+inline const std::string CtrlU = "\x15";
+inline const std::string F7 = ExtendedKey(kScanF7);
+}  // namespace key
+
 // Records each print; `contents` is the file as it was while the spooler had it.
 class FakeSpooler : public Spooler {
  public:
