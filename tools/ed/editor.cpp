@@ -6,8 +6,10 @@ namespace velt::ed {
 
 namespace {
 constexpr char kCtrlD = 4;  // duplicate the line
+constexpr char kCtrlF = 6;  // find
 constexpr char kBackspace = 8;
 constexpr char kTab = 9;
+constexpr char kCtrlN = 14;  // find the same text again
 constexpr char kCtrlR = 18;  // redo
 constexpr char kCtrlU = 21;  // undo
 constexpr char kCtrlY = 25;  // delete the whole line
@@ -37,6 +39,7 @@ void Editor::HandleKey(const std::string& key) {
       case kScanDel: DeleteForward(); return;
       case kScanF1: ShowHelp(); return;
       case kScanF3: FileMenu(); return;
+      case kScanF7: Find(true); return;
       default: Tone(); return;
     }
   }
@@ -50,6 +53,8 @@ void Editor::HandleKey(const std::string& key) {
     case kCtrlD: DuplicateLine(); return;
     case kCtrlU: Undo(); return;
     case kCtrlR: Redo(); return;
+    case kCtrlF: Find(true); return;
+    case kCtrlN: Find(false); return;
     case kTab: TypeChar(ch); return;
     default: break;
   }

@@ -4,6 +4,7 @@
 // byte is one cell, shown as its CP437 glyph, so the columns on the screen
 // are the columns of the records.
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "document.h"
@@ -77,6 +78,9 @@ class Editor {
   void Change(TextChange change, Position after);
   void Undo();
   void Redo();
+  // editor_find.cpp
+  void Find(bool ask);
+  std::optional<std::string> AskFindText();
   // editor_view.cpp
   void DrawText();
   void DrawStatus();
@@ -102,6 +106,7 @@ class Editor {
   std::string message_;
   bool messageIsError_ = false;
   UndoHistory history_;
+  std::string lastFind_;
 };
 
 }  // namespace velt::ed

@@ -1,0 +1,214 @@
+// Finding a text: the case-blind comparison, the search from the cursor
+// round the end of the file, and Ctrl-F, F7 and Ctrl-N with their prompt.
+#include "ed/find.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "ed_harness.h"
+
+namespace velt::ed::test {
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+struct CompareCase {
+  const char* name;
+  std::string text, needle;
+  std::size_t from, at;
+};
+
+void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
+
+class CaseBlind : public ::testing::TestWithParam<CompareCase> {};
+
+TEST_P(CaseBlind, FindsWhereTheNeedleStands) {
+  const CompareCase& c = GetParam();
+  EXPECT_EQ(FindCaseBlind(c.text, c.needle, c.from), c.at);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaseBlind,
+    ::testing::Values(
+        CompareCase{"SameCase", "SMITH JOHN", "JOHN", 0, 6},
+        CompareCase{"EitherCase", "Smith John", "sMITH", 0, 0},
+        CompareCase{"PcLettersFold", "M\x81LLER JOS\x90", "m\x9aller jos\x82", 0, 0},
+        CompareCase{"AeAndNTilde", "\x92" "A\xa4" "A", "\x91" "a\xa5" "a", 0, 0},
+        // Letters only: the bytes one bit away from a letter's other case
+        // are other characters.
+        CompareCase{"BracketIsNoBrace", "a{b", "A[B", 0, kNone},
+        CompareCase{"AtIsNoBacktick", "`", "@", 0, kNone},
+        CompareCase{"BoxDrawingDoesNotFold", "\xb3\xc4", "\xb3\xc4", 0, 0},
+        CompareCase{"BoxDrawingIsNotAnAccent", "\xb3", "\x93", 0, kNone},
+        CompareCase{"FromSkipsAnEarlierOne", "ab ab", "AB", 1, 3},
+        CompareCase{"AtTheVeryEnd", "xxab", "ab", 0, 2},
+        CompareCase{"FromAtTheLastPlace", "xxab", "ab", 2, 2},
+        CompareCase{"FromPastTheLastPlace", "xxab", "ab", 3, kNone},
+        CompareCase{"FromBeyondTheText", "ab", "a", 9, kNone},
+        CompareCase{"OverlappingStart", "aaab", "aab", 0, 1},
+        CompareCase{"LongerThanTheText", "abc", "abcd", 0, kNone},
+        CompareCase{"InAnEmptyText", "", "a", 0, kNone},
+        CompareCase{"EmptyNeedle", "abc", "", 0, kNone},
+        CompareCase{"TabAndNul", std::string("a\t\0b", 4), std::string("\t\0B", 3), 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SearchCase {
+  const char* name;
+  std::string bytes, needle;
+  Position cursor;
+  std::optional<Position> at;
+  bool wrapped = false;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
+class Search : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(Search, TheNextPlaceAfterTheCursor) {
+  const SearchCase& c = GetParam();
+  const TextBuffer text = TextBuffer::FromBytes(c.bytes);
+  const std::optional<Found> found = FindNext(text, c.needle, c.cursor);
+  ASSERT_EQ(found.has_value(), c.at.has_value());
+  if (!found) return;
+  EXPECT_EQ(found->at, *c.at);
+  EXPECT_EQ(found->wrapped, c.wrapped);
+}
+
+const std::string kThree = "ann\nbob ann\r\nann\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Search,
+    ::testing::Values(
+        SearchCase{"LaterInTheLine", "ab ab ab\n", "ab", {0, 0}, Position{0, 3}},
+        SearchCase{"NotTheOneAtTheCursor", kThree, "ANN", {1, 4}, Position{2, 0}},
+        SearchCase{"InALineBelow", kThree, "ann", {0, 0}, Position{1, 4}},
+        SearchCase{"RoundFromTheTop", kThree, "ann", {2, 0}, Position{0, 0}, true},
+        SearchCase{"RoundToTheCursorsLine", "x\nab ab\n", "AB", {1, 3}, Position{1, 0}, true},
+        SearchCase{"OnlyTheOneAtTheCursor", "x\nab\n", "ab", {1, 0}, Position{1, 0}, true},
+        SearchCase{"CursorPastTheLineEnd", "ab\nab\n", "ab", {0, 40}, Position{1, 0}},
+        SearchCase{"NowhereInTheFile", kThree, "carol", {1, 2}, std::nullopt},
+        SearchCase{"LongerThanAnyLine", kThree, "bob ann ann ann", {0, 0}, std::nullopt},
+        SearchCase{"EmptyFile", "", "a", {0, 0}, std::nullopt},
+        SearchCase{"NotAcrossALineBreak", "ab\ncd\n", "bc", {0, 0}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string Row(const Video& video, int row) { return video.RowText(row); }
+
+std::string Numbered(int lines) {
+  std::string bytes;
+  for (int i = 1; i <= lines; ++i) bytes += "user " + std::to_string(i) + "\n";
+  return bytes;
+}
+
+// The prompt stands on row 25 with the cursor after the text typed so far.
+TEST(FindPrompt, AsksOnRow25AndEditsTheText) {
+  InMemory ed("abc\n");
+  ed.Keys(Join({{key::CtrlF}, Keys("xyz"), {key::Backspace}}));
+  const Video& asking = ed.Last().video;
+  EXPECT_EQ(Row(asking, kMessageRow), " Find: xy" + std::string(71, ' '));
+  EXPECT_EQ(asking.AttrAt(kMessageRow, 9), kStatusAttr);
+  EXPECT_EQ(asking.CursorRow(), kMessageRow);
+  EXPECT_EQ(asking.CursorCol(), 10);
+  EXPECT_NE(Row(asking, kStatusRow).find("Line 1 "), std::string::npos);  // the status stays
+}
+
+TEST(FindPrompt, EnterMovesTheCursorToTheNextPlace) {
+  InMemory ed(Numbered(200));
+  ed.Keys(Join({{key::CtrlF}, Keys("USER 150"), {key::Enter}}));
+  EXPECT_EQ(ed.editor.Line(), 149u);
+  EXPECT_EQ(ed.editor.Column(), 0u);
+  EXPECT_EQ(Row(ed.Last().video, kFirstTextRow + 22).substr(0, 9), "user 150 ");
+  EXPECT_NE(Row(ed.Last().video, kMessageRow).find("F1 Help"), std::string::npos);  // no note
+  EXPECT_FALSE(ed.doc.changed);
+}
+
+// F7 asks as Ctrl-F does; Ctrl-N then goes on with the same text.
+TEST(FindPrompt, F7AndThenCtrlNForTheNext) {
+  InMemory ed(Numbered(30));
+  ed.Keys(Join({{key::F7}, Keys("user 2"), {key::Enter}}));
+  EXPECT_EQ(ed.editor.Line(), 1u);
+  ed.Keys({key::CtrlN});
+  EXPECT_EQ(ed.editor.Line(), 19u);  // user 20
+  ed.Keys(Repeat(key::CtrlN, 9));
+  EXPECT_EQ(ed.editor.Line(), 28u);  // user 29
+  EXPECT_EQ(ed.editor.Message(), "");
+  ed.Keys({key::CtrlN});
+  EXPECT_EQ(ed.editor.Line(), 1u);
+  EXPECT_EQ(ed.editor.Message(), "Passed the end of the file and went on from the top");
+  ed.Keys({key::CtrlN});
+  EXPECT_EQ(ed.editor.Message(), "");  // the note lasts one key
+}
+
+TEST(FindPrompt, CtrlNWithNothingLookedForYetAsks) {
+  InMemory ed("a\nb\n");
+  ed.Keys(Join({{key::CtrlN}, Keys("B"), {key::Enter}}));
+  EXPECT_EQ(ed.editor.Line(), 1u);
+}
+
+TEST(FindPrompt, NotFoundLeavesTheCursorWithANote) {
+  InMemory ed(Numbered(50));
+  ed.Keys(Join({Repeat(key::Down, 30), {key::Right, key::CtrlF}, Keys("nobody"), {key::Enter}}));
+  EXPECT_EQ(ed.editor.Line(), 30u);
+  EXPECT_EQ(ed.editor.Column(), 1u);
+  EXPECT_EQ(Row(ed.Last().video, kMessageRow).substr(0, 21), " Not found: \"nobody\" ");
+  EXPECT_EQ(ed.speaker.tones.size(), 0u);
+}
+
+// The longest text the prompt takes is longer than every line.
+TEST(FindPrompt, ATextLongerThanAnyLineIsNotFound) {
+  InMemory ed("user 1\nuser 2\n");
+  const std::string longest(72, 'u');
+  ed.Keys(Join({{key::CtrlF}, Keys(longest + "u"), {key::Enter}}));
+  EXPECT_EQ(ed.speaker.ShortTones(), 1);  // the key past the room on the row
+  EXPECT_EQ(ed.editor.Line(), 0u);
+  EXPECT_EQ(ed.editor.Message(), "Not found: \"" + longest + "\"");
+  EXPECT_EQ(Row(ed.Last().video, kMessageRow), (" Not found: \"" + longest).substr(0, 80));
+}
+
+TEST(FindPrompt, EscLeavesWithoutLookingAndKeepsTheLastText) {
+  InMemory ed("aa\naa\naa\n");
+  ed.Keys(Join({{key::CtrlF}, Keys("aa"), {key::Enter}}));
+  ASSERT_EQ(ed.editor.Line(), 1u);
+  ed.Keys(Join({{key::CtrlF, key::Backspace}, Keys("zz"), {key::Esc}}));
+  EXPECT_EQ(ed.editor.Line(), 1u);
+  EXPECT_EQ(ed.editor.Message(), "");
+  ed.Keys({key::CtrlN});
+  EXPECT_EQ(ed.editor.Line(), 2u);  // still "aa"
+  ed.Keys({key::CtrlF});
+  EXPECT_EQ(Row(ed.Last().video, kMessageRow).substr(0, 10), " Find: aa ");  // offered again
+}
+
+TEST(FindPrompt, EnterOnAnEmptyTextLooksForNothing) {
+  InMemory ed("a\na\n");
+  ed.Keys({key::CtrlF, key::Enter, key::Down});
+  EXPECT_EQ(ed.editor.Line(), 1u);
+  EXPECT_EQ(ed.editor.Message(), "");
+  ed.Keys({key::CtrlN});  // still nothing to look for: it asks
+  EXPECT_EQ(Row(ed.Last().video, kMessageRow).substr(0, 8), " Find:  ");
+}
+
+TEST(FindPrompt, KeysThatCannotBeLookedForTone) {
+  InMemory ed("a\tb\n");
+  ed.Keys(Join({{key::CtrlF, key::Backspace, key::Up, "\x01"}, {"\t"}, Keys("B"), {key::Enter}}));
+  EXPECT_EQ(ed.speaker.ShortTones(), 3);
+  EXPECT_EQ(ed.editor.Column(), 1u);
+  EXPECT_EQ(ed.Bytes(), "a\tb\n");
+}
+
+// Finding in the line being typed in keeps the typing one step; finding
+// elsewhere ends it.
+TEST(FindPrompt, FindingInTheTypedLineKeepsItsUndoStep) {
+  InMemory ed("ab ab\nab\n");
+  ed.Keys(Join({Keys("x"), {key::CtrlF}, Keys("ab"), {key::Enter}}));
+  ASSERT_EQ(ed.editor.Column(), 4u);
+  ed.Keys(Join({Keys("y"), {key::CtrlN}}));
+  ASSERT_EQ(ed.editor.Line(), 1u);
+  ed.Keys(Join({Keys("z"), {key::CtrlU}}));
+  EXPECT_EQ(ed.Bytes(), "xab yab\nab\n");
+  ed.Keys({key::CtrlU});
+  EXPECT_EQ(ed.Bytes(), "ab ab\nab\n");
+}
+
+}  // namespace
+}  // namespace velt::ed::test
