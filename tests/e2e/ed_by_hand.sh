@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # ed run by hand in a real terminal: CP437 bytes shown as their glyphs, the
-# F1 help window, Ctrl-End, the question before unsaved changes are lost, a
-# failing save that keeps the file and the edit, F3 then E saving exactly
-# what was typed, and the terminal's modes the same after ed as before.
+# F1 help window, undo, find and duplicate, Ctrl-End, the question before
+# unsaved changes are lost, a failing save that keeps the file and the edit,
+# F3 then E saving exactly what was typed, and the terminal's modes the
+# same after ed as before.
 set -euo pipefail
 source "$VELT_E2E_LIB"
 e2e_init ed_by_hand
@@ -30,6 +31,33 @@ e2e_wait_text "Editor Help"
 e2e_wait_text "Ctrl-Y          delete the whole line"
 e2e_keys x
 e2e_wait_gone "Editor Help"
+
+# Undo, find and duplicate through the real terminal's bytes: back at the
+# opened text the file reads as unchanged again.
+e2e_keys C-u
+e2e_wait_text "Nothing to undo"
+e2e_keys C-f
+e2e_wait_text " Find:"
+e2e_keys Escape
+e2e_wait_gone " Find:"
+e2e_keys F7
+e2e_wait_text " Find:"
+e2e_type "rec05"
+e2e_keys Enter
+e2e_wait_text "Line 5 "
+e2e_keys C-d
+e2e_wait_text "Line 6 "
+e2e_wait_gone "Unchanged"
+e2e_expect_row 7 "REC05 │ █░ end"
+e2e_keys C-u
+e2e_wait_text "Unchanged"
+e2e_expect_row 7 "REC06 │ █░ end"
+e2e_keys C-r
+e2e_wait_gone "Unchanged"
+e2e_keys C-u
+e2e_wait_text "Unchanged"
+e2e_keys C-n
+e2e_wait_text "Passed the end of the file and went on from the top"
 
 e2e_keys C-End
 e2e_wait_text "Line 61 "

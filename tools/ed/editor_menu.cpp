@@ -14,7 +14,7 @@ namespace velt::ed {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kHelpLines{
+constexpr std::array<std::string_view, 16> kHelpLines{
     "Arrows          move the cursor",
     "Home, End       start, end of the line",
     "PgUp, PgDn      one screen up, down",
@@ -25,6 +25,10 @@ constexpr std::array<std::string_view, 12> kHelpLines{
     "Backspace       delete left; at column 1 join",
     "Del             delete right; at the end join",
     "Ctrl-Y          delete the whole line",
+    "Ctrl-D          duplicate the line below it",
+    "Ctrl-U, Ctrl-R  undo, redo the last change",
+    "Ctrl-F or F7    find a text, in any case",
+    "Ctrl-N          find the same text again",
     "F3              menu: E save and exit, Q quit,",
     "                P print, ESC back to editing",
 };

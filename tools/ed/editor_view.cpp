@@ -8,8 +8,9 @@ namespace velt::ed {
 
 namespace {
 constexpr int kWidth = kScreenCols;
+// The keys a user looks for first; F1 lists them all.
 constexpr std::string_view kKeysLine =
-    " F1 Help   F3 Save/Quit/Print   Ins Insert/Overwrite   Ctrl-Y Delete line";
+    " F1 Help  F3 Save/Quit/Print  ^U Undo  ^R Redo  ^F Find  ^N Next  ^D Duplicate";
 
 // A long name keeps its end, where the file's own name is.
 std::string FitName(const std::string& name, std::size_t width) {

@@ -152,8 +152,10 @@ TEST(Screen, LongLinesScrollSideways) {
 TEST(Screen, KeysLineAndMessagesOnTheLastRow) {
   InMemory ed("a");
   ed.Keys({});
-  EXPECT_NE(Row(ed.Last().video, kMessageRow).find("F1 Help"), std::string::npos);
-  EXPECT_NE(Row(ed.Last().video, kMessageRow).find("F3"), std::string::npos);
+  const std::string keys = Row(ed.Last().video, kMessageRow);
+  for (const char* named : {"F1 Help", "F3 Save/Quit/Print", "^U Undo", "^R Redo", "^F Find", "^N Next",
+                            "^D Duplicate"})
+    EXPECT_NE(keys.find(named), std::string::npos) << named << " in: " << keys;
 }
 
 }  // namespace

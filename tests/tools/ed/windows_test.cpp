@@ -40,11 +40,14 @@ TEST(HelpWindow, ListsTheKeysAndGoesAwayOnAnyKey) {
   ASSERT_EQ(ed.waits.size(), 3u);
   const Snapshot& help = ed.waits[1];
   EXPECT_EQ(help.windows, 1);
-  ExpectFramedWithShadow(help.video, 4, 14, 16, 52, kHelpAttr);
+  ExpectFramedWithShadow(help.video, 4, 14, 20, 52, kHelpAttr);
   EXPECT_EQ(help.video.Text(4, 33, 13), " Editor Help ");  // centred between the corners
-  for (const char* text : {"Arrows", "Home, End", "PgUp, PgDn", "Ctrl-Home/End", "Ins", "Enter",
-                           "Backspace", "Del", "Ctrl-Y", "E save and exit", "P print", "ESC back"})
+  for (const char* text : {"Arrows", "Home, End", "PgUp, PgDn", "Ctrl-Home/End", "Ins", "Enter", "Backspace",
+                           "Del", "Ctrl-Y", "Ctrl-D          duplicate", "Ctrl-U, Ctrl-R  undo, redo",
+                           "Ctrl-F or F7    find", "Ctrl-N          find the same text again", "E save and exit",
+                           "P print", "ESC back"})
     EXPECT_TRUE(Shows(help.video, text)) << text;
+  EXPECT_EQ(help.video.Text(23, 16, 28), " Press any key to continue. ");  // on the bottom frame row
   EXPECT_EQ(ed.waits[2].windows, 0);
   EXPECT_EQ(ed.waits[2].video.Cells(), ed.waits[0].video.Cells());
   EXPECT_EQ(ed.Bytes(), "abc\n");  // the key that closed the help is not typed
