@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
+#include <deque>
 
 #include "text_change.h"
 
@@ -47,7 +47,7 @@ class UndoHistory {
   void DropRedo();
   static constexpr std::size_t kOutOfReach = static_cast<std::size_t>(-1);
 
-  std::vector<Step> steps_;
+  std::deque<Step> steps_;  // grows block by block, never copied whole
   std::size_t done_ = 0;   // steps_[0, done_) are made, the rest undone
   std::size_t saved_ = 0;  // done_ when the text matched the file; kOutOfReach: undone and dropped
   std::optional<Typing> typing_;
