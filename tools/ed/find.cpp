@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/ascii_case.h"
+
 namespace velt::ed {
 
 namespace {
@@ -16,8 +18,8 @@ constexpr std::array<std::array<unsigned char, 2>, 8> kAccentedPairs{{
 
 constexpr std::array<unsigned char, 256> MakeFoldTable() {
   std::array<unsigned char, 256> table{};
-  for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<unsigned char>(i);
-  for (std::size_t c = 'a'; c <= 'z'; ++c) table[c] = static_cast<unsigned char>(c - 'a' + 'A');
+  for (std::size_t i = 0; i < table.size(); ++i)
+    table[i] = static_cast<unsigned char>(AsciiUpper(static_cast<char>(i)));
   for (const auto& pair : kAccentedPairs) table[pair[0]] = pair[1];
   return table;
 }
