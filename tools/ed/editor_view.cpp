@@ -58,7 +58,10 @@ void Editor::DrawStatus() {
                 col_ + 1, insert_ ? "INS" : "OVR", FieldText(col_ + 1).c_str());
   const std::string rightText(right);
   const std::size_t nameWidth = kWidth - rightText.size() - 3;
-  std::string line = " " + FitName(doc_.path, nameWidth);
+  // Appended rather than " " + name: GCC 12 at -O3 takes that insert for an
+  // overlapping copy.
+  std::string line(1, ' ');
+  line += FitName(doc_.path, nameWidth);
   line.resize(kWidth - rightText.size(), ' ');
   io_.video.QPRINT(kStatusRow, 1, Padded(line + rightText), kStatusAttr);
 }
