@@ -1,0 +1,67 @@
+#pragma once
+// The master file's record: one network user a line, the five key fields at
+// fixed columns with blanks between.  The sample data are written to it, the
+// editor names the field under its cursor from it, and the sort switches of
+// the file family must agree with it.  Nothing of the project is included
+// here, so that every folder may use it.
+#include <array>
+#include <string_view>
+
+namespace velt {
+
+struct RecordField {
+  std::string_view name;  // as the editor's status line names it
+  int first;              // columns counted from 1
+  int last;
+  constexpr int width() const { return last - first + 1; }
+};
+
+inline constexpr RecordField kUserField{"User name", 1, 24};
+inline constexpr RecordField kNetworkField{"Network", 26, 36};
+inline constexpr RecordField kCableField{"Cable", 50, 53};
+inline constexpr RecordField kPortField{"Port", 56, 58};
+inline constexpr RecordField kDepartmentField{"Department", 68, 78};
+
+// In the order of their columns.
+inline constexpr std::array<RecordField, 5> kRecordFields{kUserField, kNetworkField, kCableField, kPortField,
+                                                          kDepartmentField};
+
+// A record's columns; nothing stands after the last field.
+inline constexpr int kRecordWidth = kDepartmentField.last;
+
+// The field of a 1-based column, or null between and beyond the fields.
+constexpr const RecordField* FieldAtColumn(long column) {
+  for (const RecordField& field : kRecordFields)
+    if (column >= field.first && column <= field.last) return &field;
+  return nullptr;
+}
+
+namespace record_layout_detail {
+
+// The number that `text` starts with, and the rest after it; -1 when it
+// does not start with a digit.
+constexpr int LeadingNumber(std::string_view& text) {
+  int value = -1;
+  while (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+    value = (value < 0 ? 0 : value * 10) + (text.front() - '0');
+    text.remove_prefix(1);
+  }
+  return value;
+}
+
+}  // namespace record_layout_detail
+
+// Whether a sort switch "/+first,last" names exactly the columns of `field`,
+// so that a table of switches can be checked against the layout when it is
+// compiled.
+constexpr bool SwitchNamesField(std::string_view keySwitch, const RecordField& field) {
+  if (!keySwitch.starts_with("/+")) return false;
+  keySwitch.remove_prefix(2);
+  const int first = record_layout_detail::LeadingNumber(keySwitch);
+  if (!keySwitch.starts_with(",")) return false;
+  keySwitch.remove_prefix(1);
+  const int last = record_layout_detail::LeadingNumber(keySwitch);
+  return keySwitch.empty() && first == field.first && last == field.last;
+}
+
+}  // namespace velt
