@@ -27,3 +27,17 @@ function(velt_tests name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} TEST_PREFIX "${ARG_PREFIX}" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# velt_tool_with_library(TOOL LIBRARY LINKS...): an outside program whose
+# logic is LIBRARY, the folder's sources but main.cpp, so that the tests can
+# call it.  The folder is on LIBRARY's include path, so that the tool and its
+# tests name its headers bare and never reach another tool's folder.
+function(velt_tool_with_library tool library)
+  velt_folder_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+  add_library(${library} STATIC ${sources})
+  target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${library} PUBLIC ${ARGN})
+  add_executable(${tool} main.cpp)
+  target_link_libraries(${tool} PRIVATE ${library})
+  velt_tool(${tool})
+endfunction()

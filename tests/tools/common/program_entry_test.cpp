@@ -1,0 +1,66 @@
+// Every outside program's way in, through the real programs: a wrong use
+// says how to use it, and a full-screen tool without a terminal says so in
+// one line, without an escape byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness/child_process.h"
+
+namespace velt::tools {
+namespace {
+
+using velt::testing::run_child;
+
+std::string Tool(const std::string& name) { return std::string(LIBEXEC_DIR) + "/" + name; }
+
+TEST(ProgramEntry, AWrongUseSaysHowAndEndsWithStatusTwo) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string said;
+  };
+  const Case cases[] = {
+      {{"list"}, "usage: list FILE|PATTERN...\n"},
+      {{"ed"}, "usage: ed FILE\n"},
+      {{"ed", "WIRDAT", "WIRDAT-U"}, "usage: ed FILE\n"},
+      {{"vcmd", "DIR"}, "usage: vcmd /C LINE\n"},
+      {{"sample"}, "usage: sample N [SEED]  (N records to standard output)\n"},
+      {{"sample", "ten"}, "usage: sample N [SEED]  (N records to standard output)\n"},
+      {{"sortf", "WIRDAT"},
+       "usage: sortf INPUT OUTPUT /+first,last [/C]  (or /+first: to the end of the line; /C: upper and lower case "
+       "differ)\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = c.words;
+    argv[0] = Tool(argv[0]);
+    const auto result = run_child(argv);
+    EXPECT_EQ(result.status, 2) << c.words[0];
+    EXPECT_EQ(result.err, c.said);
+    EXPECT_EQ(result.out, "") << c.words[0];
+  }
+}
+
+TEST(ProgramEntry, AFullScreenToolWithoutATerminalSaysSoInOneLine) {
+  for (const char* name : {"list", "ed"}) {
+    const auto result = run_child({Tool(name), "WIRDAT"});  // its own session: no terminal
+    EXPECT_EQ(result.status, 1) << name;
+    EXPECT_TRUE(result.err.starts_with(std::string(name) + ": ")) << result.err;
+    EXPECT_NE(result.err.find("/dev/tty"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(result.out, "") << name;
+  }
+}
+
+TEST(ProgramEntry, TheOtherProgramsRunAsBefore) {
+  const auto s = run_child({Tool("s")});
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.out, "S: nothing to sort; DIR lists the files in name order.\n");
+  const auto sample = run_child({Tool("sample"), "2", "7"});
+  EXPECT_EQ(sample.status, 0);
+  EXPECT_EQ(sample.out.size(), 2u * 79);
+}
+
+}  // namespace
+}  // namespace velt::tools

@@ -1,0 +1,131 @@
+#include "common/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+#include "common/path_parts.h"
+
+namespace velt::tools {
+
+namespace {
+
+// Creates a file of its own beside `target`, named ".NAME.xxxxxx", with
+// `mode` less the umask; -1 with errno set when it cannot.
+int CreateBeside(const std::string& target, mode_t mode, std::string& temp) {
+  static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  const std::string stem = FolderOf(target) + "/." + NameOf(target) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = stem;
+    for (int i = 0; i < 6; ++i) temp += kLetters[random() % kLetters.size()];
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
+}  // namespace
+
+Result<std::string> FileReplacedBy(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) == nullptr) return Status::FromErrno("cannot follow the link " + path);
+  return std::string(resolved);
+}
+
+AtomicFile::AtomicFile(AtomicFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      named_(std::move(other.named_)),
+      target_(std::move(other.target_)),
+      temp_(std::exchange(other.temp_, std::string())),
+      wording_(other.wording_) {}
+
+AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
+  if (this != &other) {
+    Abandon();
+    fd_ = std::exchange(other.fd_, -1);
+    named_ = std::move(other.named_);
+    target_ = std::move(other.target_);
+    temp_ = std::exchange(other.temp_, std::string());
+    wording_ = other.wording_;
+  }
+  return *this;
+}
+
+AtomicFile::~AtomicFile() { Abandon(); }
+
+Status AtomicFile::Open(const std::string& target, const ReplaceRules& rules) {
+  Abandon();
+  named_ = target;
+  const Result<std::string> replaced = FileReplacedBy(target);
+  target_ = replaced.ok() ? replaced.value() : target;
+  wording_ = rules.wording;
+  struct stat old {};
+  const bool existed = ::stat(target_.c_str(), &old) == 0;
+  // Never more open than the file it replaces, even for a moment.
+  fd_ = CreateBeside(target_, existed ? (old.st_mode & 0777) : rules.new_mode, temp_);
+  if (fd_ < 0) {
+    temp_.clear();
+    return Failure(ReplaceStep::Create);
+  }
+  if (!existed) return {};
+  // Owner first: changing it may clear set-id bits that the mode restores.
+  // Without privileges only the group may change; the mode still holds.
+  if (rules.keep_owner && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+  }
+  if (::fchmod(fd_, old.st_mode & 07777) != 0) return Failure(ReplaceStep::KeepMode);
+  return {};
+}
+
+Status AtomicFile::Commit(Sync sync) {
+  if (fd_ < 0) return Status::Failed("no temporary file to commit", 0);
+  if (sync == Sync::Yes && ::fsync(fd_) != 0) return Failure(ReplaceStep::Flush);
+  if (::close(std::exchange(fd_, -1)) != 0) return Failure(ReplaceStep::Write);
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return Failure(ReplaceStep::Rename);
+  temp_.clear();
+  // The file is in place now; flushing the folder entry only hastens what
+  // the system does anyway, so its failure is not the replacement's.
+  if (sync == Sync::Yes) SyncFolder(FolderOf(target_));
+  return {};
+}
+
+void AtomicFile::Abandon() {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+  }
+}
+
+Status AtomicFile::Failure(ReplaceStep step) {
+  const int err = errno;
+  const StepWording& words = (*wording_)[static_cast<std::size_t>(step)];
+  std::string what(words.phrase);
+  switch (words.path) {
+    case NamedPath::None: break;
+    case NamedPath::AsGiven: what += named_; break;
+    case NamedPath::Target: what += target_; break;
+    case NamedPath::Temporary: what += temp_; break;
+  }
+  Status failure = Status::Failed(std::move(what), err);
+  Abandon();
+  return failure;
+}
+
+}  // namespace velt::tools

@@ -1,0 +1,47 @@
+#include "common/full_screen.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "platform/console.h"
+
+namespace velt::tools {
+
+namespace {
+
+void Complain(const Program& program, const std::string& text) {
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.name.size()), program.name.data(), text.c_str());
+}
+
+}  // namespace
+
+int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body) {
+  Result<std::unique_ptr<Console>> opened = Console::Open();
+  if (!opened.ok()) {
+    Complain(program, OpenFailureText(opened.status()));
+    return 1;
+  }
+  const std::unique_ptr<Console> console = std::move(opened.value());
+  Video video;
+  WindowStack windows(video);
+  video.SetPresenter(&console->presenter());
+  ScreenSession session{video, windows, console->keyboard(), console->speaker()};
+  ScreenOutcome outcome;
+  try {
+    outcome = body(session);
+  } catch (const std::exception& e) {
+    console->Restore();
+    Complain(program, e.what());
+    return 1;
+  }
+  // Leave a blank screen behind, as a shell user expects; VELT repaints anyway.
+  video.SetColors(7, 0);
+  video.ClearScreen();
+  video.Show();
+  console->Restore();
+  if (!outcome.complaint.empty()) Complain(program, outcome.complaint);
+  return outcome.status;
+}
+
+}  // namespace velt::tools

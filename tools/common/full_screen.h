@@ -1,0 +1,24 @@
+#pragma once
+// The full-screen tools, list and ed, own the terminal as VELT does: the
+// console is opened, the run function draws on the screen session, and on
+// every way out the terminal is given back, with a blank screen when the
+// run ended by itself.
+#include <functional>
+#include <string>
+
+#include "common/program_entry.h"
+#include "common/screen_session.h"
+
+namespace velt::tools {
+
+struct ScreenOutcome {
+  int status = 0;
+  // A line for stderr, said once the terminal is given back; none when empty.
+  std::string complaint{};
+};
+
+// The exit status: the run's, or 1 when there is no terminal or the run
+// ended by an exception, either said on stderr after the program's name.
+int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body);
+
+}  // namespace velt::tools
