@@ -25,8 +25,6 @@ set(uses_src/help src/menu src/platform src/screen src/records)
 set(uses_src/shell src/filemaint src/help src/menu src/platform src/screen src/records)
 # Every folder of tools/, tools/common among them: never another tool's.
 set(uses_tools tools/common src/platform src/screen src/records)
-# sortf still writes through vcmd's atomic file until that moves to tools/common.
-set(uses_tools/sortf ${uses_tools} tools/vcmd)
 
 # The layer folder of a path relative to the root: src/X or tools/X.
 function(folder_of path out)

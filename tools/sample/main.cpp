@@ -4,9 +4,12 @@
 #include <iostream>
 #include <string_view>
 
+#include "common/program_entry.h"
 #include "sample_records.h"
 
 namespace {
+
+constexpr velt::tools::Program kSample{"sample", "sample N [SEED]  (N records to standard output)"};
 
 template <typename T>
 bool parse_number(std::string_view text, T& value) {
@@ -14,14 +17,12 @@ bool parse_number(std::string_view text, T& value) {
   return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(const velt::tools::Arguments& args) {
   std::size_t count = 0;
   std::uint64_t seed = 1;
-  if (argc < 2 || argc > 3 || !parse_number(argv[1], count) || (argc == 3 && !parse_number(argv[2], seed))) {
-    std::cerr << "usage: sample N [SEED]  (N records to standard output)\n";
-    return 2;
+  if (args.empty() || args.size() > 2 || !parse_number(args[0], count) ||
+      (args.size() == 2 && !parse_number(args[1], seed))) {
+    return velt::tools::WrongUse(kSample);
   }
   std::ios::sync_with_stdio(false);
   velt::sample::write_records(std::cout, count, seed);
@@ -32,3 +33,7 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return velt::tools::RunProgram(kSample, argc, argv, run); }

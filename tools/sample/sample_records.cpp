@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/ascii_case.h"
+#include "records/record_layout.h"
+
 namespace velt::sample {
 
 namespace {
@@ -35,22 +38,6 @@ std::string_view pick(SplitMix64& random, const std::array<std::string_view, N>&
   return names[random.below(N)];
 }
 
-std::string lower(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return result;
-}
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
-
 // Names as people type them into a user list: mostly "Surname, Given",
 // some login names, some in capitals.
 std::string user_name(SplitMix64& random) {
@@ -58,14 +45,15 @@ std::string user_name(SplitMix64& random) {
   const std::string_view given = pick(random, kGivenNames);
   const std::size_t form = random.below(20);
   if (form < 12) return std::string(surname) + ", " + std::string(given);
-  if (form < 15) return lower(given) + "." + lower(surname);
+  if (form < 15) return AsciiLower(given) + "." + AsciiLower(surname);
   if (form < 17) return std::string(1, given[0]) + std::string(surname);
-  return upper(surname) + " " + std::string(1, given[0]);
+  return AsciiUpper(surname) + " " + std::string(1, given[0]);
 }
 
-// Puts `text` at 1-based `column`, cut to `width` characters.
-void place(std::string& record, std::size_t column, std::size_t width, std::string_view text) {
-  record.replace(column - 1, std::min(width, text.size()), text.substr(0, width));
+// Puts `text` into the field's columns, cut to its width.
+void place(std::string& record, const RecordField& field, std::string_view text) {
+  const auto width = static_cast<std::size_t>(field.width());
+  record.replace(static_cast<std::size_t>(field.first - 1), std::min(width, text.size()), text.substr(0, width));
 }
 
 }  // namespace
@@ -78,15 +66,15 @@ std::uint64_t SplitMix64::next() {
 }
 
 std::string make_record(SplitMix64& random) {
-  std::string record(78, ' ');
+  std::string record(kRecordWidth, ' ');
   char number[8];
-  place(record, 1, 24, user_name(random));
-  place(record, 26, 11, pick(random, kNetworks));
+  place(record, kUserField, user_name(random));
+  place(record, kNetworkField, pick(random, kNetworks));
   std::snprintf(number, sizeof number, "%04zu", random.below(10000));
-  place(record, 50, 4, number);
+  place(record, kCableField, number);
   std::snprintf(number, sizeof number, "%03zu", random.below(1000));
-  place(record, 56, 3, number);
-  place(record, 68, 11, pick(random, kDepartments));
+  place(record, kPortField, number);
+  place(record, kDepartmentField, pick(random, kDepartments));
   return record;
 }
 

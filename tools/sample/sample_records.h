@@ -1,6 +1,6 @@
-// Realistic master-file records for the demo and the benchmarks: user name
-// in columns 1 to 24, network 26 to 36, cable 50 to 53, port 56 to 58,
-// department 68 to 78, blanks between. The same seed gives the same records.
+// Realistic master-file records for the demo and the benchmarks, each field
+// at the columns of records/record_layout.h, blanks between. The same seed
+// gives the same records.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +23,7 @@ class SplitMix64 {
   std::uint64_t state_;
 };
 
-// One record of 78 characters, without a line ending.
+// One record of kRecordWidth characters, without a line ending.
 std::string make_record(SplitMix64& random);
 
 // `count` records, each ending in LF.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/status.h"
+
 namespace velt::sortf {
 
 class InputFile {
@@ -16,11 +18,11 @@ class InputFile {
   InputFile& operator=(const InputFile&) = delete;
   ~InputFile();
 
-  bool open(const std::string& path, std::string& error);
+  Status open(const std::string& path);
   std::string_view bytes() const { return {data_, size_}; }
 
  private:
-  bool read_all(int fd, const std::string& path, std::string& error);
+  Status read_all(int fd, const std::string& path);
 
   const char* data_ = nullptr;
   std::size_t size_ = 0;

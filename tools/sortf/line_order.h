@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "key_switch.h"
+#include "platform/ascii_case.h"
 
 namespace velt::sortf {
 
@@ -64,7 +65,8 @@ using ByteTable = std::array<unsigned char, 256>;
 constexpr ByteTable make_table(bool fold) {
   ByteTable table{};
   for (int i = 0; i < 256; ++i) {
-    table[i] = static_cast<unsigned char>(fold && i >= 'a' && i <= 'z' ? i - 'a' + 'A' : i);
+    const auto byte = static_cast<char>(i);
+    table[i] = static_cast<unsigned char>(fold ? AsciiUpper(byte) : byte);
   }
   return table;
 }

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input_file.h"
 #include "key_switch.h"
 
 namespace velt::sortf {
+
+inline constexpr std::string_view kSortfUsage =
+    "sortf INPUT OUTPUT /+first,last [/C]  (or /+first: to the end of the line; /C: upper and lower case differ)";
 
 struct CommandResult {
   int status = 0;       // 0 done, 1 failed, 2 wrong use

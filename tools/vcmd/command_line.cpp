@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "platform/ascii_case.h"
+
 namespace velt::vcmd {
 
 std::vector<std::string> split_words(std::string_view line) {
@@ -27,24 +29,12 @@ std::optional<std::string> line_from_arguments(const std::vector<std::string>& a
   return line;
 }
 
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
-
 std::string program_name(std::string_view word) {
   if (word.size() > 4) {
-    const std::string suffix = upper(word.substr(word.size() - 4));
+    const std::string suffix = AsciiUpper(word.substr(word.size() - 4));
     if (suffix == ".COM" || suffix == ".EXE") word.remove_suffix(4);
   }
-  std::string name(word);
-  for (char& c : name) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return name;
+  return AsciiLower(word);
 }
 
 }  // namespace velt::vcmd

@@ -18,7 +18,4 @@ std::optional<std::string> line_from_arguments(const std::vector<std::string>& a
 // The file name a command word names: without .COM or .EXE, in lower case.
 std::string program_name(std::string_view word);
 
-// ASCII upper case, as DOS compares names.
-std::string upper(std::string_view text);
-
 }  // namespace velt::vcmd

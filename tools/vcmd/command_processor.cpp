@@ -1,6 +1,5 @@
 #include "command_processor.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 
 #include "builtins.h"
 #include "command_line.h"
+#include "platform/ascii_case.h"
 #include "print_command.h"
 #include "program_lookup.h"
 
@@ -35,26 +35,14 @@ int run_program(const std::vector<std::string>& words, const Environment& env, s
   return 126;
 }
 
-// A write past the file size limit is then an error that COPY reports,
-// not a signal that kills it halfway. Programs get the default back.
-void ignore_file_size_signal() {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGXFSZ, &ignore, nullptr);
-}
-
 }  // namespace
 
 int run_line(std::string_view line, const Environment& env, std::ostream& out, std::ostream& err) {
   const std::vector<std::string> words = split_words(line);
   if (words.empty()) return 0;
-  const std::string command = upper(words[0]);
+  const std::string command = AsciiUpper(words[0]);
   const std::vector<std::string> args(words.begin() + 1, words.end());
-  if (command == "COPY") {
-    ignore_file_size_signal();
-    return copy_command(args, out, err);
-  }
+  if (command == "COPY") return copy_command(args, out, err);
   if (command == "DIR") return dir_command(args, out, err);
   if (command == "PRINT") {
     TerminalPause pause;

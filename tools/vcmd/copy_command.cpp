@@ -1,15 +1,16 @@
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <memory>
 
-#include "atomic_file.h"
 #include "builtins.h"
+#include "common/atomic_file.h"
+#include "common/file_checks.h"
+#include "common/path_parts.h"
+#include "common/signal_guard.h"
+#include "common/write_all.h"
 #include "dos_names.h"
-#include "file_checks.h"
-#include "signal_guard.h"
 #include "terminal_text.h"
 
 namespace velt::vcmd {
@@ -23,76 +24,36 @@ bool is_folder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string base_of(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool same_file(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
-
-bool write_all(int fd, const char* bytes, std::size_t count) {
-  while (count > 0) {
-    const ssize_t done = ::write(fd, bytes, count);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) {
-      if (done == 0) errno = EIO;
-      return false;
-    }
-    bytes += done;
-    count -= static_cast<std::size_t>(done);
-  }
-  return true;
-}
-
 // Copies the open file `from` into a temporary file that then replaces `to`.
 // A signal that would end COPY meanwhile waits for the temporary file to go.
-bool copy_contents(int from, mode_t mode, const std::string& to, std::string& error) {
+Status copy_contents(int from, mode_t mode, const std::string& to) {
   const tools::SignalGuard guard;  // made first, so it goes after the temporary file
   tools::AtomicFile target;
-  if (!target.open(to, mode, error)) return false;
+  if (Status opened = target.Open(to, {.new_mode = mode}); !opened.ok()) return opened;
   constexpr std::size_t kBlock = 1 << 20;
   const auto block = std::make_unique<char[]>(kBlock);
   while (true) {
-    if (guard.ending_signal_pending()) {
-      error = "interrupted; " + to + " is left as it was";
-      return false;
-    }
+    if (guard.EndingSignalPending()) return Status::Failed("interrupted; " + to + " is left as it was", 0);
     const ssize_t got = ::read(from, block.get(), kBlock);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = tools::errno_text("cannot read the source", errno);
-      return false;
-    }
+    if (got < 0) return Status::FromErrno("cannot read the source");
     if (got == 0) break;
-    if (!write_all(target.fd(), block.get(), static_cast<std::size_t>(got))) {
-      error = tools::errno_text("cannot write " + to, errno);
-      return false;
-    }
+    const Status written = tools::WriteAll(target.fd(), {block.get(), static_cast<std::size_t>(got)});
+    if (!written.ok()) return Status::Failed("cannot write " + to, written.err());
   }
-  return target.commit(true, error);
+  return target.Commit(tools::Sync::Yes);
 }
 
-bool copy_file(const std::string& source, const std::string& destination, std::string& error) {
-  struct stat info {};
-  std::string why;
-  const int from = tools::open_regular_file(source, info, why);
-  if (from < 0) {
-    error = "cannot read " + source + ": " + why;
-    return false;
-  }
-  const bool copied = copy_contents(from, info.st_mode & 0777, destination, error);
-  ::close(from);
-  return copied;
+Status copy_file(const std::string& source, const std::string& destination) {
+  const Result<tools::RegularFile> from = tools::OpenRegularFile(source, "cannot read " + source);
+  if (!from.ok()) return from.status();
+  return copy_contents(from.value().fd(), from.value().info().st_mode & 0777, destination);
 }
 
 // The file that COPY SRC DST writes: DST, or SRC's name in the folder DST.
 std::string destination_of(const std::string& source, const Words& args) {
   const std::string named = args.size() > 1 ? args[1] : ".";
-  if (is_folder(named)) return target_for_writing(named + "/" + base_of(source));
+  if (is_folder(named)) return target_for_writing(named + "/" + tools::NameOf(source));
   return target_for_writing(named);
 }
 
@@ -114,20 +75,19 @@ int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   const std::string destination = destination_of(source, args);
-  if (same_file(source, destination)) {
+  if (tools::SameFile(source, destination)) {
     err << "File cannot be copied onto itself\n";
     out << kNoneCopied;
     return 1;
   }
   // A read-only target is refused as DOS refused it.
-  if (tools::write_protected(destination)) {
+  if (tools::WriteProtected(destination)) {
     err << "Access denied - " << terminal_safe(args[1]) << "\n";
     out << kNoneCopied;
     return 1;
   }
-  std::string error;
-  if (!copy_file(source, destination, error)) {
-    err << terminal_safe(error) << "\n";
+  if (const Status copied = copy_file(source, destination); !copied.ok()) {
+    err << terminal_safe(copied.Text()) << "\n";
     out << kNoneCopied;
     return 1;
   }

@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "atomic_file.h"
 #include "builtins.h"
-#include "command_line.h"
-#include "dos_names.h"
+#include "common/dos_pattern.h"
+#include "common/path_parts.h"
+#include "platform/ascii_case.h"
 #include "terminal_text.h"
 
 namespace velt::vcmd {
@@ -49,21 +48,14 @@ std::string stamp(time_t when) {
 
 std::vector<Entry> matching_entries(const std::string& folder, const std::string& pattern) {
   std::vector<Entry> entries;
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return entries;
-  while (const dirent* found = ::readdir(dir)) {
-    const std::string name = found->d_name;
-    if (name == "." || name == "..") continue;
-    if (name[0] == '.' && pattern[0] != '.') continue;  // hidden, as ls hides them
-    if (!matches_pattern(pattern, name)) continue;
+  for (std::string& name : tools::MatchingNames(folder, pattern, tools::NameCase::Blind)) {
     struct stat info {};
     const std::string path = folder + "/" + name;
     if (::stat(path.c_str(), &info) != 0 && ::lstat(path.c_str(), &info) != 0) continue;
-    entries.push_back({name, S_ISDIR(info.st_mode), info.st_size, info.st_mtime});
+    entries.push_back({std::move(name), S_ISDIR(info.st_mode), info.st_size, info.st_mtime});
   }
-  ::closedir(dir);
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    const std::string ua = upper(a.name), ub = upper(b.name);
+    const std::string ua = AsciiUpper(a.name), ub = AsciiUpper(b.name);
     return ua != ub ? ua < ub : a.name < b.name;
   });
   return entries;
@@ -116,8 +108,8 @@ int dir_command(const Words& args, std::ostream& out, std::ostream& err) {
   if (::stat(pattern.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     folder = std::exchange(pattern, std::string(1, '*'));
   } else if (pattern.find('/') != std::string::npos) {
-    folder = tools::folder_of(pattern);
-    pattern = pattern.substr(pattern.rfind('/') + 1);
+    folder = tools::FolderOf(pattern);
+    pattern = tools::NameOf(pattern);
   }
   if (pattern == "*.*") pattern = "*";  // DOS's "everything"
   out << " Directory of " << terminal_safe(shown_folder(folder)) << "\n\n";

@@ -1,14 +1,10 @@
-// File names as a DOS user expects them: patterns with * and ?, and names
-// that match whatever their case.
+// File names as a DOS user expects them: names that match whatever their
+// case. Patterns with * and ? are common/dos_pattern.h's.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace velt::vcmd {
-
-// Whether `name` matches `pattern` (* any run of characters, ? one), case-blind.
-bool matches_pattern(std::string_view pattern, std::string_view name);
 
 // The path of an existing file named `path` in any case: the path itself
 // when it exists, else the one entry of its folder that matches it

@@ -2,29 +2,29 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "command_line.h"
 #include "command_processor.h"
+#include "common/program_entry.h"
 #include "program_lookup.h"
 
 namespace {
+
+constexpr velt::tools::Program kVcmd{"vcmd", "vcmd /C LINE"};
 
 std::string variable(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+int run(const velt::tools::Arguments& args) {
   const auto line = velt::vcmd::line_from_arguments(args);
-  if (!line) {
-    std::cerr << "usage: vcmd /C LINE\n";
-    return 2;
-  }
+  if (!line) return velt::tools::WrongUse(kVcmd);
   const velt::vcmd::Environment env{velt::vcmd::own_folder(), variable("PATH"), variable("LPDEST"),
                                     variable("PRINTER")};
   return velt::vcmd::run_line(*line, env, std::cout, std::cerr);
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return velt::tools::RunProgram(kVcmd, argc, argv, run); }

@@ -1,77 +1,58 @@
 #include "print_command.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstring>
+#include <optional>
 
+#include "common/file_checks.h"
+#include "common/print_spooler.h"
 #include "dos_names.h"
-#include "program_lookup.h"
 #include "terminal_text.h"
-
-extern char** environ;
 
 namespace velt::vcmd {
 
 namespace {
 
-std::string printer_of(const Spooler& spooler, const PrintSetting& setting) {
+using tools::PrintSpooler;
+
+std::string printer_of(const PrintSpooler& spooler, const PrintSetting& setting) {
   if (spooler.name == "lp" && !setting.lpdest.empty()) return "printer " + setting.lpdest;
   if (!setting.printer.empty()) return "printer " + setting.printer;
   return "the system's default printer";
 }
 
-// Runs the spooler on one file, its input from /dev/null; "" when it queued
-// the file, else why not.
-std::string run_spooler(const Spooler& spooler, const std::string& file) {
-  const std::string argument = file[0] == '-' ? "./" + file : file;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  char* argv[] = {const_cast<char*>(spooler.name.c_str()), const_cast<char*>(argument.c_str()), nullptr};
-  pid_t child = 0;
-  const int started = posix_spawn(&child, spooler.path.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return "cannot start " + spooler.path + ": " + std::strerror(started);
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return std::string("cannot wait for ") + spooler.name + ": " + std::strerror(errno);
-  }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
-  if (WIFEXITED(status)) return spooler.name + " failed with status " + std::to_string(WEXITSTATUS(status));
-  return spooler.name + " was ended by signal " + std::to_string(WTERMSIG(status));
+// The spooler's own output goes to the terminal; its input is empty.
+Status run_spooler(const PrintSpooler& spooler, const std::string& file) {
+  const Result<tools::SpoolerExit> ran = tools::RunPrintSpooler(spooler, {.file = file});
+  if (!ran.ok()) return ran.status();
+  const tools::SpoolerExit& exit = ran.value();
+  if (exit.ok()) return {};
+  if (exit.signal != 0) return Status::Failed(spooler.name + " was ended by signal " + std::to_string(exit.signal), 0);
+  return Status::Failed(spooler.name + " failed with status " + std::to_string(exit.status), 0);
 }
 
-// Queues one file; "" when done, else why not.
-std::string print_one(const std::string& named, const std::optional<Spooler>& spooler, std::ostream& out) {
+// Queues one file.
+Status print_one(const std::string& named, const std::optional<PrintSpooler>& spooler, std::ostream& out) {
+  const std::string what = "cannot print " + named;
+  const auto refused = [&what](const std::string& why) { return Status::Failed(what + ": " + why, 0); };
   const std::string file = find_existing(named);
-  if (file.empty()) return "File not found";
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return "not a file";
-  if (::access(file.c_str(), R_OK) != 0) return std::strerror(errno);
-  if (!spooler) return "no print spooler (lp or lpr) is installed";
+  if (file.empty()) return refused("File not found");
+  // The spooler reads the file itself; PRINT makes sure first that it can.
+  if (const Result<tools::RegularFile> readable = tools::OpenRegularFile(file, what); !readable.ok()) {
+    const int err = readable.status().err();
+    return err == 0 || err == EISDIR ? refused("not a file") : readable.status();
+  }
+  if (!spooler) return refused("no print spooler (lp or lpr) is installed");
   out.flush();
-  const std::string failure = run_spooler(*spooler, file);
-  if (failure.empty()) out << terminal_safe(file) << " is queued for printing (" << spooler->name << ")\n";
-  return failure;
+  if (const Status queued = run_spooler(*spooler, file); !queued.ok()) return refused(queued.Text());
+  out << terminal_safe(file) << " is queued for printing (" << spooler->name << ")\n";
+  return {};
 }
 
 }  // namespace
 
-std::optional<Spooler> find_spooler(std::string_view path_var) {
-  for (const char* name : {"lp", "lpr"}) {
-    if (auto path = find_on_path(name, path_var)) return Spooler{name, *path};
-  }
-  return std::nullopt;
-}
-
 int print_command(const std::vector<std::string>& args, const PrintSetting& setting, std::ostream& out,
                   std::ostream& err, KeyPause& pause) {
-  const auto spooler = find_spooler(setting.path);
+  const auto spooler = tools::FindPrintSpooler(setting.path);
   if (args.empty()) {
     if (!spooler) {
       err << "PRINT: no print spooler (lp or lpr) is installed\n";
@@ -83,9 +64,8 @@ int print_command(const std::vector<std::string>& args, const PrintSetting& sett
   }
   bool failed = false;
   for (const auto& file : args) {
-    const std::string failure = print_one(file, spooler, out);
-    if (!failure.empty()) {
-      err << "PRINT: cannot print " << terminal_safe(file) << ": " << terminal_safe(failure) << "\n";
+    if (const Status printed = print_one(file, spooler, out); !printed.ok()) {
+      err << "PRINT: " << terminal_safe(printed.Text()) << "\n";
       failed = true;
     }
   }

@@ -1,21 +1,11 @@
 // PRINT: hands files to the system's print spooler (lp, else lpr).
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace velt::vcmd {
-
-struct Spooler {
-  std::string name;  // "lp" or "lpr"
-  std::string path;
-};
-
-// lp, else lpr, on the folders of `path_var`.
-std::optional<Spooler> find_spooler(std::string_view path_var);
 
 // What PRINT reads from the environment.
 struct PrintSetting {

@@ -16,7 +16,4 @@ std::string own_folder();
 std::optional<std::string> find_program(const std::string& name, const std::string& own_dir,
                                         std::string_view path_var);
 
-// The path of the executable `name` in a folder of `path_var`.
-std::optional<std::string> find_on_path(const std::string& name, std::string_view path_var);
-
 }  // namespace velt::vcmd

@@ -173,8 +173,8 @@ TEST_F(SortfCommand, AnInputCutShortWhileItIsSortedChangesNothing) {
   for (int i = 0; i < 100000; ++i) big += "record " + std::to_string(100000 - i) + "\n";
   folder.Write("IN", big);
   InputFile input;
-  std::string error;
-  ASSERT_TRUE(input.open(folder.Path("IN"), error)) << error;
+  const Status opened = input.open(folder.Path("IN"));
+  ASSERT_TRUE(opened.ok()) << opened.Text();
   ASSERT_EQ(::truncate(folder.Path("IN").c_str(), 0), 0);
   GTEST_FLAG_SET(death_test_style, "fast");  // the child must work in this test's folder
   EXPECT_EXIT(sort_into(input, folder.Path("IN"), folder.Path("OUT"), *parse_key_switch("/+1"), 4),

@@ -1,11 +1,11 @@
-// How vcmd reads a line and finds names: words, program names, DOS
-// patterns, case-blind file names, the program lookup.
+// How vcmd reads a line and finds names: words, program names, case-blind
+// file names, the program lookup.
 #include <gtest/gtest.h>
 
-#include "harness/child_process.h"
-#include "harness/temp_folder.h"
 #include "command_line.h"
 #include "dos_names.h"
+#include "harness/child_process.h"
+#include "harness/temp_folder.h"
 #include "program_lookup.h"
 #include "terminal_text.h"
 
@@ -38,21 +38,6 @@ TEST(CommandLine, ProgramNamesLoseTheirSuffixAndCase) {
       {"SORTF.COM", "sortf"}, {"SORTF", "sortf"}, {"S.COM", "s"},   {"LIST.COM", "list"},
       {"ED.COM", "ed"},       {"Tool.Exe", "tool"}, {".COM", ".com"}, {"A.COMX", "a.comx"}, {"ed.com", "ed"}};
   for (const auto& [word, name] : cases) EXPECT_EQ(program_name(word), name) << word;
-}
-
-TEST(DosNames, PatternsMatchWithStarAndQuestionMarkWhateverTheCase) {
-  struct Case {
-    const char* pattern;
-    const char* name;
-    bool match;
-  };
-  const Case cases[] = {
-      {"WIRDAT*", "WIRDAT", true},     {"WIRDAT*", "WIRDAT-U", true}, {"wirdat*", "WIRDAT-P", true},
-      {"WIRDAT*", "XWIRDAT", false},   {"WIRDAT-?", "WIRDAT-C", true}, {"WIRDAT-?", "WIRDAT-", false},
-      {"*", "anything", true},         {"*-U", "WIRDAT-U", true},     {"*-U", "WIRDAT-N", false},
-      {"W*D*T", "WIRDAT", true},       {"W*D*T", "WIRDATX", false},   {"?", "", false},
-      {"", "", true},                  {"**", "x", true},              {"WIRDAT", "wirdat", true}};
-  for (const auto& c : cases) EXPECT_EQ(matches_pattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 TEST(DosNames, AnExistingFileIsFoundInAnyCase) {
