@@ -7,20 +7,18 @@
 #include <optional>
 #include <string>
 
+#include "common/screen_layout.h"
+#include "common/screen_session.h"
 #include "document.h"
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
-#include "screen/video.h"
-#include "screen/window_stack.h"
 #include "spooler.h"
 #include "undo_history.h"
 
 namespace velt::ed {
 
-inline constexpr int kStatusRow = 1;
-inline constexpr int kFirstTextRow = 2;
-inline constexpr int kTextRows = 23;
-inline constexpr int kMessageRow = 25;
+using tools::kFirstTextRow;
+using tools::kKeyRow;
+using tools::kStatusRow;
+using tools::kTextRows;
 // The cursor may stand this far right of a line's end; typing there fills
 // the gap with blanks, so a field at a fixed column can be typed at once.
 inline constexpr std::size_t kMaxFreeColumn = 1000;
@@ -32,10 +30,7 @@ inline constexpr int kHelpAttr = MakeAttr(14, 4);
 inline constexpr int kMenuAttr = MakeAttr(15, 5);
 
 struct EditorIo {
-  Video& video;
-  WindowStack& windows;
-  Keyboard& keyboard;
-  Speaker& speaker;
+  tools::ScreenSession screen;
   Spooler& spooler;
   std::string tempFolder = "/tmp";  // for the copy that printing unsaved text needs
 };
@@ -93,7 +88,7 @@ class Editor {
   void ReportSaveFailure(const std::string& reason);
   void QuitAsked();
   void PrintFile();
-  void Tone() { io_.speaker.Tone(2000, 1); }
+  void Tone() { io_.screen.ShortTone(); }
 
   EditorIo io_;
   Document& doc_;

@@ -40,11 +40,11 @@ std::optional<std::string> Editor::AskFindText() {
   std::string text = lastFind_;
   for (;;) {
     Draw();
-    Video& video = io_.video;
-    video.QFILL(kMessageRow, 1, 1, kScreenCols, ' ', kStatusAttr);
-    video.QPRINT(kMessageRow, 1, kFindLabel, kStatusAttr);
-    video.QPRINT(kMessageRow, static_cast<int>(kFindLabel.size()) + 1, text, kStatusAttr);
-    video.MoveCursor(kMessageRow, static_cast<int>(kFindLabel.size() + text.size()) + 1);
+    Video& video = io_.screen.video;
+    video.QFILL(kKeyRow, 1, 1, kScreenCols, ' ', kStatusAttr);
+    video.QPRINT(kKeyRow, 1, kFindLabel, kStatusAttr);
+    video.QPRINT(kKeyRow, static_cast<int>(kFindLabel.size()) + 1, text, kStatusAttr);
+    video.MoveCursor(kKeyRow, static_cast<int>(kFindLabel.size() + text.size()) + 1);
     const std::string key = WaitKey();
     if (key.size() != 1) {
       Tone();

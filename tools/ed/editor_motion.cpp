@@ -7,7 +7,7 @@
 namespace velt::ed {
 
 namespace {
-constexpr std::size_t kScreenWidth = 80;
+constexpr auto kScreenWidth = static_cast<std::size_t>(kScreenCols);
 constexpr std::size_t kSideStep = 20;  // the text moves sideways in steps, not cell by cell
 constexpr std::size_t kPage = kTextRows - 1;  // a page keeps one line of the last one in view
 }  // namespace

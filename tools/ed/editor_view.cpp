@@ -1,8 +1,9 @@
 // Drawing the editor's screen into the video memory.
 #include <cstdio>
 
+#include "common/status_line.h"
 #include "editor.h"
-#include "record_fields.h"
+#include "records/record_layout.h"
 
 namespace velt::ed {
 
@@ -11,12 +12,6 @@ constexpr int kWidth = kScreenCols;
 // The keys a user looks for first; F1 lists them all.
 constexpr std::string_view kKeysLine =
     " F1 Help  F3 Save/Quit/Print  ^U Undo  ^R Redo  ^F Find  ^N Next  ^D Duplicate";
-
-// A long name keeps its end, where the file's own name is.
-std::string FitName(const std::string& name, std::size_t width) {
-  if (name.size() <= width) return name;
-  return "..." + name.substr(name.size() - (width - 3));
-}
 
 std::string FieldText(std::size_t column) {
   const RecordField* field = FieldAtColumn(static_cast<long>(column));
@@ -35,12 +30,12 @@ void Editor::Draw() {
   DrawText();
   DrawMessage();
   const auto screenCol = static_cast<int>(col_ - left_) + 1;
-  io_.video.MoveCursor(kFirstTextRow + static_cast<int>(line_ - top_), screenCol);
+  io_.screen.video.MoveCursor(kFirstTextRow + static_cast<int>(line_ - top_), screenCol);
 }
 
 // Each byte goes into a cell as its CP437 code, whatever it is.
 void Editor::DrawText() {
-  Video& video = io_.video;
+  Video& video = io_.screen.video;
   video.QFILL(kFirstTextRow, 1, kTextRows, kWidth, ' ', kTextAttr);
   for (int row = 0; row < kTextRows; ++row) {
     const std::size_t line = top_ + static_cast<std::size_t>(row);
@@ -61,19 +56,18 @@ void Editor::DrawStatus() {
   // Appended rather than " " + name: GCC 12 at -O3 takes that insert for an
   // overlapping copy.
   std::string line(1, ' ');
-  line += FitName(doc_.path, nameWidth);
+  line += tools::FitName(doc_.path, nameWidth);
   line.resize(kWidth - rightText.size(), ' ');
-  io_.video.QPRINT(kStatusRow, 1, Padded(line + rightText), kStatusAttr);
+  io_.screen.video.QPRINT(kStatusRow, 1, Padded(line + rightText), kStatusAttr);
 }
 
 void Editor::DrawMessage() {
   if (message_.empty()) {
-    io_.video.QPRINT(kMessageRow, 1, Padded(std::string(kKeysLine)), kStatusAttr);
+    io_.screen.video.QPRINT(kKeyRow, 1, Padded(std::string(kKeysLine)), kStatusAttr);
     return;
   }
   const std::string text = " " + message_;
-  io_.video.QPRINT(kMessageRow, 1, Padded(text.substr(0, kWidth)),
-                   messageIsError_ ? kErrorAttr : kStatusAttr);
+  io_.screen.video.QPRINT(kKeyRow, 1, Padded(text.substr(0, kWidth)), messageIsError_ ? kErrorAttr : kStatusAttr);
 }
 
 }  // namespace velt::ed

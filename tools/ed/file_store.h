@@ -4,28 +4,25 @@
 // and only then renamed over the old file.
 #include <string>
 
+#include "platform/status.h"
 #include "text_buffer.h"
 
 namespace velt::ed {
 
-struct LoadResult {
-  bool ok = false;
+struct LoadedFile {
   bool existed = false;  // false: the file is new and starts empty
-  std::string bytes;
-  std::string error;     // why it cannot be opened, when !ok
+  std::string bytes{};
 };
 
-LoadResult ReadTextFile(const std::string& path);
+// The file's bytes, or why it cannot be edited.
+Result<LoadedFile> ReadTextFile(const std::string& path);
 
-// Returns "" when saved, else why not; then the old file is as it was.
-std::string SaveAtomically(const std::string& path, const TextBuffer& text);
+// Saves the text over the file; when it fails, the old file is as it was.
+// A replaced file keeps its mode, owner and group; a link stays a link.
+Status SaveAtomically(const std::string& path, const TextBuffer& text);
 
-// Writes the text to a new file in `folder` for the spooler; its name comes
-// back in `path`.  Returns "" or why it failed (then nothing is left behind).
-std::string WriteSnapshot(const TextBuffer& text, const std::string& folder, std::string& path);
-
-// The folder part of a path ("." when it has none) and the name part.
-std::string FolderOf(const std::string& path);
-std::string NameOf(const std::string& path);
+// Writes the text to a new file in `folder` for the spooler, and gives its
+// name; when it fails, nothing is left behind.
+Result<std::string> WriteSnapshot(const TextBuffer& text, const std::string& folder);
 
 }  // namespace velt::ed

@@ -1,32 +1,14 @@
 #include "find.h"
 
-#include <array>
 #include <string>
 
-#include "platform/ascii_case.h"
+#include "common/cp437_case.h"
 
 namespace velt::ed {
 
 namespace {
 
-// Lower- and upper-case pairs of code page 437: c-cedilla, u-umlaut,
-// e-acute, a-umlaut, a-ring, ae, o-umlaut, n-tilde.
-constexpr std::array<std::array<unsigned char, 2>, 8> kAccentedPairs{{
-    {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
-    {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},
-}};
-
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
-  std::array<unsigned char, 256> table{};
-  for (std::size_t i = 0; i < table.size(); ++i)
-    table[i] = static_cast<unsigned char>(AsciiUpper(static_cast<char>(i)));
-  for (const auto& pair : kAccentedPairs) table[pair[0]] = pair[1];
-  return table;
-}
-
-constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
-
-unsigned char Fold(char ch) { return kFold[static_cast<unsigned char>(ch)]; }
+unsigned char Fold(char ch) { return tools::Cp437Upper(ch); }
 
 std::string Folded(std::string_view text) {
   std::string folded(text);

@@ -1,7 +1,7 @@
 #pragma once
 // Finding a text in the file without regard to case, from the cursor on and
-// round from the top.  One fold table is the one place that knows how the
-// letters of the file's encoding compare.
+// round from the top.  The letters compare through tools/common's fold of
+// code page 437, the one place that knows how they fold.
 #include <cstddef>
 #include <optional>
 #include <string_view>

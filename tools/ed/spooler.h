@@ -18,8 +18,8 @@ class Spooler {
   virtual SpoolResult Print(const std::string& file, const std::string& title) = 0;
 };
 
-// Looks up lp, then lpr, in the folders of `searchPath` (PATH's form) and
-// runs it without a shell, its input empty and its output captured.
+// The system's spooler, looked up in the folders of `searchPath` (PATH's
+// form), run without a terminal, its input empty and its output captured.
 class SystemSpooler : public Spooler {
  public:
   explicit SystemSpooler(std::string searchPath) : searchPath_(std::move(searchPath)) {}
@@ -28,9 +28,5 @@ class SystemSpooler : public Spooler {
  private:
   std::string searchPath_;
 };
-
-// The full name of `program` in the first folder of `searchPath` that has
-// it as an executable file, or "".
-std::string FindProgram(const std::string& program, const std::string& searchPath);
 
 }  // namespace velt::ed

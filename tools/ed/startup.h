@@ -4,11 +4,12 @@
 #include <string>
 
 #include "editor.h"
+#include "platform/status.h"
 
 namespace velt::ed {
 
-// Edits the file until the user leaves.  Returns the exit status: 0, or 1
-// when the file could not be opened (the reason is in `error`).
-int RunEditor(EditorIo io, const std::string& path, std::string& error);
+// Edits the file until the user leaves; fails, with the reason, when the
+// file could not be opened.
+Status RunEditor(EditorIo io, const std::string& path);
 
 }  // namespace velt::ed

@@ -1,6 +1,6 @@
 // The chunked sequence under the lines: against a plain vector, through
 // enough inserts and erases that chunks split, empty and go.
-#include "ed/chunked_list.h"
+#include "chunked_list.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "ed/startup.h"
+#include "startup.h"
 
 namespace velt::ed::test {
 
@@ -18,12 +18,14 @@ Harness::Harness() : tempFolder(std::filesystem::temp_directory_path().string())
   keyboard.onWait = [this] { waits.push_back({video, windows.Count()}); };
 }
 
-EditorIo Harness::Io() { return EditorIo{video, windows, keyboard, speaker, spooler, tempFolder}; }
+EditorIo Harness::Io() { return EditorIo{{video, windows, keyboard, speaker}, spooler, tempFolder}; }
 
 bool Harness::RunFile(const std::string& path, const Script& script) {
   keyboard.keys.assign(script.begin(), script.end());
   try {
-    status = RunEditor(Io(), path, error);
+    const Status edited = RunEditor(Io(), path);
+    status = edited.ok() ? 0 : 1;
+    error = edited.Text();
     return true;
   } catch (const ScriptEnded&) {
     return false;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ed/editor.h"
+#include "editor.h"
 #include "harness/scripted_keys.h"
 #include "harness/temp_folder.h"
 
@@ -60,8 +60,8 @@ class Harness {
   FakeSpooler spooler;
   std::string tempFolder;
   std::vector<Snapshot> waits;  // waits[i]: the screen before key i was read
-  int status = -1;
-  std::string error;
+  int status = -1;     // 0 when the file was edited, 1 when it could not be opened
+  std::string error;  // why not
 };
 
 // An editor on bytes held in memory.

@@ -1,6 +1,6 @@
 // Finding a text: the case-blind comparison, the search from the cursor
 // round the end of the file, and Ctrl-F, F7 and Ctrl-N with their prompt.
-#include "ed/find.h"
+#include "find.h"
 
 #include <gtest/gtest.h>
 
@@ -106,9 +106,9 @@ TEST(FindPrompt, AsksOnRow25AndEditsTheText) {
   InMemory ed("abc\n");
   ed.Keys(Join({{key::CtrlF}, Keys("xyz"), {key::Backspace}}));
   const Video& asking = ed.Last().video;
-  EXPECT_EQ(Row(asking, kMessageRow), " Find: xy" + std::string(71, ' '));
-  EXPECT_EQ(asking.AttrAt(kMessageRow, 9), kStatusAttr);
-  EXPECT_EQ(asking.CursorRow(), kMessageRow);
+  EXPECT_EQ(Row(asking, kKeyRow), " Find: xy" + std::string(71, ' '));
+  EXPECT_EQ(asking.AttrAt(kKeyRow, 9), kStatusAttr);
+  EXPECT_EQ(asking.CursorRow(), kKeyRow);
   EXPECT_EQ(asking.CursorCol(), 10);
   EXPECT_NE(Row(asking, kStatusRow).find("Line 1 "), std::string::npos);  // the status stays
 }
@@ -119,7 +119,7 @@ TEST(FindPrompt, EnterMovesTheCursorToTheNextPlace) {
   EXPECT_EQ(ed.editor.Line(), 149u);
   EXPECT_EQ(ed.editor.Column(), 0u);
   EXPECT_EQ(Row(ed.Last().video, kFirstTextRow + 22).substr(0, 9), "user 150 ");
-  EXPECT_NE(Row(ed.Last().video, kMessageRow).find("F1 Help"), std::string::npos);  // no note
+  EXPECT_NE(Row(ed.Last().video, kKeyRow).find("F1 Help"), std::string::npos);  // no note
   EXPECT_FALSE(ed.doc.changed);
 }
 
@@ -151,7 +151,7 @@ TEST(FindPrompt, NotFoundLeavesTheCursorWithANote) {
   ed.Keys(Join({Repeat(key::Down, 30), {key::Right, key::CtrlF}, Keys("nobody"), {key::Enter}}));
   EXPECT_EQ(ed.editor.Line(), 30u);
   EXPECT_EQ(ed.editor.Column(), 1u);
-  EXPECT_EQ(Row(ed.Last().video, kMessageRow).substr(0, 21), " Not found: \"nobody\" ");
+  EXPECT_EQ(Row(ed.Last().video, kKeyRow).substr(0, 21), " Not found: \"nobody\" ");
   EXPECT_EQ(ed.speaker.tones.size(), 0u);
 }
 
@@ -163,7 +163,7 @@ TEST(FindPrompt, ATextLongerThanAnyLineIsNotFound) {
   EXPECT_EQ(ed.speaker.ShortTones(), 1);  // the key past the room on the row
   EXPECT_EQ(ed.editor.Line(), 0u);
   EXPECT_EQ(ed.editor.Message(), "Not found: \"" + longest + "\"");
-  EXPECT_EQ(Row(ed.Last().video, kMessageRow), (" Not found: \"" + longest).substr(0, 80));
+  EXPECT_EQ(Row(ed.Last().video, kKeyRow), (" Not found: \"" + longest).substr(0, 80));
 }
 
 TEST(FindPrompt, EscLeavesWithoutLookingAndKeepsTheLastText) {
@@ -176,7 +176,7 @@ TEST(FindPrompt, EscLeavesWithoutLookingAndKeepsTheLastText) {
   ed.Keys({key::CtrlN});
   EXPECT_EQ(ed.editor.Line(), 2u);  // still "aa"
   ed.Keys({key::CtrlF});
-  EXPECT_EQ(Row(ed.Last().video, kMessageRow).substr(0, 10), " Find: aa ");  // offered again
+  EXPECT_EQ(Row(ed.Last().video, kKeyRow).substr(0, 10), " Find: aa ");  // offered again
 }
 
 TEST(FindPrompt, EnterOnAnEmptyTextLooksForNothing) {
@@ -185,7 +185,7 @@ TEST(FindPrompt, EnterOnAnEmptyTextLooksForNothing) {
   EXPECT_EQ(ed.editor.Line(), 1u);
   EXPECT_EQ(ed.editor.Message(), "");
   ed.Keys({key::CtrlN});  // still nothing to look for: it asks
-  EXPECT_EQ(Row(ed.Last().video, kMessageRow).substr(0, 8), " Find:  ");
+  EXPECT_EQ(Row(ed.Last().video, kKeyRow).substr(0, 8), " Find:  ");
 }
 
 TEST(FindPrompt, KeysThatCannotBeLookedForTone) {

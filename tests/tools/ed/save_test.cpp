@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -12,8 +11,9 @@
 #include <cstring>
 #include <ostream>
 
-#include "ed/file_store.h"
 #include "ed_harness.h"
+#include "file_store.h"
+#include "harness/in_child.h"
 
 namespace velt::ed::test {
 namespace {
@@ -149,39 +149,24 @@ class FailingSave : public ::testing::TestWithParam<Failure> {};
 
 // What the child saw: the error window's text, row 25, and whether it left.
 std::string SaveInChild(const Failure& c, const std::string& path, const Script& keys) {
-  int out[2];
-  if (::pipe(out) != 0) return "no pipe";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(out[0]);
+  return InChild([&]() -> std::string {
     if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-      ::_exit(3);
+      return "cannot leave root's privileges";
     ::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{c.sizeLimit, c.sizeLimit};
-    if (c.sizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(4);
+    if (c.sizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "cannot limit the file size";
     Harness h;
     const bool left = h.RunFile(path, keys);
     std::string seen = left ? "LEFT\n" : "EDITING\n";
     for (const Snapshot& s : h.waits)
       if (s.windows == 1) seen += s.video.RowText(9) + "\n" + s.video.RowText(11) + "\n" + s.video.RowText(12) + "\n";
-    seen += h.Last().video.RowText(kMessageRow) + "\n" + h.Last().video.RowText(kStatusRow) + "\n";
+    seen += h.Last().video.RowText(kKeyRow) + "\n" + h.Last().video.RowText(kStatusRow) + "\n";
     // The programs ed starts later must not inherit an ignored SIGXFSZ.
     struct sigaction after {};
     ::sigaction(SIGXFSZ, nullptr, &after);
     seen += after.sa_handler == SIG_DFL ? "SIGXFSZ at its default" : "SIGXFSZ changed";
-    const bool written = ::write(out[1], seen.data(), seen.size()) == static_cast<ssize_t>(seen.size());
-    ::_exit(written ? 0 : 5);
-  }
-  ::close(out[1]);
-  std::string seen;
-  char chunk[4096];
-  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) seen.append(chunk, static_cast<std::size_t>(n));
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (WIFSIGNALED(status)) return std::string("child ended by signal ") + ::strsignal(WTERMSIG(status));
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed " + std::to_string(status);
-  return seen;
+    return seen;
+  });
 }
 
 TEST_P(FailingSave, OldFileIntactReasonShownEditGoesOn) {
@@ -220,7 +205,7 @@ TEST(Save, AfterAFailedSaveASecondTryCanSucceed) {
   ed.doc.path = path;
   EXPECT_FALSE(ed.Keys(Join({Keys("kept"), kSaveAndLeave, {"x"}})));
   EXPECT_FALSE(ed.editor.Done());
-  EXPECT_EQ(ed.Last().video.RowText(kMessageRow).substr(0, 58),
+  EXPECT_EQ(ed.Last().video.RowText(kKeyRow).substr(0, 58),
             " Not saved: cannot create a file in its folder: No such fi");
   ASSERT_EQ(::mkdir(folder.Path("not yet").c_str(), 0755), 0);
   EXPECT_TRUE(ed.Keys(kSaveAndLeave));

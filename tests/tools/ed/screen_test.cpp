@@ -152,7 +152,7 @@ TEST(Screen, LongLinesScrollSideways) {
 TEST(Screen, KeysLineAndMessagesOnTheLastRow) {
   InMemory ed("a");
   ed.Keys({});
-  const std::string keys = Row(ed.Last().video, kMessageRow);
+  const std::string keys = Row(ed.Last().video, kKeyRow);
   for (const char* named : {"F1 Help", "F3 Save/Quit/Print", "^U Undo", "^R Redo", "^F Find", "^N Next",
                             "^D Duplicate"})
     EXPECT_NE(keys.find(named), std::string::npos) << named << " in: " << keys;

@@ -1,5 +1,5 @@
 // The line model: bytes in, the same bytes out, lines and endings apart.
-#include "ed/text_buffer.h"
+#include "text_buffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The history on its own: the text reads as changed by where the steps
 // stand against the last save, which undone and replaced is out of reach.
-#include "ed/undo_history.h"
+#include "undo_history.h"
 
 #include <gtest/gtest.h>
 

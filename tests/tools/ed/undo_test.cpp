@@ -89,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Undo, AtTheStartThereIsNothingToUndoOrRedo) {
   InMemory ed("abc\n");
   ed.Keys({key::CtrlU});
-  EXPECT_EQ(Row(ed.Last().video, kMessageRow).substr(0, 17), " Nothing to undo ");
-  EXPECT_EQ(ed.Last().video.AttrAt(kMessageRow, 2), kStatusAttr);
+  EXPECT_EQ(Row(ed.Last().video, kKeyRow).substr(0, 17), " Nothing to undo ");
+  EXPECT_EQ(ed.Last().video.AttrAt(kKeyRow, 2), kStatusAttr);
   ed.Keys({key::CtrlR});
-  EXPECT_EQ(Row(ed.Last().video, kMessageRow).substr(0, 17), " Nothing to redo ");
+  EXPECT_EQ(Row(ed.Last().video, kKeyRow).substr(0, 17), " Nothing to redo ");
   EXPECT_NE(Row(ed.Last().video, kStatusRow).find("Unchanged"), std::string::npos);
 }
 

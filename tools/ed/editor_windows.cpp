@@ -1,0 +1,66 @@
+#include "editor_windows.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "common/window_lines.h"
+#include "editor.h"
+
+namespace velt::ed {
+
+namespace {
+
+constexpr std::array<std::string_view, 16> kHelpTexts{
+    "Arrows          move the cursor",
+    "Home, End       start, end of the line",
+    "PgUp, PgDn      one screen up, down",
+    "Ctrl-Home/End   first, last line of the file",
+    "Ins             insert or overwrite; overwrite",
+    "                keeps the record's columns",
+    "Enter           split the line",
+    "Backspace       delete left; at column 1 join",
+    "Del             delete right; at the end join",
+    "Ctrl-Y          delete the whole line",
+    "Ctrl-D          duplicate the line below it",
+    "Ctrl-U, Ctrl-R  undo, redo the last change",
+    "Ctrl-F or F7    find a text, in any case",
+    "Ctrl-N          find the same text again",
+    "F3              menu: E save and exit, Q quit,",
+    "                P print, ESC back to editing",
+};
+constexpr auto kHelpLines = tools::StackedLines(2, 3, kHelpTexts);
+
+constexpr std::array<std::string_view, 4> kMenuTexts{
+    "E    Save and exit",
+    "Q    Quit without saving",
+    "P    Print the file",
+    "ESC  Back to editing",
+};
+constexpr auto kMenuLines = tools::StackedLines(2, 3, kMenuTexts);
+
+constexpr std::array<WindowText, 2> kQuitLines{{
+    {2, 3, "The changes to the text are not saved."},
+    {3, 3, "Leave and lose them?  (Y/N)"},
+}};
+
+constexpr int kFailureRow = 9, kFailureRows = 6, kMaxFailureCols = 76;
+
+}  // namespace
+
+constexpr TextWindow kHelpWindow{4, 14, static_cast<int>(kHelpLines.size()) + 4, 52, kHelpAttr, " Editor Help ",
+                                 kHelpLines, tools::kAnyKeyPrompt};
+constexpr TextWindow kFileMenuWindow{8, 25, 8, 32, kMenuAttr, " File Menu ", kMenuLines, {}};
+constexpr TextWindow kQuitWindow{10, 18, 6, 46, kErrorAttr, " Quit ", kQuitLines, {}};
+
+bool OpenFailureWindow(WindowStack& windows, std::string_view title, const std::string& reason,
+                       std::string_view note, int minCols) {
+  const int cols = std::clamp(static_cast<int>(reason.size()) + 6, minCols, kMaxFailureCols);
+  const std::string shown = reason.substr(0, static_cast<std::size_t>(cols) - 5);
+  const std::array<WindowText, 2> lines{{{2, 3, shown}, {3, 3, note}}};
+  const TextWindow window{kFailureRow, (kScreenCols - cols) / 2 + 1, kFailureRows, cols, kErrorAttr, title,
+                          std::span(lines.data(), note.empty() ? 1 : 2), tools::kAnyKeyPrompt};
+  return OpenTextWindow(windows, window);
+}
+
+}  // namespace velt::ed
