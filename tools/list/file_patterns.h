@@ -7,7 +7,6 @@
 
 namespace velt::list {
 
-bool MatchesPattern(std::string_view pattern, std::string_view name);
 bool IsPattern(std::string_view argument);
 
 // Each argument in turn: a plain name as it stands (whether or not it

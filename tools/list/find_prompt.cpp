@@ -1,9 +1,9 @@
-#include "list/find_prompt.h"
+#include "find_prompt.h"
 
 #include <string_view>
 
-#include "list/screen_layout.h"
 #include "platform/keys.h"
+#include "screen_layout.h"
 
 namespace velt::list {
 
@@ -24,7 +24,7 @@ bool IsTypable(unsigned char ch) { return ch >= 32 || ch == '\t'; }
 
 }  // namespace
 
-std::optional<std::string> AskFindString(ViewerIo& io, const std::string& last) {
+std::optional<std::string> AskFindString(tools::ScreenSession& io, const std::string& last) {
   std::string text = last;
   bool offered = !last.empty();
   for (;;) {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "list/viewer_io.h"
+#include "common/screen_session.h"
 
 namespace velt::list {
 
@@ -11,6 +11,6 @@ inline constexpr std::size_t kMaxFindLength = 60;
 // Asks for a string on the bottom row, offering `last`: Enter takes it, a
 // typed character starts afresh, Backspace takes one back.  Nothing for ESC
 // or an empty string.
-std::optional<std::string> AskFindString(ViewerIo& io, const std::string& last);
+std::optional<std::string> AskFindString(tools::ScreenSession& io, const std::string& last);
 
 }  // namespace velt::list

@@ -1,18 +1,17 @@
-#include "list/help_window.h"
+#include "help_window.h"
 
 #include <array>
 #include <string_view>
 
-#include "list/screen_layout.h"
+#include "common/window_lines.h"
+#include "screen/text_window.h"
+#include "screen_layout.h"
 
 namespace velt::list {
 
 namespace {
 
-constexpr int kRow = 5, kCol = 10, kCols = 62;
-constexpr std::string_view kTitle = " LIST Help ";
-constexpr std::string_view kPrompt = " Press any key to continue. ";
-constexpr std::array<std::string_view, 10> kLines{
+constexpr std::array<std::string_view, 10> kTexts{
     "PgDn         next page; from the last, the next file",
     "PgUp         page before; from the first, the file before",
     "Up, Down     one line up or down",
@@ -24,15 +23,14 @@ constexpr std::array<std::string_view, 10> kLines{
     "F1           this help",
     "X or ESC     leave LIST",
 };
-constexpr int kRows = static_cast<int>(kLines.size()) + 4;
+constexpr auto kLines = tools::StackedLines(2, 3, kTexts);
+constexpr TextWindow kHelpWindow{5, 10, static_cast<int>(kLines.size()) + 4, 62, kHelpAttr, " LIST Help ", kLines,
+                                 tools::kAnyKeyPrompt};
 
 }  // namespace
 
-void ShowHelpWindow(ViewerIo& io) {
-  if (!io.windows.OpenWindow(kRow, kCol, kRows, kCols, kHelpAttr, Border::Single, Shadow::Left, Explode::Yes)) return;
-  io.windows.TitleWindow(TitleAt::TopCentre, kTitle);
-  for (std::size_t i = 0; i < kLines.size(); ++i) io.windows.PrintWindow(static_cast<int>(i) + 2, 3, kLines[i]);
-  io.windows.PrintWindow(kRows - 1, 2, kPrompt);
+void ShowHelpWindow(tools::ScreenSession& io) {
+  if (!OpenTextWindow(io.windows, kHelpWindow)) return;
   io.WaitKey();
   io.windows.RemoveWindow();
 }

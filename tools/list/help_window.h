@@ -1,10 +1,10 @@
 #pragma once
-#include "list/viewer_io.h"
+#include "common/screen_session.h"
 
 namespace velt::list {
 
 // The keys of the viewer in a framed window with a shadow; any key closes
 // it and the screen is as it was.
-void ShowHelpWindow(ViewerIo& io);
+void ShowHelpWindow(tools::ScreenSession& io);
 
 }  // namespace velt::list

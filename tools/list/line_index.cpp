@@ -1,4 +1,4 @@
-#include "list/line_index.h"
+#include "line_index.h"
 
 #include <algorithm>
 #include <cstring>

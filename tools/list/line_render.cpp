@@ -1,4 +1,4 @@
-#include "list/line_render.h"
+#include "line_render.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "list/mapped_file.h"
+#include "mapped_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-#include "list/vanished_pages.h"
+#include "vanished_pages.h"
 
 namespace velt::list {
 

@@ -2,14 +2,15 @@
 // Where the viewer draws on the 80 x 25 screen, and in which colours.
 #include <cstddef>
 
+#include "common/screen_layout.h"
 #include "screen/cell.h"
 
 namespace velt::list {
 
-inline constexpr int kStatusRow = 1;
-inline constexpr int kFirstTextRow = 2;
-inline constexpr int kTextRows = 23;
-inline constexpr int kKeyRow = 25;
+using tools::kFirstTextRow;
+using tools::kKeyRow;
+using tools::kStatusRow;
+using tools::kTextRows;
 inline constexpr std::size_t kSideStep = 8;  // columns per Left or Right
 
 inline constexpr int kStatusAttr = MakeAttr(15, 1);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "list/line_index.h"
-#include "list/mapped_file.h"
+#include "line_index.h"
+#include "mapped_file.h"
 
 namespace velt::list {
 

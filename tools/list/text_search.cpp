@@ -1,28 +1,16 @@
-#include "list/text_search.h"
+#include "text_search.h"
 
 #include <array>
 #include <string>
+
+#include "common/cp437_case.h"
 
 namespace velt::list {
 
 namespace {
 
-// Lower- and upper-case pairs of CP437: c-cedilla, u-umlaut, e-acute,
-// a-umlaut, a-ring, ae, o-umlaut, n-tilde.
-constexpr std::array<std::array<unsigned char, 2>, 8> kAccentedPairs{{
-    {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
-    {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},
-}};
-
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
-  std::array<unsigned char, 256> table{};
-  for (int i = 0; i < 256; ++i) table[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i);
-  for (int c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 'a' + 'A');
-  for (const auto& pair : kAccentedPairs) table[pair[0]] = pair[1];
-  return table;
-}
-
-constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
+// The fold of code page 437, as the editor's find has it.
+constexpr const std::array<unsigned char, 256>& kFold = tools::kCp437Upper;
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "list/vanished_pages.h"
+#include "vanished_pages.h"
 
 #include <signal.h>
 #include <sys/mman.h>

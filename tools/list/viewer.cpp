@@ -1,13 +1,13 @@
-#include "list/viewer.h"
+#include "viewer.h"
 
 #include <utility>
 
-#include "list/find_prompt.h"
-#include "list/help_window.h"
-#include "list/line_render.h"
-#include "list/screen_layout.h"
-#include "list/text_search.h"
+#include "find_prompt.h"
+#include "help_window.h"
+#include "line_render.h"
 #include "platform/keys.h"
+#include "screen_layout.h"
+#include "text_search.h"
 
 namespace velt::list {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kPage = kTextRows;
 }  // namespace
 
-Viewer::Viewer(ViewerIo io, std::vector<std::string> files, std::string asked)
+Viewer::Viewer(tools::ScreenSession io, std::vector<std::string> files, std::string asked)
     : io_(io), files_(std::move(files)), asked_(std::move(asked)) {}
 
 int Viewer::Run() {

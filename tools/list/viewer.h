@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "list/shown_file.h"
-#include "list/viewer_io.h"
+#include "common/screen_session.h"
+#include "shown_file.h"
 
 namespace velt::list {
 
@@ -16,7 +16,7 @@ class Viewer {
  public:
   // `files` as ExpandArguments gave them; `asked` is what the user typed,
   // for the screen that says no file matched.
-  Viewer(ViewerIo io, std::vector<std::string> files, std::string asked);
+  Viewer(tools::ScreenSession io, std::vector<std::string> files, std::string asked);
 
   // Until X or ESC; 0, or 1 when there was no file to show.
   int Run();
@@ -58,7 +58,7 @@ class Viewer {
   void ShowNoFile();
   bool AnyShownLineGoesOn();
 
-  ViewerIo io_;
+  tools::ScreenSession io_;
   std::vector<std::string> files_;
   std::string asked_;
   std::size_t fileNo_ = 0;

@@ -2,9 +2,10 @@
 #include <array>
 #include <string_view>
 
-#include "list/line_render.h"
-#include "list/screen_layout.h"
-#include "list/viewer.h"
+#include "common/status_line.h"
+#include "line_render.h"
+#include "screen_layout.h"
+#include "viewer.h"
 
 namespace velt::list {
 
@@ -29,13 +30,6 @@ constexpr std::array<KeyHint, 7> kHints{{
 std::string Clip(std::string text) {
   if (text.size() > static_cast<std::size_t>(kScreenCols)) text.resize(kScreenCols);
   return text;
-}
-
-// A long name keeps its end, where the family's names differ.
-std::string FitName(const std::string& name, std::size_t room) {
-  if (name.size() <= room) return name;
-  if (room <= 3) return name.substr(name.size() - room);
-  return "..." + name.substr(name.size() - (room - 3));
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ void Viewer::DrawStatus() {
   const std::size_t room = kScreenCols > static_cast<int>(where.size()) + 4 ? kScreenCols - where.size() - 4 : 0;
   Video& video = io_.video;
   video.QFILL(kStatusRow, 1, 1, kScreenCols, ' ', kStatusAttr);
-  video.QPRINT(kStatusRow, 2, FitName(files_[fileNo_], room), kStatusAttr);
+  video.QPRINT(kStatusRow, 2, tools::FitName(files_[fileNo_], room), kStatusAttr);
   video.QPRINT(kStatusRow, kScreenCols - static_cast<int>(where.size()) + 1, Clip(where), kStatusAttr);
 }
 

@@ -1,4 +1,4 @@
-#include "list/file_patterns.h"
+#include "file_patterns.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,29 +9,6 @@
 
 namespace velt::list::test {
 namespace {
-
-struct PatternCase {
-  const char* pattern;
-  const char* name;
-  bool matches;
-};
-
-TEST(MatchesPattern, DosWildcards) {
-  const PatternCase cases[] = {
-      {"WIRDAT*", "WIRDAT", true},       {"WIRDAT*", "WIRDAT-U", true},
-      {"WIRDAT*", "WIRDAT.BAK", true},   {"WIRDAT*", "wirdat-u", false},  // case as written
-      {"WIRDAT*", "XWIRDAT", false},     {"WIRDAT-?", "WIRDAT-N", true},
-      {"WIRDAT-?", "WIRDAT-", false},    {"WIRDAT-?", "WIRDAT-NN", false},
-      {"*", "anything", true},           {"*-U", "WIRDAT-U", true},
-      {"*-U", "WIRDAT-UX", false},       {"W*T*U", "WIRDAT-U", true},
-      {"W*T*U", "WIRDAT-N", false},      {"a*b*c", "aXbYbZc", true},
-      {"a*b*c", "aXbYbZ", false},        {"**", "", true},
-      {"?", "", false},                  {"*", "*x", true},
-      {"plain", "plain", true},          {"plain", "plainer", false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(MatchesPattern(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
-}
 
 class ExpandArgumentsTest : public ::testing::Test {
  protected:

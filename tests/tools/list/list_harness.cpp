@@ -1,10 +1,5 @@
 #include "list_harness.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstring>
-
 namespace velt::list::test {
 
 ListRun::ListRun() {
@@ -14,7 +9,7 @@ ListRun::ListRun() {
 std::optional<int> ListRun::Run(const std::vector<std::string>& files, const std::vector<std::string>& script,
                                 const std::string& asked) {
   keyboard.keys.assign(script.begin(), script.end());
-  viewer.emplace(ViewerIo{video, windows, keyboard, speaker}, files, asked);
+  viewer.emplace(tools::ScreenSession{video, windows, keyboard, speaker}, files, asked);
   try {
     return viewer->Run();
   } catch (const ScriptEnded&) {
@@ -26,30 +21,6 @@ std::string ListRun::Trimmed(int row) const {
   std::string text = Row(row);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
-}
-
-std::string InChild(const std::function<std::string()>& body) {
-  int out[2];
-  if (::pipe(out) != 0) return "no pipe";
-  const pid_t pid = ::fork();
-  if (pid < 0) return "no child";
-  if (pid == 0) {
-    ::close(out[0]);
-    const std::string said = body();
-    const bool written = ::write(out[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
-    ::_exit(written ? 0 : 1);
-  }
-  ::close(out[1]);
-  std::string said;
-  char chunk[4096];
-  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) said.append(chunk, static_cast<std::size_t>(n));
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (WIFSIGNALED(status)) return std::string("ended by signal ") + ::strsignal(WTERMSIG(status));
-  if (!WIFEXITED(status)) return "child failed";
-  if (WEXITSTATUS(status) != 0) return "exited with " + std::to_string(WEXITSTATUS(status));
-  return said;
 }
 
 std::string NumberedLines(const std::string& prefix, int n) {

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "harness/in_child.h"
 #include "harness/scripted_keys.h"
 #include "harness/temp_folder.h"
-#include "list/viewer.h"
 #include "screen/video.h"
 #include "screen/window_stack.h"
+#include "viewer.h"
 
 namespace velt::list::test {
 
@@ -37,11 +38,6 @@ class ListRun {
   // Row text with trailing blanks cut.
   std::string Trimmed(int row) const;
 };
-
-// Runs `body` in a child process, so that a crash fails one test rather
-// than ending them all: what the body returned, or how the child ended
-// ("ended by signal Bus error", "exited with 1").
-std::string InChild(const std::function<std::string()>& body);
 
 // `n` lines "<prefix> line k" for k = 1..n, each ended with LF.
 std::string NumberedLines(const std::string& prefix, int n);

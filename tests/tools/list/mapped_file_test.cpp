@@ -1,4 +1,4 @@
-#include "list/mapped_file.h"
+#include "mapped_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

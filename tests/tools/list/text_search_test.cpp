@@ -1,4 +1,4 @@
-#include "list/text_search.h"
+#include "text_search.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include <ostream>
 
-#include "list/screen_layout.h"
 #include "list_harness.h"
+#include "screen_layout.h"
 
 namespace velt::list::test {
 namespace {

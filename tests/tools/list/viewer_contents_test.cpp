@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "list/screen_layout.h"
 #include "list_harness.h"
+#include "screen_layout.h"
 
 namespace velt::list::test {
 namespace {

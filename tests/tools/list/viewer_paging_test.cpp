@@ -1,8 +1,8 @@
 // Whole runs of the viewer: paging, lines, sideways, leaving, unused keys.
 #include <gtest/gtest.h>
 
-#include "list/screen_layout.h"
 #include "list_harness.h"
+#include "screen_layout.h"
 
 namespace velt::list::test {
 namespace {
