@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "menu/context.h"
+#include "records/record_layout.h"
 
 namespace velt {
 
@@ -13,6 +14,7 @@ struct FamilyMember {
   std::string_view choiceItem;  // the choice-bar item, 9 characters
   std::string_view file;
   std::string_view keySwitch;   // handed to SORTF unchanged
+  RecordField field;            // the record field the switch sorts on
   std::string_view orderText;   // second line of the member confirmation window
   std::string_view listLine;    // line of the sorted-file list
   int confirmWidth;             // width of the member confirmation window
@@ -21,17 +23,26 @@ struct FamilyMember {
 inline constexpr int kFamilySize = 5;
 
 inline constexpr std::array<FamilyMember, kFamilySize> kFamily{{
-    {'U', " User    ", "WIRDAT-U", "/+1,24",
+    {'U', " User    ", "WIRDAT-U", "/+1,24", kUserField,
      "The file will be in ascending order of USER's names.", "User Names  =  WIRDAT-U", 59},
-    {'N', " Net     ", "WIRDAT-N", "/+26,36",
+    {'N', " Net     ", "WIRDAT-N", "/+26,36", kNetworkField,
      "The file will be in ascending alpha order of NET names.", "NETworks    =  WIRDAT-N", 60},
-    {'D', " Dept    ", "WIRDAT-D", "/+68,78",
+    {'D', " Dept    ", "WIRDAT-D", "/+68,78", kDepartmentField,
      "The file will be in ascending alpha order of DEPT names.", "Departments =  WIRDAT-D", 61},
-    {'C', " Cable   ", "WIRDAT-C", "/+50,53",
+    {'C', " Cable   ", "WIRDAT-C", "/+50,53", kCableField,
      "The file will be in ascending order of CABLE numbers.", "Cables      =  WIRDAT-C", 59},
-    {'P', " Port    ", "WIRDAT-P", "/+56,58",
+    {'P', " Port    ", "WIRDAT-P", "/+56,58", kPortField,
      "The file will be in ascending order of PORT numbers.", "Ports       =  WIRDAT-P", 59},
 }};
+
+// Each switch sorts on exactly its field's columns, so that the layout and
+// the sorted files cannot drift apart.
+constexpr bool SwitchesNameTheirFields() {
+  for (const FamilyMember& m : kFamily)
+    if (!SwitchNamesField(m.keySwitch, m.field)) return false;
+  return true;
+}
+static_assert(SwitchesNameTheirFields(), "a sort switch does not name its record field's columns");
 
 // Member 1..5 of the family.
 inline const FamilyMember& Member(int m) { return kFamily[static_cast<std::size_t>(m - 1)]; }
