@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/full_screen_terminal.h"
 #include "platform/terminal_console.h"
 
 namespace velt {
@@ -10,6 +11,8 @@ namespace velt {
 Result<std::unique_ptr<Console>> Console::Open() {
   auto tty = Tty::Open();
   if (!tty.ok()) return tty.status();
+  const Status shown = CheckFullScreen([](const char* name) { return std::getenv(name); });
+  if (!shown.ok()) return shown;
   auto relay = SignalRelay::Install(tty.value()->fd(), tty.value()->original());
   if (!relay.ok()) return relay.status();
   const TerminalTraits traits = DetectTraits([](const char* name) { return std::getenv(name); });

@@ -22,7 +22,8 @@ struct CommandProcessorError : std::runtime_error {
 class Console {
  public:
   // Takes over the terminal (raw mode, autowrap off, signal handling).
-  // Fails when there is no terminal; then nothing has been written to it.
+  // Fails when there is no terminal, or one that cannot show a full screen;
+  // then nothing has been written to it.
   static Result<std::unique_ptr<Console>> Open();
   virtual ~Console() = default;
 

@@ -1,13 +1,33 @@
 // VELT: keeps the master file WIRDAT and its five sorted copies through
-// menus of framed windows.  Takes no arguments.
+// menus of framed windows.  Takes no operands.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "menu/context.h"
+#include "platform/command_options.h"
 #include "platform/console.h"
 #include "shell/trampoline.h"
 
-int main() {
+namespace {
+
+constexpr velt::CommandDescription kVelt{
+    .name = "velt",
+    .usage = "",
+    .about = "Keeps a master file of network-user records, WIRDAT, and its five sorted\n"
+             "copies, WIRDAT-U, WIRDAT-N, WIRDAT-D, WIRDAT-C and WIRDAT-P, all in the\n"
+             "folder it is started in, through menus on an 80 x 25 colour screen.\n"
+             "\n"
+             "Keys: the arrows move, Enter starts the highlighted item (or type its\n"
+             "capital letter), ESC backs out, F1 is help, Q or F10 quits.\n"
+             "\n"
+             "Each file operation is a command line run as $COMSPEC /C LINE; when\n"
+             "COMSPEC is unset or empty, by vcmd, one of VELT's programs (vcmd, sortf,\n"
+             "s, list, ed, sample), which live in ../libexec/velt beside the folder of\n"
+             "velt.\n",
+};
+
+int RunOnTheConsole(const std::vector<std::string>&) {
   auto opened = velt::Console::Open();
   if (!opened.ok()) {
     std::fprintf(stderr, "velt: %s\n", velt::OpenFailureText(opened.status()).c_str());
@@ -27,3 +47,7 @@ int main() {
   console->Restore();
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return velt::RunCommand(kVelt, argc, argv, RunOnTheConsole); }

@@ -17,12 +17,14 @@
 
 #include "harness/child_process.h"
 #include "harness/temp_folder.h"
+#include "harness/pty.h"
 
 namespace velt::vcmd {
 namespace {
 
 using testing::ChildOptions;
 using testing::ChildResult;
+using testing::Pty;
 using testing::run_child;
 using test::TempFolder;
 using testing::write_script;
@@ -166,41 +168,6 @@ TEST_F(VcmdProgram, PrintWithoutATerminalDoesNotWait) {
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("PRINT: cannot print WIRDAT-X: File not found"), std::string::npos) << result.err;
 }
-
-// A pseudo-terminal as the child's controlling terminal.
-class Pty {
- public:
-  Pty() {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
-    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
-  }
-  ~Pty() {
-    if (slave_ >= 0) ::close(slave_);
-    if (master_ >= 0) ::close(master_);
-  }
-  bool ok() const { return master_ >= 0 && slave_ >= 0; }
-  int master() const { return master_; }
-  int slave() const { return slave_; }
-
-  // What the child has written to the terminal, waiting up to `ms` for `text`.
-  std::string read_until(const std::string& text, int ms) {
-    std::string seen;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (seen.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-      pollfd fd{master_, POLLIN, 0};
-      if (::poll(&fd, 1, 50) <= 0) continue;
-      char block[256];
-      const ssize_t got = ::read(master_, block, sizeof block);
-      if (got > 0) seen.append(block, static_cast<std::size_t>(got));
-    }
-    return seen;
-  }
-
- private:
-  int master_ = -1;
-  int slave_ = -1;
-};
 
 TEST_F(VcmdProgram, PrintThatFailsWaitsForAKeyOnTheTerminalAndRestoresIt) {
   Pty pty;

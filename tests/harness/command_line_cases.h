@@ -1,0 +1,29 @@
+// A program's answers to the forms of its command line, checked the same
+// way for every program: the exit status, the stream the answer is on (the
+// other stays empty), how it starts, and its shape: a complaint is one line
+// naming the program, a wrong use adds the line that points to --help.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "harness/child_process.h"
+
+namespace velt::testing {
+
+struct CommandLineCase {
+  std::vector<std::string> args;  // the words after the program's name
+  int status;
+  std::string starts;  // the start of stdout when status is 0, of stderr otherwise
+};
+
+// What is wrong with `result` as `name`'s answer to `expected`; empty when
+// nothing is.
+std::string check_answer(const std::string& name, const CommandLineCase& expected, const ChildResult& result);
+
+// check_answer for each case, `binary` run without a terminal; the words of
+// a failing case lead its text.
+std::vector<std::string> check_answers(const std::string& binary, const std::string& name,
+                                       const std::vector<CommandLineCase>& cases, const ChildOptions& options = {});
+
+}  // namespace velt::testing

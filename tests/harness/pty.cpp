@@ -1,0 +1,56 @@
+#include "harness/pty.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace velt::testing {
+
+Pty::Pty() {
+  master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+  slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+}
+
+Pty::~Pty() {
+  if (slave_ >= 0) ::close(slave_);
+  if (master_ >= 0) ::close(master_);
+}
+
+bool Pty::set_size(int cols, int rows) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(cols);
+  size.ws_row = static_cast<unsigned short>(rows);
+  return ::ioctl(master_, TIOCSWINSZ, &size) == 0;
+}
+
+std::string Pty::read_until(const std::string& text, int ms) {
+  std::string seen;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (seen.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    pollfd fd{master_, POLLIN, 0};
+    if (::poll(&fd, 1, 50) <= 0) continue;
+    char block[256];
+    const ssize_t got = ::read(master_, block, sizeof block);
+    if (got > 0) seen.append(block, static_cast<std::size_t>(got));
+  }
+  return seen;
+}
+
+std::string Pty::read_written() {
+  std::string seen;
+  for (;;) {
+    pollfd fd{master_, POLLIN, 0};
+    if (::poll(&fd, 1, 0) <= 0) return seen;
+    char block[256];
+    const ssize_t got = ::read(master_, block, sizeof block);
+    if (got <= 0) return seen;
+    seen.append(block, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace velt::testing

@@ -1,0 +1,32 @@
+// A pseudo-terminal to be a child's controlling terminal (ChildOptions::
+// terminal), and what the child writes to it.
+#pragma once
+
+#include <string>
+
+namespace velt::testing {
+
+class Pty {
+ public:
+  Pty();
+  ~Pty();
+  Pty(const Pty&) = delete;
+  Pty& operator=(const Pty&) = delete;
+
+  bool ok() const { return master_ >= 0 && slave_ >= 0; }
+  int master() const { return master_; }
+  int slave() const { return slave_; }
+
+  // The size the terminal says it has (a new one says 0 x 0).
+  bool set_size(int cols, int rows);
+  // What the child has written to the terminal, waiting up to `ms` for `text`.
+  std::string read_until(const std::string& text, int ms);
+  // Everything written to the terminal so far, without waiting.
+  std::string read_written();
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+};
+
+}  // namespace velt::testing

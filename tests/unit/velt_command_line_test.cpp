@@ -1,0 +1,109 @@
+// The real velt's command line: the usual options are answered and every
+// other word refused before the terminal is looked at, and a terminal that
+// cannot show a full screen is refused without one byte written to it.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "harness/child_process.h"
+#include "harness/temp_folder.h"
+#include "harness/command_line_cases.h"
+#include "harness/pty.h"
+
+namespace velt {
+namespace {
+
+using testing::ChildOptions;
+using testing::ChildResult;
+using testing::CommandLineCase;
+using testing::Pty;
+using testing::run_child;
+using test::TempFolder;
+
+// Without a terminal velt ends with 1: a status 2 or 0 shows that the
+// command line was answered before the terminal was tried.
+TEST(VeltCommandLine, AnswersTheUsualOptionsAndRefusesEveryOperand) {
+  const std::vector<CommandLineCase> cases = {
+      {{"--help"}, 0, "Usage: velt\n"},
+      {{"-h"}, 0, "Usage: velt\n"},
+      {{"WIRDAT", "--help"}, 0, "Usage: velt\n"},
+      {{"--version"}, 0, std::string("velt (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--bogus"}, 2, "velt: unknown option '--bogus'\n"},
+      {{"-x"}, 2, "velt: unknown option '-x'\n"},
+      {{"--help=all"}, 2, "velt: unknown option '--help=all'\n"},
+      {{"--bogus", "--help"}, 2, "velt: unknown option '--bogus'\n"},
+      {{"WIRDAT"}, 2, "velt: extra operand 'WIRDAT'\n"},
+      {{"/C", "DIR"}, 2, "velt: extra operand '/C'\n"},
+      {{"--", "-x"}, 2, "velt: extra operand '-x'\n"},
+      {{"--", "--help"}, 2, "velt: extra operand '--help'\n"},
+      {{""}, 2, "velt: empty argument\n"},
+      {{}, 1, "velt: no terminal"},
+      {{"--"}, 1, "velt: no terminal"},
+  };
+  EXPECT_EQ(testing::check_answers(VELT_BINARY, "velt", cases), std::vector<std::string>{});
+}
+
+TEST(VeltCommandLine, TheHelpSaysWhereItWorksWithWhatKeysAndProgramsAndIsOneLineAVersion) {
+  const ChildResult help = run_child({VELT_BINARY, "--help"});
+  ASSERT_EQ(help.status, 0) << help.err;
+  for (const char* said : {"folder it is started in", "WIRDAT-U", "WIRDAT-N", "WIRDAT-D", "WIRDAT-C", "WIRDAT-P",
+                           "arrows", "Enter", "ESC", "F1", "Q or F10", "COMSPEC", "vcmd", "../libexec/velt"}) {
+    EXPECT_NE(help.out.find(said), std::string::npos) << said << " is not in:\n" << help.out;
+  }
+  EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+}
+
+// TERM as the child sees it, and whatever else the case needs.
+ChildResult RunOnATerminal(Pty& pty, std::vector<std::string> env) {
+  ChildOptions options;
+  options.terminal = pty.slave();
+  options.env = std::move(env);
+  return run_child({VELT_BINARY}, options);
+}
+
+TEST(VeltCommandLine, ATerminalThatCannotShowAFullScreenIsRefusedUntouched) {
+  // A glass teletype's entry: no cursor addressing among its strings.
+  TempFolder terminfo;
+  std::filesystem::create_directories(terminfo.Path("g"));
+  std::string entry("\x1a\x01\x06\x00\x00\x00\x00\x00\x01\x00\x01\x00", 12);
+  entry += std::string("glass", 6) + std::string("\xff\xff", 2) + std::string(1, '\0');
+  std::ofstream(terminfo.Path("g/glass"), std::ios::binary) << entry;
+  for (const std::string term : {"dumb", "glass"}) {
+    Pty pty;
+    ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+    const ChildResult result = RunOnATerminal(pty, {"TERM=" + term, "TERMINFO=" + terminfo.path()});
+    EXPECT_EQ(result.status, 1) << term << ": " << result.err;
+    EXPECT_EQ(result.err, "velt: this terminal (TERM=" + term + ") cannot show a full screen\n");
+    EXPECT_EQ(result.out, "") << term;
+    EXPECT_EQ(pty.read_written(), "") << term << ": written to the terminal";
+  }
+}
+
+TEST(VeltCommandLine, ATerminalNoEntryDescribesGoesOnAsAnsi) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+  ASSERT_TRUE(pty.set_size(80, 25));
+  TempFolder work;
+  std::promise<pid_t> pid;
+  ChildOptions options;
+  options.folder = work.path();
+  options.terminal = pty.slave();
+  options.env = {"TERM=velt-no-such-terminal", "LANG=C.UTF-8"};
+  options.started = [&](pid_t child) { pid.set_value(child); };
+  auto running = std::async(std::launch::async, [&] { return run_child({VELT_BINARY}, options); });
+  const pid_t child = pid.get_future().get();
+  const std::string drawn = pty.read_until("HELP", 10000);
+  ::kill(child, SIGTERM);
+  const ChildResult result = running.get();
+  EXPECT_NE(drawn.find("\x1b["), std::string::npos) << "nothing drawn: " << result.err;
+  EXPECT_NE(drawn.find("HELP"), std::string::npos) << result.err;
+  EXPECT_EQ(result.signal, SIGTERM) << result.err;
+}
+
+}  // namespace
+}  // namespace velt
