@@ -1,7 +1,7 @@
 # The package that `make package` makes from the shipped build holds
 # exactly VELT's programs, its manual pages and the README under /usr,
 # depends on the libraries its binaries use, and works from where it lands:
-# velt starts and vcmd finds the sortf beside it.
+# velt answers --version and vcmd finds the sortf beside it.
 #
 # cpack runs with the build's own CPackConfig.cmake but writes the package
 # and its staging files into the scratch folder.
@@ -12,7 +12,7 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/velt-package.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file setsid; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/ensure-deps.sh test installs it)"
 done
 [ -f "$VELT_BUILD/CPackConfig.cmake" ] || fail "$VELT_BUILD has no CPackConfig.cmake: run make build"
@@ -59,15 +59,10 @@ for program in bin/velt libexec/velt/{ed,list,s,sample,sortf,vcmd}; do
   [ -x "$root/usr/$program" ] || fail "usr/$program is not executable"
 done
 
-# velt runs from the unpacked root.  Without a terminal (a new session has
-# none) it says so in one line and exits 1: that shows it starts at all.
-# When velt answers --version, check that instead:
-#   out=$("$root/usr/bin/velt" --version) || fail "velt --version failed"
-#   case "$out" in *"$VELT_VERSION"*) ;; *) fail "velt --version says '$out'" ;; esac
-setsid -w "$root/usr/bin/velt" < /dev/null > "$scratch/velt.out" 2> "$scratch/velt.err"
-status=$?
-[ "$status" -eq 1 ] || fail "velt without a terminal ended with status $status: $(cat "$scratch/velt.err")"
-grep -q '^velt: .*terminal' "$scratch/velt.err" || fail "velt's message is '$(cat "$scratch/velt.err")'"
+# velt runs from the unpacked root and names the package's version.
+out=$("$root/usr/bin/velt" --version 2> "$scratch/velt.err") \
+  || fail "velt --version failed: $(cat "$scratch/velt.err")"
+[ "$out" = "velt (VELT) $VELT_VERSION" ] || fail "velt --version says '$out'"
 
 # A sort through the unpacked vcmd, which finds the unpacked sortf beside
 # it: PATH holds no other.  Case is folded and equal keys keep their order.
