@@ -29,7 +29,7 @@ int Viewer::Run() {
     const std::string key = io_.WaitKey();
     message_.clear();
     FollowChanges();  // the key acts on the file as it is now
-    if (!HandleKey(key)) return 0;
+    if (!HandleKey(key)) return unreadable_ ? 1 : 0;
   }
 }
 
@@ -47,6 +47,7 @@ bool Viewer::FollowChanges() {
 void Viewer::Enter(std::size_t fileNo, Place place) {
   fileNo_ = fileNo;
   shown_ = std::make_unique<ShownFile>(files_[fileNo]);
+  unreadable_ = unreadable_ || !shown_->ok();
   top_ = 0;
   left_ = 0;
   match_.reset();

@@ -18,7 +18,8 @@ class Viewer {
   // for the screen that says no file matched.
   Viewer(tools::ScreenSession io, std::vector<std::string> files, std::string asked);
 
-  // Until X or ESC; 0, or 1 when there was no file to show.
+  // Until X or ESC; 0, or 1 when there was no file to show or a file it
+  // came to could not be read (its page said why).
   int Run();
 
   // Where the view stands, for tests.
@@ -68,6 +69,7 @@ class Viewer {
   std::optional<Match> match_;
   std::string lastFind_;
   std::string message_;
+  bool unreadable_ = false;  // a file came up that could not be read
 };
 
 }  // namespace velt::list

@@ -80,6 +80,29 @@ TEST_F(ViewerContents, FileThatCannotBeReadShowsTheReasonAndTheOthersStayViewabl
   EXPECT_NE(w.at(13).RowText(kStatusRow).find("file 1 of 4"), std::string::npos);
 }
 
+// The status says whether every file list came to could be shown; a file
+// never paged to is not looked at.
+TEST_F(ViewerContents, LeavesWith1WhenAFileItCameToCouldNotBeRead) {
+  const std::string good = folder.Write("good", "one\n");
+  const std::string other = folder.Write("other", "two\n");
+  const std::string missing = folder.Path("missing");
+  const struct {
+    std::vector<std::string> files;
+    std::vector<std::string> keys;
+    int status;
+  } cases[] = {
+      {{good, other}, {key::PgDn, "x"}, 0},
+      {{missing}, {"x"}, 1},
+      {{good, missing, other}, {key::PgDn, key::PgDn, key::PgUp, key::PgUp, key::Esc}, 1},
+      {{good, folder.path()}, {key::PgDn, key::PgUp, "X"}, 1},
+      {{good, missing}, {"X"}, 0},
+  };
+  for (const auto& c : cases) {
+    ListRun r;
+    EXPECT_EQ(r.Run(c.files, c.keys), c.status) << testing::PrintToString(c.files);
+  }
+}
+
 TEST_F(ViewerContents, NoFileToShowSaysSoAndLeavesOnAKey) {
   EXPECT_EQ(run.Run({}, {"q", "never read"}, "WIRDAT*"), 1);
   ASSERT_EQ(run.waits.size(), 1u);
