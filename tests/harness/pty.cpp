@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <utility>
 
 namespace velt::testing {
 
@@ -51,6 +52,15 @@ std::string Pty::read_written() {
     if (got <= 0) return seen;
     seen.append(block, static_cast<std::size_t>(got));
   }
+}
+
+ChildResult run_on(Pty& pty, const std::vector<std::string>& argv, std::vector<std::string> env,
+                   const std::string& folder) {
+  ChildOptions options;
+  options.folder = folder;
+  options.terminal = pty.slave();
+  options.env = std::move(env);
+  return run_child(argv, options);
 }
 
 }  // namespace velt::testing

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "harness/child_process.h"
 
 namespace velt::testing {
 
@@ -28,5 +31,10 @@ class Pty {
   int master_ = -1;
   int slave_ = -1;
 };
+
+// Runs `argv` with `pty` as its controlling terminal, in `folder` (the
+// test's when empty), with `env` over the test's environment.
+ChildResult run_on(Pty& pty, const std::vector<std::string>& argv, std::vector<std::string> env,
+                   const std::string& folder = "");
 
 }  // namespace velt::testing

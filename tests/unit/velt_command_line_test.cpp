@@ -58,14 +58,6 @@ TEST(VeltCommandLine, TheHelpSaysWhereItWorksWithWhatKeysAndProgramsAndIsOneLine
   EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
 }
 
-// TERM as the child sees it, and whatever else the case needs.
-ChildResult RunOnATerminal(Pty& pty, std::vector<std::string> env) {
-  ChildOptions options;
-  options.terminal = pty.slave();
-  options.env = std::move(env);
-  return run_child({VELT_BINARY}, options);
-}
-
 TEST(VeltCommandLine, ATerminalThatCannotShowAFullScreenIsRefusedUntouched) {
   // A glass teletype's entry: no cursor addressing among its strings.
   TempFolder terminfo;
@@ -76,7 +68,7 @@ TEST(VeltCommandLine, ATerminalThatCannotShowAFullScreenIsRefusedUntouched) {
   for (const std::string term : {"dumb", "glass"}) {
     Pty pty;
     ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
-    const ChildResult result = RunOnATerminal(pty, {"TERM=" + term, "TERMINFO=" + terminfo.path()});
+    const ChildResult result = testing::run_on(pty, {VELT_BINARY}, {"TERM=" + term, "TERMINFO=" + terminfo.path()});
     EXPECT_EQ(result.status, 1) << term << ": " << result.err;
     EXPECT_EQ(result.err, "velt: this terminal (TERM=" + term + ") cannot show a full screen\n");
     EXPECT_EQ(result.out, "") << term;

@@ -1,16 +1,11 @@
 #include "common/program_entry.h"
 
-#include <cstdio>
-
 namespace velt::tools {
 
-int RunProgram(const Program&, int argc, char** argv, const std::function<int(const Arguments&)>& body) {
-  return body(Arguments(argv + 1, argv + argc));
+int RunProgram(const Program& program, int argc, char** argv, const std::function<int(const Arguments&)>& body) {
+  return RunCommand(program, argc, argv, body);
 }
 
-int WrongUse(const Program& program) {
-  std::fprintf(stderr, "usage: %.*s\n", static_cast<int>(program.usage.size()), program.usage.data());
-  return 2;
-}
+int WrongUse(const Program& program, std::string_view complaint) { return RefuseCommandLine(program, complaint); }
 
 }  // namespace velt::tools

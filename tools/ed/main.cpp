@@ -8,7 +8,19 @@
 
 namespace {
 
-constexpr velt::tools::Program kEd{"ed", "ed FILE"};
+constexpr velt::tools::Program kEd{
+    .name = "ed",
+    .usage = "[--] FILE",
+    .about = "Edits one text file on a full screen; a FILE that does not exist is a new\n"
+             "file, written on the first save.  Saving replaces the file whole, with\n"
+             "its line endings kept.\n"
+             "\n"
+             "Keys: F1 shows them all; F3 opens the file menu: E saves and leaves, Q\n"
+             "leaves without saving, P prints; Ctrl-U undoes and Ctrl-R redoes; Ctrl-F\n"
+             "or F7 finds and Ctrl-N finds the next; Ins switches insert and overwrite.\n",
+    .min_operands = 1,
+    .max_operands = 1,
+};
 
 std::string EnvOr(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
@@ -24,7 +36,6 @@ velt::tools::ScreenOutcome Edit(velt::tools::ScreenSession& screen, const std::s
 }
 
 int Run(const velt::tools::Arguments& args) {
-  if (args.size() != 1) return velt::tools::WrongUse(kEd);
   return velt::tools::RunFullScreen(kEd, [&](velt::tools::ScreenSession& screen) { return Edit(screen, args[0]); });
 }
 

@@ -10,7 +10,19 @@
 
 namespace {
 
-constexpr velt::tools::Program kList{"list", "list FILE|PATTERN..."};
+constexpr velt::tools::Program kList{
+    .name = "list",
+    .usage = "[--] FILE|PATTERN...",
+    .about = "Shows text files one after another on a full screen.  A PATTERN, with *\n"
+             "or ? in its last part, stands for the files of its folder that it matches,\n"
+             "in name order.\n"
+             "\n"
+             "Keys: PgDn and PgUp page, on into the next or the previous file; the\n"
+             "arrows scroll; Home and End go to the first and the last page; F finds a\n"
+             "string; F1 shows the keys; X or ESC leaves.\n",
+    .min_operands = 1,
+    .max_operands = velt::kAnyNumber,
+};
 
 std::string Joined(const std::vector<std::string>& words) {
   std::string line;
@@ -19,7 +31,6 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 int Run(const velt::tools::Arguments& args) {
-  if (args.empty()) return velt::tools::WrongUse(kList);
   return velt::tools::RunFullScreen(kList, [&](velt::tools::ScreenSession& screen) {
     velt::list::Viewer viewer(screen, velt::list::ExpandArguments(args), Joined(args));
     return velt::tools::ScreenOutcome{viewer.Run()};

@@ -1,16 +1,26 @@
 // s: sorts the folder for the DIR that follows. This system keeps no order
 // of entries of its own and DIR lists them by name, so there is nothing to do.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "common/program_entry.h"
 
 namespace {
 
-constexpr velt::tools::Program kS{"s", "s"};
+constexpr velt::tools::Program kS{
+    .name = "s",
+    .usage = "",
+    .about = "Sorts the folder for the DIR that follows.  DIR lists the files in name\n"
+             "order already, since a Unix folder keeps no order of its own, so s says so\n"
+             "and succeeds.\n",
+};
 
 int run(const velt::tools::Arguments&) {
   std::puts("S: nothing to sort; DIR lists the files in name order.");
-  return 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+  std::fprintf(stderr, "s: cannot write to standard output: %s\n", std::strerror(errno));
+  return 1;
 }
 
 }  // namespace

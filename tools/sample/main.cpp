@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "common/program_entry.h"
@@ -9,7 +10,15 @@
 
 namespace {
 
-constexpr velt::tools::Program kSample{"sample", "sample N [SEED]  (N records to standard output)"};
+constexpr velt::tools::Program kSample{
+    .name = "sample",
+    .usage = "N [SEED]",
+    .about = "Writes N records of network users to standard output, one a line, the\n"
+             "fields at the columns of VELT's master file.  The same SEED (1 when left\n"
+             "out) gives the same records on every system.\n",
+    .min_operands = 1,
+    .max_operands = 2,
+};
 
 template <typename T>
 bool parse_number(std::string_view text, T& value) {
@@ -17,12 +26,20 @@ bool parse_number(std::string_view text, T& value) {
   return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+std::string not_a_number(std::string_view what, std::string_view word) {
+  std::string complaint(what);
+  complaint += " '";
+  complaint += word;
+  complaint += "' is not a number";
+  return complaint;
+}
+
 int run(const velt::tools::Arguments& args) {
   std::size_t count = 0;
   std::uint64_t seed = 1;
-  if (args.empty() || args.size() > 2 || !parse_number(args[0], count) ||
-      (args.size() == 2 && !parse_number(args[1], seed))) {
-    return velt::tools::WrongUse(kSample);
+  if (!parse_number(args[0], count)) return velt::tools::WrongUse(kSample, not_a_number("the count", args[0]));
+  if (args.size() == 2 && !parse_number(args[1], seed)) {
+    return velt::tools::WrongUse(kSample, not_a_number("the seed", args[1]));
   }
   std::ios::sync_with_stdio(false);
   velt::sample::write_records(std::cout, count, seed);

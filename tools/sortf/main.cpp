@@ -7,10 +7,21 @@
 
 namespace {
 
-constexpr velt::tools::Program kSortf{"sortf", velt::sortf::kSortfUsage};
+constexpr velt::tools::Program kSortf{
+    .name = "sortf",
+    .usage = "INPUT OUTPUT /+first[,last] [/C]",
+    .about = "Writes the lines of INPUT to OUTPUT in ascending order of the key: the\n"
+             "columns first to last of each line (/+first: to the end of the line),\n"
+             "counted from 1.  Letters compare without case unless /C is given; lines\n"
+             "with equal keys keep their order.  OUTPUT is replaced whole or left as it\n"
+             "was, and may be INPUT itself.  Ends with one line that says what was done.\n",
+    .min_operands = 3,
+    .max_operands = 4,
+};
 
 int run(const velt::tools::Arguments& args) {
   const auto result = velt::sortf::run_sortf(args, velt::sortf::available_cpus());
+  if (result.status == 2) return velt::tools::WrongUse(kSortf, result.message);
   std::FILE* stream = result.status == 0 ? stdout : stderr;
   std::fprintf(stream, "%s\n", result.message.c_str());
   return result.status;

@@ -18,8 +18,6 @@ namespace velt::sortf {
 
 namespace {
 
-std::string usage() { return "usage: " + std::string(kSortfUsage); }
-
 class FileSink : public OutputSink {
  public:
   explicit FileSink(int fd) : fd_(fd) {}
@@ -90,9 +88,10 @@ CommandResult sort_into(const InputFile& input, const std::string& in_path, cons
 }
 
 CommandResult run_sortf(const std::vector<std::string>& args, unsigned cpus) {
-  if (args.size() < 3 || args.size() > 4) return {2, usage()};
+  // The program's table lets only these counts through; a caller of its own may not.
+  if (args.size() < 3 || args.size() > 4) return {2, "the words are INPUT OUTPUT /+first[,last] [/C]"};
   const Result<KeySpec> key = parse_key(args);
-  if (!key.ok()) return {2, "sortf: " + key.status().Text() + "\n" + usage()};
+  if (!key.ok()) return {2, key.status().Text()};
   // Replacing by rename would go round the user's protection of the file.
   if (tools::WriteProtected(args[1])) return failed(args[1] + " is read-only; it is left as it was");
   InputFile input;

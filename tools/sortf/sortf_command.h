@@ -1,4 +1,4 @@
-// The sortf command: `sortf INPUT OUTPUT /+first,last [/C]`.
+// The sortf command: `sortf INPUT OUTPUT /+first[,last] [/C]`.
 #pragma once
 
 #include <string>
@@ -10,15 +10,14 @@
 
 namespace velt::sortf {
 
-inline constexpr std::string_view kSortfUsage =
-    "sortf INPUT OUTPUT /+first,last [/C]  (or /+first: to the end of the line; /C: upper and lower case differ)";
-
 struct CommandResult {
-  int status = 0;       // 0 done, 1 failed, 2 wrong use
-  std::string message;  // the summary, or what failed
+  int status = 0;  // 0 done, 1 failed, 2 wrong use
+  // The summary; what failed, after "sortf: "; or what is wrong with the
+  // words, for the program entry to say ("bad switch /X: ...").
+  std::string message;
 };
 
-// `args` are the words after the program's name.
+// `args` are the operands: INPUT, OUTPUT, the key switch and maybe /C.
 CommandResult run_sortf(const std::vector<std::string>& args, unsigned cpus);
 
 // The sort itself, from an input already open: what run_sortf does once it

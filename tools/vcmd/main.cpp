@@ -1,4 +1,5 @@
 // vcmd: the command processor that VELT hands its command lines to.
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -10,7 +11,22 @@
 
 namespace {
 
-constexpr velt::tools::Program kVcmd{"vcmd", "vcmd /C LINE"};
+constexpr std::array kVcmdOptions{velt::ProgramOption{"-c", "LINE", "the same as /C LINE"}};
+
+// The words from /C on are the line's, so an option there is the line's too.
+constexpr velt::tools::Program kVcmd{
+    .name = "vcmd",
+    .usage = "/C LINE",
+    .about = "Runs one command line and exits: VELT's command processor.  The words\n"
+             "after /C (or /c, -c) are joined into the line, which is split at blanks;\n"
+             "nothing else is interpreted.  COPY, DIR and PRINT are built in.  Any other\n"
+             "first word names a program, without .COM or .EXE and in lower case,\n"
+             "looked up in vcmd's own folder, then on PATH.\n",
+    .min_operands = 1,
+    .max_operands = velt::kAnyNumber,
+    .options = kVcmdOptions,
+    .own_words_from_first = true,
+};
 
 std::string variable(const char* name) {
   const char* value = std::getenv(name);
@@ -19,7 +35,7 @@ std::string variable(const char* name) {
 
 int run(const velt::tools::Arguments& args) {
   const auto line = velt::vcmd::line_from_arguments(args);
-  if (!line) return velt::tools::WrongUse(kVcmd);
+  if (!line) return velt::tools::WrongUse(kVcmd, "the line must follow /C, not '" + args[0] + "'");
   const velt::vcmd::Environment env{velt::vcmd::own_folder(), variable("PATH"), variable("LPDEST"),
                                     variable("PRINTER")};
   return velt::vcmd::run_line(*line, env, std::cout, std::cerr);

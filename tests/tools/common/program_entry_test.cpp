@@ -1,6 +1,6 @@
 // Every outside program's way in, through the real programs: a wrong use
-// says how to use it, and a full-screen tool without a terminal says so in
-// one line, without an escape byte.
+// says what is wrong and points to --help, and a full-screen tool without a
+// terminal says so in one line, without an escape byte.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,21 +15,20 @@ using velt::testing::run_child;
 
 std::string Tool(const std::string& name) { return std::string(LIBEXEC_DIR) + "/" + name; }
 
-TEST(ProgramEntry, AWrongUseSaysHowAndEndsWithStatusTwo) {
+TEST(ProgramEntry, AWrongUseSaysWhatAndPointsToTheHelpWithStatusTwo) {
   struct Case {
     std::vector<std::string> words;
     std::string said;
   };
   const Case cases[] = {
-      {{"list"}, "usage: list FILE|PATTERN...\n"},
-      {{"ed"}, "usage: ed FILE\n"},
-      {{"ed", "WIRDAT", "WIRDAT-U"}, "usage: ed FILE\n"},
-      {{"vcmd", "DIR"}, "usage: vcmd /C LINE\n"},
-      {{"sample"}, "usage: sample N [SEED]  (N records to standard output)\n"},
-      {{"sample", "ten"}, "usage: sample N [SEED]  (N records to standard output)\n"},
-      {{"sortf", "WIRDAT"},
-       "usage: sortf INPUT OUTPUT /+first,last [/C]  (or /+first: to the end of the line; /C: upper and lower case "
-       "differ)\n"},
+      {{"list"}, "list: missing operand\nTry 'list --help'.\n"},
+      {{"ed"}, "ed: missing operand\nTry 'ed --help'.\n"},
+      {{"ed", "WIRDAT", "WIRDAT-U"}, "ed: extra operand 'WIRDAT-U'\nTry 'ed --help'.\n"},
+      {{"vcmd", "DIR"}, "vcmd: the line must follow /C, not 'DIR'\nTry 'vcmd --help'.\n"},
+      {{"sample"}, "sample: missing operand\nTry 'sample --help'.\n"},
+      {{"sample", "ten"}, "sample: the count 'ten' is not a number\nTry 'sample --help'.\n"},
+      {{"sortf", "WIRDAT"}, "sortf: missing operand\nTry 'sortf --help'.\n"},
+      {{"s", "WIRDAT"}, "s: extra operand 'WIRDAT'\nTry 's --help'.\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> argv = c.words;

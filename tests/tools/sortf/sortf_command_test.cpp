@@ -152,9 +152,10 @@ TEST_F(SortfCommand, BadSwitchesAndWrongUseChangeNothing) {
   for (const auto& args : cases) {
     const auto result = sortf(args);
     EXPECT_EQ(result.status, 2) << args.back();
-    EXPECT_NE(result.message.find("usage: sortf"), std::string::npos) << result.message;
+    EXPECT_FALSE(result.message.empty()) << args.back();
   }
-  EXPECT_NE(sortf({"IN", "OUT", "/+5,3"}).message.find("bad switch /+5,3"), std::string::npos);
+  EXPECT_EQ(sortf({"IN", "OUT", "/+5,3"}).message, "bad switch /+5,3: use /+first,last or /+first, columns from 1");
+  EXPECT_EQ(sortf({"IN", "OUT", "/+1,24", "/X"}).message, "bad switch /X: the only other switch is /C");
   expect_old_output_intact();
 }
 

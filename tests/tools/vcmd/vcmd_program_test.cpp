@@ -145,11 +145,10 @@ TEST_F(VcmdProgram, CopyEndedByASignalLeavesNoTemporaryFile) {
   }
 }
 
-TEST_F(VcmdProgram, WrongUseIsSaid) {
-  const auto result = run_child({VCMD_BINARY, "DIR"});
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "usage: vcmd /C LINE\n");
-  EXPECT_EQ(vcmd("").status, 0);
+TEST_F(VcmdProgram, AnEmptyLineDoesNothing) {
+  const auto result = vcmd("");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out + result.err, "");
 }
 
 TEST_F(VcmdProgram, PrintQueuesWithTheSpoolerOnPath) {

@@ -1,0 +1,64 @@
+// The real ed's command line: the usual options, every wrong use, and a
+// terminal that cannot show a full screen, refused without a byte written
+// and without a file touched.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness/command_line_cases.h"
+#include "harness/pty.h"
+#include "harness/temp_folder.h"
+
+namespace velt::ed {
+namespace {
+
+using velt::testing::CommandLineCase;
+
+// Without a terminal ed ends with 1 once its command line is right.
+TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
+  velt::test::TempFolder folder;
+  const std::string usage = "Usage: ed [--] FILE\n";
+  const std::vector<CommandLineCase> cases = {
+      {{"--help"}, 0, usage},
+      {{"-h"}, 0, usage},
+      {{"WIRDAT", "--help"}, 0, usage},
+      {{"--version"}, 0, std::string("ed (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--bogus"}, 2, "ed: unknown option '--bogus'\n"},
+      {{"-x", "WIRDAT"}, 2, "ed: unknown option '-x'\n"},
+      {{}, 2, "ed: missing operand\n"},
+      {{"--"}, 2, "ed: missing operand\n"},
+      {{"WIRDAT", "WIRDAT-U"}, 2, "ed: extra operand 'WIRDAT-U'\n"},
+      {{""}, 2, "ed: empty argument\n"},
+      {{"--", "-x"}, 1, "ed: no terminal"},
+      {{"--", "--help"}, 1, "ed: no terminal"},
+  };
+  testing::ChildOptions options;
+  options.folder = folder.path();
+  EXPECT_EQ(testing::check_answers(ED_BINARY, "ed", cases, options), std::vector<std::string>{});
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << "a file was made";
+}
+
+TEST(EdCommandLine, TheHelpNamesTheKeys) {
+  const auto help = testing::run_child({ED_BINARY, "--help"});
+  for (const char* key : {"F1", "F3", "E", "Ctrl-U", "Ctrl-F"}) {
+    EXPECT_NE(help.out.find(key), std::string::npos) << key << " is not in:\n" << help.out;
+  }
+}
+
+TEST(EdCommandLine, ATerminalThatCannotShowAFullScreenIsRefusedUntouched) {
+  velt::test::TempFolder folder;
+  folder.Write("WIRDAT", "a record\n");
+  testing::Pty pty;
+  ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+  const auto result = testing::run_on(pty, {ED_BINARY, "WIRDAT"}, {"TERM=dumb"}, folder.path());
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_EQ(result.err, "ed: this terminal (TERM=dumb) cannot show a full screen\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(pty.read_written(), "") << "written to the terminal";
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"WIRDAT"});
+  EXPECT_EQ(folder.Read("WIRDAT"), "a record\n");
+}
+
+}  // namespace
+}  // namespace velt::ed

@@ -1,0 +1,57 @@
+// The real list's command line: the usual options, every wrong use, and a
+// terminal that cannot show a full screen, refused without a byte written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness/command_line_cases.h"
+#include "harness/pty.h"
+#include "harness/temp_folder.h"
+
+namespace velt::list {
+namespace {
+
+using velt::testing::CommandLineCase;
+
+// Without a terminal list ends with 1 once its command line is right.
+TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
+  const std::string usage = "Usage: list [--] FILE|PATTERN...\n";
+  const std::vector<CommandLineCase> cases = {
+      {{"--help"}, 0, usage},
+      {{"-h"}, 0, usage},
+      {{"WIRDAT", "--help"}, 0, usage},
+      {{"--version"}, 0, std::string("list (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--bogus"}, 2, "list: unknown option '--bogus'\n"},
+      {{"WIRDAT", "-x"}, 2, "list: unknown option '-x'\n"},
+      {{}, 2, "list: missing operand\n"},
+      {{"--"}, 2, "list: missing operand\n"},
+      {{""}, 2, "list: empty argument\n"},
+      {{"WIRDAT", ""}, 2, "list: empty argument\n"},
+      {{"--", "-x"}, 1, "list: no terminal"},
+      {{"WIRDAT*", "--", "--help"}, 1, "list: no terminal"},
+  };
+  EXPECT_EQ(testing::check_answers(LIST_BINARY, "list", cases), std::vector<std::string>{});
+}
+
+TEST(ListCommandLine, TheHelpNamesTheKeys) {
+  const auto help = testing::run_child({LIST_BINARY, "--help"});
+  for (const char* key : {"PgDn", "PgUp", "arrows", "F1", "X", "ESC", "PATTERN"}) {
+    EXPECT_NE(help.out.find(key), std::string::npos) << key << " is not in:\n" << help.out;
+  }
+}
+
+TEST(ListCommandLine, ATerminalThatCannotShowAFullScreenIsRefusedUntouched) {
+  velt::test::TempFolder folder;
+  folder.Write("WIRDAT", "a record\n");
+  testing::Pty pty;
+  ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+  const auto result = testing::run_on(pty, {LIST_BINARY, "WIRDAT"}, {"TERM=dumb"}, folder.path());
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_EQ(result.err, "list: this terminal (TERM=dumb) cannot show a full screen\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(pty.read_written(), "") << "written to the terminal";
+}
+
+}  // namespace
+}  // namespace velt::list

@@ -1,0 +1,50 @@
+// The real vcmd's command line: the usual options before the line, and
+// every word from /C (or /c, -c) on the line's own, options among them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness/command_line_cases.h"
+
+namespace velt::vcmd {
+namespace {
+
+using velt::testing::CommandLineCase;
+
+TEST(VcmdCommandLine, AnswersTheUsualOptionsAndLeavesTheLineAlone) {
+  const std::string usage = "Usage: vcmd /C LINE\n";
+  const std::string s_version = std::string("s (VELT) ") + VELT_PROJECT_VERSION + "\n";
+  const std::string s_says = "S: nothing to sort";
+  const std::vector<CommandLineCase> cases = {
+      {{"--help"}, 0, usage},
+      {{"-h"}, 0, usage},
+      {{"--version"}, 0, std::string("vcmd (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--bogus"}, 2, "vcmd: unknown option '--bogus'\n"},
+      {{"-x", "/C", "S"}, 2, "vcmd: unknown option '-x'\n"},
+      {{}, 2, "vcmd: missing operand\n"},
+      {{"--"}, 2, "vcmd: missing operand\n"},
+      {{""}, 2, "vcmd: empty argument\n"},
+      {{"DIR"}, 2, "vcmd: the line must follow /C, not 'DIR'\n"},
+      {{"--", "-x"}, 2, "vcmd: the line must follow /C, not '-x'\n"},
+      // The words after the switch go to the program the line names, here s
+      // beside vcmd.
+      {{"/C", "S", "--version"}, 0, s_version},
+      {{"/c", "S.COM", "--version"}, 0, s_version},
+      {{"-c", "S", "--version"}, 0, s_version},
+      {{"/C", "S --version"}, 0, s_version},
+      {{"--", "/C", "S"}, 0, s_says},
+  };
+  EXPECT_EQ(testing::check_answers(VCMD_BINARY, "vcmd", cases), std::vector<std::string>{});
+}
+
+// The command processor's own messages stay as DOS said them.
+TEST(VcmdCommandLine, ALineThatNamesNoProgramIsABadCommandNotAnOption) {
+  const auto result = testing::run_child({VCMD_BINARY, "-c", "--help"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Bad command or file name\n");
+  EXPECT_EQ(result.out, "");
+}
+
+}  // namespace
+}  // namespace velt::vcmd
