@@ -8,7 +8,7 @@
 
 namespace velt {
 
-Result<std::unique_ptr<Console>> Console::Open() {
+Result<std::unique_ptr<Console>> Console::Open(std::string_view name) {
   auto tty = Tty::Open();
   if (!tty.ok()) return tty.status();
   const Status shown = CheckFullScreen([](const char* name) { return std::getenv(name); });
@@ -17,7 +17,7 @@ Result<std::unique_ptr<Console>> Console::Open() {
   if (!relay.ok()) return relay.status();
   const TerminalTraits traits = DetectTraits([](const char* name) { return std::getenv(name); });
   std::unique_ptr<Console> console =
-      std::make_unique<TerminalConsole>(std::move(tty.value()), std::move(relay.value()), traits);
+      std::make_unique<TerminalConsole>(name, std::move(tty.value()), std::move(relay.value()), traits);
   return console;
 }
 

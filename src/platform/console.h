@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/command_runner.h"
 #include "platform/keyboard.h"
@@ -21,10 +22,11 @@ struct CommandProcessorError : std::runtime_error {
 
 class Console {
  public:
-  // Takes over the terminal (raw mode, autowrap off, signal handling).
+  // Takes over the terminal (raw mode, autowrap off, signal handling) for
+  // the program `name`, which leads the line said when a signal ends it.
   // Fails when there is no terminal, or one that cannot show a full screen;
   // then nothing has been written to it.
-  static Result<std::unique_ptr<Console>> Open();
+  static Result<std::unique_ptr<Console>> Open(std::string_view name);
   virtual ~Console() = default;
 
   virtual Keyboard& keyboard() = 0;

@@ -35,9 +35,10 @@ std::string MoveTo(int row, int col) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
+TerminalConsole::TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
                                  TerminalTraits traits)
-    : tty_(std::move(tty)),
+    : name_(name),
+      tty_(std::move(tty)),
       relay_(std::move(relay)),
       renderer_(traits),
       decoder_(traits.utf8),
@@ -122,7 +123,7 @@ void TerminalConsole::Terminate(int sig) {
   tty_->Write(MoveTo(std::min(rows_, kScreenRows), 1) + "\r\n");
   Restore();
   const char* name = sigabbrev_np(sig);
-  std::fprintf(stderr, "velt: ended by SIG%s\n", name ? name : "?");
+  std::fprintf(stderr, "%s: ended by SIG%s\n", name_.c_str(), name ? name : "?");
   std::fflush(stderr);
   SignalRelay::DieBy(sig);
 }

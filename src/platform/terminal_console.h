@@ -18,7 +18,8 @@ namespace velt {
 
 class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter {
  public:
-  TerminalConsole(std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay, TerminalTraits traits);
+  TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
+                  TerminalTraits traits);
   ~TerminalConsole() override;
 
   Keyboard& keyboard() override { return *this; }
@@ -43,6 +44,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   void WaitForInput();
   std::string NoticeText() const;
 
+  std::string name_;  // the program's, first on its last line
   std::unique_ptr<Tty> tty_;
   std::unique_ptr<SignalRelay> relay_;
   Renderer renderer_;

@@ -28,7 +28,7 @@ constexpr velt::CommandDescription kVelt{
 };
 
 int RunOnTheConsole(const std::vector<std::string>&) {
-  auto opened = velt::Console::Open();
+  auto opened = velt::Console::Open(kVelt.name);
   if (!opened.ok()) {
     std::fprintf(stderr, "velt: %s\n", velt::OpenFailureText(opened.status()).c_str());
     return 1;

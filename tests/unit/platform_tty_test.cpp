@@ -114,7 +114,7 @@ TEST(Tty, NoControllingTerminalIsAnErrorWithoutOutput) {
   if (pid == 0) {
     ::setsid();  // a new session has no controlling terminal
     const auto tty = Tty::Open();
-    const auto console = Console::Open();
+    const auto console = Console::Open("velt");
     const bool failed = !tty.ok() && tty.status().err() == ENXIO && !console.ok();
     const std::string report = (console.ok() ? "opened" : OpenFailureText(console.status())) + "\n";
     [[maybe_unused]] const ssize_t n = ::write(out[1], report.data(), report.size());

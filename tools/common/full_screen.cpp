@@ -17,7 +17,7 @@ void Complain(const Program& program, const std::string& text) {
 }  // namespace
 
 int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body) {
-  Result<std::unique_ptr<Console>> opened = Console::Open();
+  Result<std::unique_ptr<Console>> opened = Console::Open(program.name);
   if (!opened.ok()) {
     Complain(program, OpenFailureText(opened.status()));
     return 1;

@@ -31,7 +31,7 @@ int run_program(const std::vector<std::string>& words, const Environment& env, s
   out.flush();
   err.flush();
   ::execv(path->c_str(), argv.data());
-  err << "cannot run " << *path << ": " << std::strerror(errno) << "\n";
+  err << "vcmd: cannot run " << *path << ": " << std::strerror(errno) << "\n";
   return 126;
 }
 

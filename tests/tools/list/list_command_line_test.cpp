@@ -1,7 +1,9 @@
 // The real list's command line: the usual options, every wrong use, and a
 // terminal that cannot show a full screen, refused without a byte written.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,30 @@ TEST(ListCommandLine, ATerminalThatCannotShowAFullScreenIsRefusedUntouched) {
   EXPECT_EQ(result.err, "list: this terminal (TERM=dumb) cannot show a full screen\n");
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(pty.read_written(), "") << "written to the terminal";
+}
+
+// Ended by a signal, list names itself, not the program it was made beside.
+TEST(ListCommandLine, TheLineSaidWhenASignalEndsItStartsWithItsName) {
+  velt::test::TempFolder folder;
+  folder.Write("WIRDAT", "a record\n");
+  testing::Pty pty;
+  ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+  ASSERT_TRUE(pty.set_size(80, 25));
+  std::promise<pid_t> pid;
+  testing::ChildOptions options;
+  options.folder = folder.path();
+  options.terminal = pty.slave();
+  options.env = {"TERM=xterm-256color", "LANG=C.UTF-8"};
+  options.started = [&](pid_t child) { pid.set_value(child); };
+  auto running = std::async(std::launch::async, [&] { return testing::run_child({LIST_BINARY, "WIRDAT"}, options); });
+  const pid_t child = pid.get_future().get();
+  const std::string autowrap_off = "\x1b[?7l";  // the terminal is list's
+  const std::string taken = pty.read_until(autowrap_off, 10000);
+  ::kill(child, SIGTERM);
+  const auto result = running.get();
+  EXPECT_NE(taken.find(autowrap_off), std::string::npos) << result.err;
+  EXPECT_EQ(result.signal, SIGTERM);
+  EXPECT_EQ(result.err, "list: ended by SIGTERM\n");
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -77,6 +79,15 @@ TEST_F(VcmdProgram, HandsOnAFailingSortfsStatusAndMessage) {
   const auto result = vcmd("SORTF MISSING WIRDAT-C /+50,53");
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("cannot open MISSING"), std::string::npos) << result.err;
+}
+
+// Not a DOS message: vcmd's own failure, named as every program names it.
+TEST_F(VcmdProgram, AProgramThatCannotStartIsNamedWith126) {
+  bin.Write("broken", "neither a script nor a program\n", 0755);
+  const auto result = vcmd("BROKEN.EXE WIRDAT");
+  EXPECT_EQ(result.status, 126);
+  EXPECT_EQ(result.err, "vcmd: cannot run " + bin.Path("broken") + ": " + std::strerror(ENOEXEC) + "\n");
+  EXPECT_EQ(result.out, "");
 }
 
 TEST_F(VcmdProgram, BuiltInsAnswerInAnyCase) {
