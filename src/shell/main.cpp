@@ -21,10 +21,11 @@ constexpr velt::CommandDescription kVelt{
              "Keys: the arrows move, Enter starts the highlighted item (or type its\n"
              "capital letter), ESC backs out, F1 is help, Q or F10 quits.\n"
              "\n"
-             "Each file operation is a command line run as $COMSPEC /C LINE; when\n"
-             "COMSPEC is unset or empty, by vcmd, one of VELT's programs (vcmd, sortf,\n"
-             "s, list, ed, sample), which live in ../libexec/velt beside the folder of\n"
-             "velt.\n",
+             "Each file operation is a command line that the command processor runs\n"
+             "as $COMSPEC /C LINE.  When COMSPEC is unset or empty, that is vcmd, one\n"
+             "of VELT's programs (vcmd, sortf, s, list, ed, sample), which live in\n"
+             "../libexec/velt seen from velt's own folder (/usr/libexec/velt for\n"
+             "/usr/bin/velt).\n",
 };
 
 int RunOnTheConsole(const std::vector<std::string>&) {
