@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "harness/in_child.h"
 
 namespace velt {
 namespace {
@@ -94,6 +97,21 @@ TEST(CommandAnswers, HelpHasEveryFormTheAboutAndEveryOption) {
 TEST(CommandAnswers, VersionIsTheProjectsAndAWrongUsePointsToTheHelp) {
   EXPECT_EQ(VersionLine(kFiles), std::string("files (VELT) ") + VELT_PROJECT_VERSION + "\n");
   EXPECT_EQ(WrongUseText(kFiles, "missing operand"), "files: missing operand\nTry 'files --help'.\n");
+}
+
+// An answer that never reached the user is a failure: --help into a full
+// disk ends with 1, not 0, and the program's body never runs.
+TEST(RunCommand, AnAnswerThatCannotBeWrittenEndsWithOne) {
+  for (const char* option : {"--help", "--version"}) {
+    const std::string ended = test::InChild([&] {
+      if (std::freopen("/dev/full", "w", stdout) == nullptr) return std::string("no /dev/full");
+      std::freopen("/dev/null", "w", stderr);
+      std::vector<char*> argv = {const_cast<char*>("files"), const_cast<char*>(option)};
+      const int status = RunCommand(kFiles, 2, argv.data(), [](const std::vector<std::string>&) { return 7; });
+      return std::to_string(status);
+    });
+    EXPECT_EQ(ended, "1") << option;
+  }
 }
 
 }  // namespace
