@@ -4,24 +4,12 @@
 #include <vector>
 
 #include "harness/session.h"
+#include "golden_screens.h"
 #include "menu/keyboard_input.h"
-#include "menu/main_bar_items.h"
 #include "shell/main_bar.h"
 
 namespace velt::test {
 namespace {
-
-constexpr int kHighlight = 14 + 16 * 5;
-
-int HighlightedItem(const Video& v) {
-  int found = 0;
-  for (int i = 0; i < 5; ++i)
-    if (AllAttr(v, 2, kMainBarItems[static_cast<std::size_t>(i)].col, 1, 9, kHighlight)) {
-      if (found != 0) return -1;  // more than one
-      found = i + 1;
-    }
-  return found;
-}
 
 TEST(MainBar, MovementTableWithWrapAround) {
   struct Case { int from; std::string key; int to; };
@@ -33,12 +21,13 @@ TEST(MainBar, MovementTableWithWrapAround) {
     for (const std::string& k : {key::Left, std::string("K")}) cases.push_back({from, k, left[from]});
   }
   for (const Case& c : cases) {
+    SCOPED_TRACE("from " + std::to_string(c.from) + " key code " + std::to_string(int(c.key.back())));
     Session s;
     auto script = Repeat(key::Right, c.from - 1);
     script.push_back(c.key);
     EXPECT_FALSE(s.Run(script));
-    EXPECT_EQ(s.v.MainSel, c.to) << "from " << c.from << " key code " << int(c.key.back());
-    EXPECT_EQ(HighlightedItem(s.video()), c.to) << "from " << c.from;
+    EXPECT_EQ(s.v.MainSel, c.to);
+    EXPECT_SCREEN(s.video(), MainBarWith(c.to));
     EXPECT_EQ(s.v.windows.Count(), 1);
     EXPECT_EQ(s.last, Entry::MainBarLoop);
     EXPECT_TRUE(s.speaker.tones.empty());
@@ -71,13 +60,14 @@ TEST(MainBar, HotLettersAndSoftKeysStartTheirCommands) {
       {key::F10, 5, Entry::QuitCommand, 1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.key));
     Session s;
     s.Run({key::Right, key::Right});  // Edit highlighted, waiting in the loop
     s.keyboard.keys = {c.key};
     WaitKey(s.v);
-    EXPECT_EQ(MainBarKey(s.v), c.command) << c.key;
-    EXPECT_EQ(s.v.MainSel, c.mainSel) << c.key;
-    EXPECT_EQ(HighlightedItem(s.video()), c.item) << c.key;
+    EXPECT_EQ(MainBarKey(s.v), c.command);
+    EXPECT_EQ(s.v.MainSel, c.mainSel);
+    EXPECT_SCREEN(s.video(), MainBarWith(c.item));
     EXPECT_TRUE(s.speaker.tones.empty());
   }
 }
@@ -131,6 +121,7 @@ TEST(MainBar, PullDownModeOpensOptionsWhenAnArrowLandsOnIt) {
 // The Options command bar hands Left and Right back with the key pending.
 TEST(MainBar, MainBarKeyHandlesAPendingArrow) {
   for (auto [code, to] : std::vector<std::pair<int, int>>{{75, 5}, {77, 2}}) {
+    SCOPED_TRACE(code);
     Session s;
     s.Run({});
     s.v.ReopenOptions = 1;
@@ -138,7 +129,7 @@ TEST(MainBar, MainBarKeyHandlesAPendingArrow) {
     s.v.KeyCode = code;
     EXPECT_EQ(MainBarKey(s.v), Entry::MainBarLoop);
     EXPECT_EQ(s.v.MainSel, to);
-    EXPECT_EQ(HighlightedItem(s.video()), to);
+    EXPECT_SCREEN(s.video(), MainBarWith(to));
   }
 }
 

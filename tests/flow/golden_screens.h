@@ -1,0 +1,133 @@
+#pragma once
+// The screens that many flow tests meet again, as golden planes: the main
+// screen and its bar, and the screen an outside program starts on.
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "harness/velt_legend.h"
+
+namespace velt::test {
+
+inline constexpr std::string_view kMainScreenText = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Options       Display        Edit          Help          Quit          │
+└────────────────────────────────────────────────────────────────────────────┘
+
+
+
+
+                  Zentrovalisk File Maintenance Utility
+                   Network wiring records, kept exact
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)";
+
+// As the first start leaves it: what the clear left is light grey on black.
+inline constexpr std::string_view kMainScreenAttrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+############################################################################....
+................................................................................
+................................................................................
+................................................................................
+..................BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.........................
+...................BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB...........................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)";
+
+// Row 2, the main bar.
+inline constexpr ScreenArea kMainBarRow{2, 1, 1, 80};
+inline constexpr std::string_view kMainBarText =
+    "│     Options       Display        Edit          Help          Quit          │";
+// The bar's attributes with item i highlighted, the others plain; none
+// highlighted for 0.
+inline constexpr std::array<std::string_view, 6> kMainBarAttrs{
+    "WWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##",
+    "WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##",
+    "WWWWWkkyyyyyyyWWWWWHHHHHHHHHWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##",
+    "WWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##",
+    "WWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWW##",
+    "WWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWHHHHHHHHHWWWWWWW##",
+};
+
+// The main bar reading as at the start, item `selected` highlighted.
+inline GoldenScreen MainBarWith(int selected) {
+  return {.area = kMainBarRow, .text = kMainBarText, .attrs = kMainBarAttrs.at(static_cast<std::size_t>(selected)),
+          .legend = kVeltLegend};
+}
+
+// The text plane of a whole screen that shows `rows`, each at its row from
+// column 1, and nothing else.
+inline std::string ScreenWith(std::initializer_list<std::pair<int, std::string_view>> rows) {
+  std::string text;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    text += "\n";
+    for (const auto& [at, shown] : rows)
+      if (at == row) text += shown;
+  }
+  return text + "\n";
+}
+
+// A screen blanked for an outside program: bright white on black.
+inline constexpr std::string_view kBlackedAttrs = R"(
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+)";
+
+}  // namespace velt::test
