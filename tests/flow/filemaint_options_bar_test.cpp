@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "filemaint_trace.h"
+#include "harness/velt_legend.h"
 
 namespace velt::test {
 namespace {
@@ -10,22 +11,39 @@ namespace {
 constexpr std::array<std::string_view, 6> kItems{" Files ", " Sort  ", " Print ", " Clone ",
                                                  " Auto-S", " Quit  "};
 
+// Rows 3 to 10, columns 4 to 16, bright white on blue over the main screen,
+// which it does not blank, and no shadow.
 TEST(OptionsBar, OpensBelowOptionsWithFilesHighlighted) {
   Session s;
   s.Run({"O"});
   ASSERT_EQ(s.waits.size(), 2u);
   const Snapshot& bar = s.waits[1];
   EXPECT_EQ(bar.windowCount, 2);
-  EXPECT_TRUE(VerticalBarIs(bar.video, kItems, 1));
-  // Frame rows 3 to 10, columns 4 to 16, bright white on blue, no shadow.
-  EXPECT_EQ(bar.video.CharAt(3, 4), 218);
-  EXPECT_EQ(bar.video.CharAt(3, 16), 191);
-  EXPECT_EQ(bar.video.CharAt(10, 4), 192);
-  EXPECT_EQ(bar.video.CharAt(10, 16), 217);
-  EXPECT_TRUE(AllAttr(bar.video, 3, 4, 8, 1, MakeAttr(15, 1)));
-  EXPECT_TRUE(AllAttr(bar.video, 4, 13, 6, 3, MakeAttr(15, 1)));
-  EXPECT_EQ(bar.video.AttrAt(11, 5), s.waits[0].video.AttrAt(11, 5));  // no shadow below
-  EXPECT_TRUE(BarItemIs(bar.video, 2, 6, " Options ", true));
+  EXPECT_SCREEN(bar.video, {.area = {1, 1, 11, 80}, .text = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Options       Display        Edit          Help          Quit          │
+└──┌───────────┐─────────────────────────────────────────────────────────────┘
+   │  Files    │
+   │  Sort     │
+   │  Print    │
+   │  Clone    │
+   │  Auto-S   │  Zentrovalisk File Maintenance Utility
+   │  Quit     │   Network wiring records, kept exact
+   └───────────┘
+
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+###WWHHHHHHHWWWW############################################################....
+...WWkkyyyyyWWWW................................................................
+...WWkkyyyyyWWWW................................................................
+...WWkkyyyyyWWWW................................................................
+...WWkkyyyyyWWWW..BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.........................
+...WWkkyyyyyWWWW...BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB...........................
+...WWWWWWWWWWWWW................................................................
+................................................................................
+)", .legend = kVeltLegend});
   EXPECT_EQ(s.v.SubSel, 1);
 }
 

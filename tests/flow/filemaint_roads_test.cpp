@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "filemaint_trace.h"
+#include "golden_screens.h"
 
 namespace velt::test {
 namespace {
-
-constexpr int kWorkArea = MakeAttr(7, 1);
 
 TEST(Road, SortByUserFromTheMainBarToTheFreshMainScreen) {
   Session s;
@@ -21,36 +20,80 @@ TEST(Road, SortByUserFromTheMainBarToTheFreshMainScreen) {
   s.Run({"O", "S", "U", "x", key::Esc});
   ASSERT_EQ(s.waits.size(), 6u);
 
-  const Video& subMenu = s.waits[2].video;
-  EXPECT_TRUE(BarItemIs(subMenu, 2, 6, " Sort    ", true));
-  EXPECT_EQ(subMenu.Text(6, 32, 26), " Sort Functions Requested ");
-  EXPECT_EQ(subMenu.Text(11, 34, 23), "User Names  =  WIRDAT-U");
-  EXPECT_TRUE(BarItemIs(subMenu, 4, 6, " User    ", true));
   EXPECT_EQ(s.waits[2].windowCount, 3);
+  EXPECT_SCREEN(s.waits[2].video, {.text = kSortSubMenuText, .attrs = kSortSubMenuAttrs, .legend = kVeltLegend});
 
-  const Video& confirm = s.waits[3].video;
-  EXPECT_EQ(confirm.Text(6, 27, 23), " Sort by USERs Invoked ");
-  EXPECT_EQ(confirm.Text(8, 12, 53), "This sort routine will create a file named:  WIRDAT-U");
+  // The member's window over the blanked work area, the choice bar gone.
   EXPECT_EQ(s.waits[3].windowCount, 3);
+  EXPECT_SCREEN(s.waits[3].video, {.text = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Sort          Display        Edit          Help          Quit          │
+└────────────────────────────────────────────────────────────────────────────┘
+
+
+        ┌───────────────── Sort by USERs Invoked ─────────────────┐
+        │                                                         │
+        │  This sort routine will create a file named:  WIRDAT-U  │
+        │  The file will be in ascending order of USER's names.   │
+        │                                                         │
+        └─ Press any key to continue or ESC to abort.─────────────┘
+
+
+
+
+
+
+
+
+
+
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbbbbbb..
+bbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbbbbbb..
+bbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbbbbbb..
+bbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbbbbbb..
+bbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbbbbbb..
+bbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbbbbbb..
+bbbbbb###########################################################bbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)", .legend = kVeltLegend});
 
   EXPECT_EQ(s.runner.lines, std::vector<std::string>{"SORTF.COM WIRDAT WIRDAT-U /+1,24"});
   EXPECT_EQ(windowsAtRun, 0);
-  EXPECT_EQ(atRun.RowText(1), "Creating: WIRDAT-U" + std::string(62, ' '));
-  EXPECT_TRUE(AllAttr(atRun, 1, 1, 25, 80, MakeAttr(15, 0)));
+  EXPECT_SCREEN(atRun, {.text = ScreenWith({{1, "Creating: WIRDAT-U"}}), .attrs = kBlackedAttrs, .legend = kVeltLegend});
 
   const Snapshot& pause = s.waits[4];
   EXPECT_EQ(pause.windowCount, 0);
-  EXPECT_EQ(pause.video.Text(23, 1, 26), "Press any key to continue.");
-  EXPECT_EQ(pause.video.Text(1, 1, 18), "Creating: WIRDAT-U");
+  EXPECT_SCREEN(pause.video, {.text = ScreenWith({{1, "Creating: WIRDAT-U"}, {23, "Press any key to continue."}}),
+                              .attrs = kBlackedAttrs, .legend = kVeltLegend});
   EXPECT_EQ(pause.tones, s.waits[3].tones + 1);
 
   // ESC at the pause goes on like any key.
   const Snapshot& fresh = s.waits[5];
   EXPECT_EQ(fresh.windowCount, 1);
-  EXPECT_TRUE(BarItemIs(fresh.video, 2, 6, " Options ", true));
-  EXPECT_TRUE(BarItemIs(fresh.video, 2, 20, " Display ", false));
-  EXPECT_EQ(fresh.video.Text(8, 19, 37), "Zentrovalisk File Maintenance Utility");
-  EXPECT_EQ(fresh.video.Text(23, 1, 26), std::string(26, ' '));
+  EXPECT_SCREEN(fresh.video, {.text = kMainScreenText});
+  EXPECT_SCREEN(fresh.video, MainBarWith(1));
   EXPECT_EQ(s.v.MainSel, 1);
   EXPECT_EQ(s.ShortTones(), 1);
 }
@@ -58,13 +101,9 @@ TEST(Road, SortByUserFromTheMainBarToTheFreshMainScreen) {
 // Each sort on a cleared screen, whatever the one before left there.
 TEST(Road, AutoSortRunsItsSevenLinesInOrderEachOnAClearedScreen) {
   Session s;
-  std::vector<std::string> rowOne;
-  std::vector<bool> restBlank;
+  std::vector<Video> atRun;
   s.runner.onRun = [&](std::string_view line) {
-    rowOne.push_back(s.v.video.RowText(1));
-    bool blank = true;
-    for (int r = 2; r <= 25; ++r) blank = blank && s.v.video.RowText(r) == std::string(80, ' ');
-    restBlank.push_back(blank);
+    atRun.push_back(s.v.video);
     s.v.video.WriteText(std::string(line) + ": done", true);  // the program's own output
   };
   s.Run({"O", "A", "x", "x"});
@@ -73,67 +112,154 @@ TEST(Road, AutoSortRunsItsSevenLinesInOrderEachOnAClearedScreen) {
       "SORTF.COM WIRDAT WIRDAT-D /+68,78", "SORTF WIRDAT WIRDAT-C /+50,53",
       "SORTF WIRDAT WIRDAT-P /+56,58", "S.COM", "DIR WIRDAT*"};
   EXPECT_EQ(s.runner.lines, lines);
-  const std::vector<std::string> notices{"Creating: WIRDAT-U", "Creating: WIRDAT-N", "Creating: WIRDAT-D",
-                                         "Creating: WIRDAT-C", "Creating: WIRDAT-P", "Sorting Directory",
-                                         "Directory of WIRDAT Files"};
-  ASSERT_EQ(rowOne.size(), notices.size());
+  const std::vector<std::string_view> notices{"Creating: WIRDAT-U", "Creating: WIRDAT-N", "Creating: WIRDAT-D",
+                                              "Creating: WIRDAT-C", "Creating: WIRDAT-P", "Sorting Directory",
+                                              "Directory of WIRDAT Files"};
+  ASSERT_EQ(atRun.size(), notices.size());
   for (std::size_t i = 0; i < notices.size(); ++i) {
-    EXPECT_EQ(rowOne[i], notices[i] + std::string(80 - notices[i].size(), ' '));
-    EXPECT_TRUE(restBlank[i]) << notices[i];
+    SCOPED_TRACE(notices[i]);
+    EXPECT_SCREEN(atRun[i], {.text = ScreenWith({{1, notices[i]}}), .attrs = kBlackedAttrs, .legend = kVeltLegend});
   }
   // At the pause only the listing is left.
   const Snapshot& pause = s.waits[3];
   EXPECT_EQ(pause.windowCount, 0);
-  EXPECT_EQ(pause.video.Text(1, 1, 25), "Directory of WIRDAT Files");
-  EXPECT_EQ(pause.video.Text(2, 1, 17), "DIR WIRDAT*: done");
-  EXPECT_EQ(pause.video.Text(23, 1, 26), "Press any key to continue.");
-  EXPECT_TRUE(BarItemIs(s.waits[4].video, 2, 6, " Options ", true));
+  EXPECT_SCREEN(pause.video, {.text = ScreenWith({{1, "Directory of WIRDAT Files"}, {2, "DIR WIRDAT*: done"},
+                                                  {23, "Press any key to continue."}})});
+  EXPECT_SCREEN(s.waits[4].video, MainBarWith(1));
 }
 
+// Over the blanked work area; the frame goes on left of the prompt.
 TEST(Road, AutoSortWindow) {
   Session s;
   s.Run({"O", "A"});
   ASSERT_EQ(s.waits.size(), 3u);
-  const Video& w = s.waits[2].video;
   EXPECT_EQ(s.waits[2].windowCount, 2);
-  EXPECT_TRUE(BarItemIs(w, 2, 6, " Auto-S  ", true));
-  EXPECT_EQ(w.CharAt(5, 9), 218);
-  EXPECT_EQ(w.CharAt(16, 62), 217);
-  EXPECT_EQ(w.Text(5, 22, 27), " Auto-Sort Request Invoked ");
-  EXPECT_EQ(w.Text(7, 13, 46), "The following list of sorted files will all be");
-  EXPECT_EQ(w.Text(8, 13, 47), "created from the data contained in WIRDAT file.");
-  EXPECT_EQ(w.Text(10, 23, 23), "User Names  =  WIRDAT-U");
-  EXPECT_EQ(w.Text(14, 23, 23), "Ports       =  WIRDAT-P");
-  EXPECT_EQ(w.Text(16, 14, 43), " Press any key to continue or ESC to abort.");
-  EXPECT_EQ(w.CharAt(16, 13), 196);  // the frame goes on left of the prompt
-  EXPECT_TRUE(AllAttr(w, 6, 10, 10, 52, MakeAttr(15, 7)));
-  EXPECT_TRUE(AllAttr(w, 19, 1, 6, 78, kWorkArea));
+  EXPECT_SCREEN(s.waits[2].video, {.text = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Auto-S        Display        Edit          Help          Quit          │
+└────────────────────────────────────────────────────────────────────────────┘
+
+        ┌──────────── Auto-Sort Request Invoked ─────────────┐
+        │                                                    │
+        │   The following list of sorted files will all be   │
+        │   created from the data contained in WIRDAT file.  │
+        │                                                    │
+        │             User Names  =  WIRDAT-U                │
+        │             NETworks    =  WIRDAT-N                │
+        │             Departments =  WIRDAT-D                │
+        │             Cables      =  WIRDAT-C                │
+        │             Ports       =  WIRDAT-P                │
+        │                                                    │
+        └──── Press any key to continue or ESC to abort.─────┘
+
+
+
+
+
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbb..
+bbbbbb######################################################bbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)", .legend = kVeltLegend});
 }
 
 TEST(Road, FilesSortsTheDirectoryThenListsIt) {
   Session s;
-  std::vector<std::string> rowOne;
+  std::vector<Video> atRun;
   s.runner.onRun = [&](std::string_view line) {
-    rowOne.push_back(s.v.video.RowText(1).substr(0, 25));
+    atRun.push_back(s.v.video);
     s.v.video.WriteText(std::string(line) + ": done", true);
   };
   s.Run({"O", "F", key::Enter, "x"});
   ASSERT_GE(s.waits.size(), 4u);
-  const Video& w = s.waits[2].video;
-  EXPECT_TRUE(BarItemIs(w, 2, 6, " Files   ", true));
-  EXPECT_EQ(w.CharAt(6, 5), 218);
-  EXPECT_EQ(w.CharAt(10, 74), 217);
-  EXPECT_EQ(w.Text(6, 27, 25), " Files Directory Invoked ");
-  EXPECT_EQ(w.Text(8, 8, 65), "Directory of WIRDAT files that currently exist will be displayed.");
-  EXPECT_EQ(w.Text(10, 7, 43), " Press any key to continue or ESC to abort.");
-  EXPECT_TRUE(AllAttr(w, 7, 6, 3, 68, MakeAttr(15, 1)));
-  EXPECT_TRUE(AllAttr(w, 13, 1, 12, 78, kWorkArea));
+  EXPECT_SCREEN(s.waits[2].video, {.text = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Files         Display        Edit          Help          Quit          │
+└────────────────────────────────────────────────────────────────────────────┘
+
+
+    ┌───────────────────── Files Directory Invoked ──────────────────────┐
+    │                                                                    │
+    │  Directory of WIRDAT files that currently exist will be displayed. │
+    │                                                                    │
+    └─ Press any key to continue or ESC to abort.────────────────────────┘
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWbbbb..
+bb##WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWbbbb..
+bb##WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWbbbb..
+bb##WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWbbbb..
+bb##WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWbbbb..
+bb######################################################################bbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)", .legend = kVeltLegend});
 
   EXPECT_EQ(s.runner.lines, (std::vector<std::string>{"S.COM", "DIR WIRDAT*"}));
-  EXPECT_EQ(rowOne, (std::vector<std::string>{"Sorting Directory        ", "Directory of WIRDAT Files"}));
+  ASSERT_EQ(atRun.size(), 2u);
+  EXPECT_SCREEN(atRun[0], {.text = ScreenWith({{1, "Sorting Directory"}}), .attrs = kBlackedAttrs, .legend = kVeltLegend});
+  EXPECT_SCREEN(atRun[1], {.text = ScreenWith({{1, "Directory of WIRDAT Files"}}), .attrs = kBlackedAttrs,
+                           .legend = kVeltLegend});
   const Snapshot& pause = s.waits[3];
-  EXPECT_EQ(pause.video.Text(2, 1, 17), "DIR WIRDAT*: done");
-  EXPECT_EQ(pause.video.Text(23, 1, 26), "Press any key to continue.");
+  EXPECT_SCREEN(pause.video, {.text = ScreenWith({{1, "Directory of WIRDAT Files"}, {2, "DIR WIRDAT*: done"},
+                                                  {23, "Press any key to continue."}})});
   EXPECT_EQ(pause.tones, s.waits[2].tones + 1);
 }
 
@@ -196,7 +322,8 @@ TEST(Outcomes, AnyOtherKeyRunsTheLinesAndEndsOnAFreshMainScreen) {
       EXPECT_TRUE(t.Reached(Entry::BuildMainScreen));
       EXPECT_EQ(t.entries.back(), Entry::MainBarLoop);
       EXPECT_EQ(s.waits.back().windowCount, 1);
-      EXPECT_TRUE(BarItemIs(s.waits.back().video, 2, 6, " Options ", true));
+      EXPECT_SCREEN(s.waits.back().video, {.text = kMainScreenText});
+      EXPECT_SCREEN(s.waits.back().video, MainBarWith(1));
       EXPECT_EQ(s.v.MainSel, 1);
     }
   }
@@ -210,8 +337,59 @@ TEST(Outcomes, EscFromFilesAndAutoSortShowsOptionsOverTheBlankedWorkArea) {
     ASSERT_EQ(s.waits.size(), 5u);
     const Snapshot& back = s.waits[3];
     EXPECT_EQ(back.windowCount, 1);
-    EXPECT_TRUE(BarItemIs(back.video, 2, 6, " Options ", true));
-    EXPECT_TRUE(AllAttr(back.video, 4, 1, 21, 78, kWorkArea));
+    EXPECT_SCREEN(back.video, {.text = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Options       Display        Edit          Help          Quit          │
+└────────────────────────────────────────────────────────────────────────────┘
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)", .legend = kVeltLegend});
     EXPECT_EQ(s.v.MainSel, 2);  // Right then moved on to Display
   }
 }
@@ -238,7 +416,7 @@ TEST(Outcomes, HelpAndBackManyTimesLeavesTheMainWindowAlone) {
   EXPECT_EQ(inHelp, 5 * (7 + 3));
   const Snapshot& last = s.waits.back();
   EXPECT_EQ(last.windowCount, 1);
-  EXPECT_TRUE(BarItemIs(last.video, 2, 6, " Options ", true));
+  EXPECT_SCREEN(last.video, MainBarWith(1));
   EXPECT_EQ(s.v.MainSel, 1);
 }
 

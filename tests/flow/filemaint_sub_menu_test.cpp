@@ -3,137 +3,303 @@
 #include <gtest/gtest.h>
 
 #include "filemaint_trace.h"
+#include "golden_screens.h"
 
 namespace velt::test {
 namespace {
 
-constexpr std::array<std::string_view, 6> kChoiceItems{" User    ", " Net     ", " Dept    ",
-                                                       " Cable   ", " Port    ", " Quit    "};
-constexpr std::array<std::string_view, 5> kListLines{
-    "User Names  =  WIRDAT-U", "NETworks    =  WIRDAT-N", "Departments =  WIRDAT-D",
-    "Cables      =  WIRDAT-C", "Ports       =  WIRDAT-P"};
-constexpr std::array<std::string_view, 5> kOrderTexts{
-    "The file will be in ascending order of USER's names.",
-    "The file will be in ascending alpha order of NET names.",
-    "The file will be in ascending alpha order of DEPT names.",
-    "The file will be in ascending order of CABLE numbers.",
-    "The file will be in ascending order of PORT numbers."};
-constexpr std::array<int, 5> kWidths{59, 60, 61, 59, 59};
-constexpr std::array<const char*, 5> kLetters{"U", "N", "D", "C", "P"};
-
-struct Text {
-  int row, col;  // screen position
-  std::string_view text;
-};
-
+// A member's confirmation window, rows 6 to 11 from column 9 (the widest
+// window and the blanks right of the narrower ones), then the notice the
+// outside program starts under and its command line.
 struct MemberCase {
-  std::string_view title, firstLine, notice, commandLine;
+  std::string_view window, notice, commandLine;
 };
 
 struct CommandCase {
   const char* name;
   std::string key;  // in the Options bar
-  std::string_view slot;
-  int row, col, rows, cols, attr;
-  Text title;
-  std::vector<Text> texts;
+  int attr;         // the colour of the command's windows
+  std::string_view text, attrs;  // the sub-menu over the blanked work area
   std::array<MemberCase, 5> members;
   bool pause;
 };
 
 const std::vector<CommandCase>& Commands() {
   static const std::vector<CommandCase> cases{
-      {"Sort", "S", " Sort    ", 6, 20, 12, 52, MakeAttr(15, 5),
-       {6, 32, " Sort Functions Requested "},
-       {{8, 22, "Select the desired file sort.  Each sort routine"},
-        {9, 22, "creates a seperate file as follows:"}},
-       {{{" Sort by USERs Invoked ", "This sort routine will create a file named:  WIRDAT-U",
-          "Creating: WIRDAT-U", "SORTF.COM WIRDAT WIRDAT-U /+1,24"},
-         {" Sort by NETworks Invoked ", "This sort routine will create a file named:  WIRDAT-N",
-          "Creating: WIRDAT-N", "SORTF.COM WIRDAT WIRDAT-N /+26,36"},
-         {" Sort by Departments Invoked ", "This sort routine will create a file named:  WIRDAT-D",
-          "Creating: WIRDAT-D", "SORTF.COM WIRDAT WIRDAT-D /+68,78"},
-         {" Sort on CABLE Number Invoked ", "This sort routine will create a file named:  WIRDAT-C",
-          "Creating: WIRDAT-C", "SORTF WIRDAT WIRDAT-C /+50,53"},
-         {" Sort by PORT Number Invoked ", "This sort routine will create a file named:  WIRDAT-P",
-          "Creating: WIRDAT-P", "SORTF WIRDAT WIRDAT-P /+56,58"}}},
+      {"Sort", "S", MakeAttr(15, 5),
+       kSortSubMenuText,
+       kSortSubMenuAttrs,
+       {{
+        {R"(
+┌───────────────── Sort by USERs Invoked ─────────────────┐
+│                                                         │
+│  This sort routine will create a file named:  WIRDAT-U  │
+│  The file will be in ascending order of USER's names.   │
+│                                                         │
+└─ Press any key to continue or ESC to abort.─────────────┘
+)",
+         "Creating: WIRDAT-U", "SORTF.COM WIRDAT WIRDAT-U /+1,24"},
+        {R"(
+┌─────────────── Sort by NETworks Invoked ─────────────────┐
+│                                                          │
+│  This sort routine will create a file named:  WIRDAT-N   │
+│  The file will be in ascending alpha order of NET names. │
+│                                                          │
+└─ Press any key to continue or ESC to abort.──────────────┘
+)",
+         "Creating: WIRDAT-N", "SORTF.COM WIRDAT WIRDAT-N /+26,36"},
+        {R"(
+┌─────────────── Sort by Departments Invoked ───────────────┐
+│                                                           │
+│  This sort routine will create a file named:  WIRDAT-D    │
+│  The file will be in ascending alpha order of DEPT names. │
+│                                                           │
+└─ Press any key to continue or ESC to abort.───────────────┘
+)",
+         "Creating: WIRDAT-D", "SORTF.COM WIRDAT WIRDAT-D /+68,78"},
+        {R"(
+┌───────────── Sort on CABLE Number Invoked ──────────────┐
+│                                                         │
+│  This sort routine will create a file named:  WIRDAT-C  │
+│  The file will be in ascending order of CABLE numbers.  │
+│                                                         │
+└─ Press any key to continue or ESC to abort.─────────────┘
+)",
+         "Creating: WIRDAT-C", "SORTF WIRDAT WIRDAT-C /+50,53"},
+        {R"(
+┌────────────── Sort by PORT Number Invoked ──────────────┐
+│                                                         │
+│  This sort routine will create a file named:  WIRDAT-P  │
+│  The file will be in ascending order of PORT numbers.   │
+│                                                         │
+└─ Press any key to continue or ESC to abort.─────────────┘
+)",
+         "Creating: WIRDAT-P", "SORTF WIRDAT WIRDAT-P /+56,58"}}},
        true},
-      {"Print", "P", " Print   ", 6, 22, 17, 49, MakeAttr(15, 6),
-       {6, 34, " Print Functions Invoked "},
-       {{8, 24, "Select the desired sorted file to be printed."},
-        {9, 24, "Available choices are as follows:"},
-        {17, 24, "Note:  The DOS PRN device should be set from"},
-        {18, 31, "DOS before running the this program."},
-        {19, 31, "To do this, from the DOS prompt just"},
-        {20, 31, "enter the command:  PRINT"}},
-       {{{" Print WIRDAT-U Invoked ", "This routine will print the file named:  WIRDAT-U",
-          "WIRDAT-U being directed to PRN device.", "PRINT WIRDAT-U"},
-         {" Print WIRDAT-N Invoked ", "This routine will print the file named:  WIRDAT-N",
-          "WIRDAT-N being directed to PRN device.", "PRINT WIRDAT-N"},
-         {" Print WIRDAT-D Invoked ", "This routine will print the file named:  WIRDAT-D",
-          "WIRDAT-D being directed to PRN device.", "PRINT WIRDAT-D"},
-         {" Print WIRDAT-C Invoked ", "This routine will print the file named:  WIRDAT-C",
-          "WIRDAT-C being directed to PRN device.", "PRINT WIRDAT-C"},
-         {" Print WIRDAT-P Invoked ", "This routine will print the file named:  WIRDAT-P",
-          "WIRDAT-P being directed to PRN device.", "PRINT WIRDAT-P"}}},
+      {"Print", "P", MakeAttr(15, 6),
+       R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Print         Display        Edit          Help          Quit          │
+└──┌───────────┐─────────────────────────────────────────────────────────────┘
+   │  User     │
+   │  Net      │
+   │  Dept     │     ┌─────────── Print Functions Invoked ───────────┐
+   │  Cable    │     │                                               │
+   │  Port     │     │ Select the desired sorted file to be printed. │
+   │  Quit     │     │ Available choices are as follows:             │
+   └───────────┘     │                                               │
+                     │             User Names  =  WIRDAT-U           │
+                     │             NETworks    =  WIRDAT-N           │
+                     │             Departments =  WIRDAT-D           │
+                     │             Cables      =  WIRDAT-C           │
+                     │             Ports       =  WIRDAT-P           │
+                     │                                               │
+                     │ Note:  The DOS PRN device should be set from  │
+                     │        DOS before running the this program.   │
+                     │        To do this, from the DOS prompt just   │
+                     │        enter the command:  PRINT              │
+                     │                                               │
+                     └───────────────────────────────────────────────┘
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)",
+       R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWDDDDDDDDDDDDDWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbDDHHHHHHHHHDDbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDbbbbbPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbDDkkyyyyyyyDDbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbDDkkyyyyyyyDDbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbDDkkyyyyyyyDDbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbDDDDDDDDDDDDDbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb#################################################bbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)",
+       {{
+        {R"(
+┌──────────────── Print WIRDAT-U Invoked ─────────────────┐
+│                                                         │
+│  This routine will print the file named:  WIRDAT-U      │
+│  The file will be in ascending order of USER's names.   │
+│                                                         │
+└─ Press any key to continue or ESC to abort.─────────────┘
+)",
+         "WIRDAT-U being directed to PRN device.", "PRINT WIRDAT-U"},
+        {R"(
+┌──────────────── Print WIRDAT-N Invoked ──────────────────┐
+│                                                          │
+│  This routine will print the file named:  WIRDAT-N       │
+│  The file will be in ascending alpha order of NET names. │
+│                                                          │
+└─ Press any key to continue or ESC to abort.──────────────┘
+)",
+         "WIRDAT-N being directed to PRN device.", "PRINT WIRDAT-N"},
+        {R"(
+┌───────────────── Print WIRDAT-D Invoked ──────────────────┐
+│                                                           │
+│  This routine will print the file named:  WIRDAT-D        │
+│  The file will be in ascending alpha order of DEPT names. │
+│                                                           │
+└─ Press any key to continue or ESC to abort.───────────────┘
+)",
+         "WIRDAT-D being directed to PRN device.", "PRINT WIRDAT-D"},
+        {R"(
+┌──────────────── Print WIRDAT-C Invoked ─────────────────┐
+│                                                         │
+│  This routine will print the file named:  WIRDAT-C      │
+│  The file will be in ascending order of CABLE numbers.  │
+│                                                         │
+└─ Press any key to continue or ESC to abort.─────────────┘
+)",
+         "WIRDAT-C being directed to PRN device.", "PRINT WIRDAT-C"},
+        {R"(
+┌──────────────── Print WIRDAT-P Invoked ─────────────────┐
+│                                                         │
+│  This routine will print the file named:  WIRDAT-P      │
+│  The file will be in ascending order of PORT numbers.   │
+│                                                         │
+└─ Press any key to continue or ESC to abort.─────────────┘
+)",
+         "WIRDAT-P being directed to PRN device.", "PRINT WIRDAT-P"}}},
        false},
-      {"Clone", "C", " Clone   ", 6, 22, 16, 49, MakeAttr(14, 7),
-       {6, 31, " Clone New Master File Invoked "},
-       {{8, 24, "Select the desired sorted file to be WIRDAT"},
-        {9, 24, "Available choices are as follows:"},
-        {18, 24, "Note:  The current WIRDAT file is replaced"},
-        {19, 31, "with a clone of the selected file."}},
-       {{{" Clone WIRDAT-U to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-U",
-          "WIRDAT-U being copied to WIRDAT.", "COPY WIRDAT-U WIRDAT"},
-         {" Clone WIRDAT-N to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-N",
-          "WIRDAT-N being copied to WIRDAT.", "COPY WIRDAT-N WIRDAT"},
-         {" Clone WIRDAT-D to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-D",
-          "WIRDAT-D being copied to WIRDAT.", "COPY WIRDAT-D WIRDAT"},
-         {" Clone WIRDAT-C to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-C",
-          "WIRDAT-C being copied to WIRDAT.", "COPY WIRDAT-C WIRDAT"},
-         {" Clone WIRDAT-P to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-P",
-          "WIRDAT-P being copied to WIRDAT.", "COPY WIRDAT-P WIRDAT"}}},
-       true},
+      {"Clone", "C", MakeAttr(14, 7),
+       R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Clone         Display        Edit          Help          Quit          │
+└──┌───────────┐─────────────────────────────────────────────────────────────┘
+   │  User     │
+   │  Net      │
+   │  Dept     │     ┌──────── Clone New Master File Invoked ────────┐
+   │  Cable    │     │                                               │
+   │  Port     │     │ Select the desired sorted file to be WIRDAT   │
+   │  Quit     │     │ Available choices are as follows:             │
+   └───────────┘     │                                               │
+                     │             User Names  =  WIRDAT-U           │
+                     │             NETworks    =  WIRDAT-N           │
+                     │             Departments =  WIRDAT-D           │
+                     │             Cables      =  WIRDAT-C           │
+                     │             Ports       =  WIRDAT-P           │
+                     │                                               │
+                     │                                               │
+                     │ Note:  The current WIRDAT file is replaced    │
+                     │        with a clone of the selected file.     │
+                     │                                               │
+                     └───────────────────────────────────────────────┘
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)",
+       R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWDDDDDDDDDDDDDWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbDDHHHHHHHHHDDbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDbbbbbcccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbDDkkyyyyyyyDDbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbDDkkyyyyyyyDDbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbDDkkyyyyyyyDDbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbDDDDDDDDDDDDDbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb##cccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbb..
+bbbbbbbbbbbbbbbbbbb#################################################bbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)",
+       {{
+        {R"(
+┌─────────── Clone WIRDAT-U to WIRDAT Invoked ────────────┐
+│                                                         │
+│  This routine will clone the file named:  WIRDAT-U      │
+│  The file will be in ascending order of USER's names.   │
+│                                                         │
+└─ Press any key to continue or ESC to abort.─────────────┘
+)",
+         "WIRDAT-U being copied to WIRDAT.", "COPY WIRDAT-U WIRDAT"},
+        {R"(
+┌─────────── Clone WIRDAT-N to WIRDAT Invoked ─────────────┐
+│                                                          │
+│  This routine will clone the file named:  WIRDAT-N       │
+│  The file will be in ascending alpha order of NET names. │
+│                                                          │
+└─ Press any key to continue or ESC to abort.──────────────┘
+)",
+         "WIRDAT-N being copied to WIRDAT.", "COPY WIRDAT-N WIRDAT"},
+        {R"(
+┌──────────── Clone WIRDAT-D to WIRDAT Invoked ─────────────┐
+│                                                           │
+│  This routine will clone the file named:  WIRDAT-D        │
+│  The file will be in ascending alpha order of DEPT names. │
+│                                                           │
+└─ Press any key to continue or ESC to abort.───────────────┘
+)",
+         "WIRDAT-D being copied to WIRDAT.", "COPY WIRDAT-D WIRDAT"},
+        {R"(
+┌─────────── Clone WIRDAT-C to WIRDAT Invoked ────────────┐
+│                                                         │
+│  This routine will clone the file named:  WIRDAT-C      │
+│  The file will be in ascending order of CABLE numbers.  │
+│                                                         │
+└─ Press any key to continue or ESC to abort.─────────────┘
+)",
+         "WIRDAT-C being copied to WIRDAT.", "COPY WIRDAT-C WIRDAT"},
+        {R"(
+┌─────────── Clone WIRDAT-P to WIRDAT Invoked ────────────┐
+│                                                         │
+│  This routine will clone the file named:  WIRDAT-P      │
+│  The file will be in ascending order of PORT numbers.   │
+│                                                         │
+└─ Press any key to continue or ESC to abort.─────────────┘
+)",
+         "WIRDAT-P being copied to WIRDAT.", "COPY WIRDAT-P WIRDAT"}}},
+       true}
   };
   return cases;
 }
 
+constexpr std::array<std::string_view, 6> kChoiceItems{" User    ", " Net     ", " Dept    ",
+                                                       " Cable   ", " Port    ", " Quit    "};
+constexpr std::array<int, 5> kWidths{59, 60, 61, 59, 59};
+constexpr std::array<const char*, 5> kLetters{"U", "N", "D", "C", "P"};
 constexpr int kWorkArea = MakeAttr(7, 1);
 
+// The window with its title, texts and the list of sorted files in its own
+// colour, the work area blanked around it, the choice bar over it.
 TEST(SubMenu, BuildsTheWindowTextsListAndChoiceBar) {
   for (const CommandCase& c : Commands()) {
     SCOPED_TRACE(c.name);
     Session s;
     s.Run({"O", c.key});
     ASSERT_EQ(s.waits.size(), 3u);
-    const Video& screen = s.waits[2].video;
     EXPECT_EQ(s.waits[2].windowCount, 3);
-    EXPECT_TRUE(BarItemIs(screen, 2, 6, c.slot, true));
-    // The window, its title and texts in its own colour.
-    const int bottom = c.row + c.rows - 1;
-    const int right = c.col + c.cols - 1;
-    EXPECT_EQ(screen.CharAt(c.row, right), 191);
-    EXPECT_EQ(screen.CharAt(bottom, c.col), 192);
-    EXPECT_EQ(screen.CharAt(bottom, right), 217);
-    EXPECT_EQ(screen.AttrAt(bottom, right), c.attr);
-    EXPECT_EQ(screen.Text(c.title.row, c.title.col, static_cast<int>(c.title.text.size())), c.title.text);
-    for (const Text& t : c.texts) {
-      EXPECT_EQ(screen.Text(t.row, t.col, static_cast<int>(t.text.size())), t.text) << t.text;
-      EXPECT_TRUE(AllAttr(screen, t.row, t.col, 1, static_cast<int>(t.text.size()), c.attr)) << t.text;
-    }
-    for (int k = 1; k <= 5; ++k) {
-      const std::string_view line = kListLines[static_cast<std::size_t>(k - 1)];
-      EXPECT_EQ(screen.Text(c.row + 4 + k, c.col + 14, 23), line);
-      EXPECT_TRUE(AllAttr(screen, c.row + 4 + k, c.col + 14, 1, 23, c.attr));
-    }
-    // The blanked work area around it, the choice bar over it.
-    EXPECT_EQ(screen.Text(22, 1, 10), "          ");
-    EXPECT_TRUE(AllAttr(screen, 4, 1, 21, 2, kWorkArea));
-    EXPECT_TRUE(VerticalBarIs(screen, kChoiceItems, 1));
-    EXPECT_EQ(screen.CharAt(3, 4), 218);
-    EXPECT_EQ(screen.CharAt(10, 16), 217);
-    EXPECT_EQ(screen.AttrAt(3, 4), 143);
-    EXPECT_EQ(screen.AttrAt(5, 15), 143);
+    EXPECT_SCREEN(s.waits[2].video, {.text = c.text, .attrs = c.attrs, .legend = kVeltLegend});
     EXPECT_EQ(s.v.SubSel, 1);
   }
 }
@@ -187,37 +353,28 @@ TEST(SubMenu, EveryMemberOfEveryCommandConfirmsAndRunsItsLine) {
       ASSERT_GE(s.waits.size(), 5u);
 
       const Snapshot& confirm = s.waits[3];
-      const int width = kWidths[static_cast<std::size_t>(m - 1)];
       EXPECT_EQ(confirm.windowCount, 3);
-      EXPECT_EQ(confirm.video.CharAt(6, 9), 218);
-      EXPECT_EQ(confirm.video.CharAt(6, 8 + width), 191);
-      EXPECT_EQ(confirm.video.CharAt(11, 8 + width), 217);
-      const int titleCol = (9 + 8 + width) / 2 - static_cast<int>(member.title.size()) / 2;
-      EXPECT_EQ(confirm.video.Text(6, titleCol, static_cast<int>(member.title.size())), member.title);
-      EXPECT_EQ(confirm.video.Text(8, 12, static_cast<int>(member.firstLine.size())), member.firstLine);
-      const std::string_view order = kOrderTexts[static_cast<std::size_t>(m - 1)];
-      EXPECT_EQ(confirm.video.Text(9, 12, static_cast<int>(order.size())), order);
-      EXPECT_EQ(confirm.video.Text(11, 11, 43), " Press any key to continue or ESC to abort.");
-      EXPECT_TRUE(AllAttr(confirm.video, 7, 10, 4, width - 2, c.attr));
+      EXPECT_SCREEN(confirm.video, {.area = {6, 9, 6, 64}, .text = member.window});
+      EXPECT_TRUE(AllAttr(confirm.video, 6, 9, 6, kWidths[static_cast<std::size_t>(m - 1)], c.attr));
       // The work area was blanked over the sub-menu, and the choice bar is gone.
       EXPECT_TRUE(AllAttr(confirm.video, 14, 1, 9, 78, kWorkArea));
       EXPECT_EQ(confirm.video.Text(4, 6, 9), "         ");
 
       ASSERT_EQ(s.runner.lines, std::vector<std::string>{std::string(member.commandLine)});
       EXPECT_EQ(windowsAtRun, 0);
-      EXPECT_EQ(atRun.Text(1, 1, static_cast<int>(member.notice.size())), member.notice);
-      EXPECT_TRUE(AllAttr(atRun, 1, 1, 1, static_cast<int>(member.notice.size()), MakeAttr(15, 0)));
-      EXPECT_EQ(atRun.Text(2, 1, 80), std::string(80, ' '));
+      EXPECT_SCREEN(atRun, {.text = ScreenWith({{1, member.notice}}), .attrs = kBlackedAttrs, .legend = kVeltLegend});
       EXPECT_EQ(atRun.CursorRow(), 2);
 
       const Snapshot& after = s.waits[4];
       if (c.pause) {
         EXPECT_EQ(after.windowCount, 0);
-        EXPECT_EQ(after.video.Text(23, 1, 26), "Press any key to continue.");
+        EXPECT_SCREEN(after.video, {.text = ScreenWith({{1, member.notice}, {23, "Press any key to continue."}}),
+                                    .attrs = kBlackedAttrs, .legend = kVeltLegend});
         EXPECT_EQ(after.tones, confirm.tones + 1);
       } else {  // straight back to a fresh main screen, no key asked for
         EXPECT_EQ(after.windowCount, 1);
-        EXPECT_TRUE(BarItemIs(after.video, 2, 6, " Options ", true));
+        EXPECT_SCREEN(after.video, {.text = kMainScreenText});
+        EXPECT_SCREEN(after.video, MainBarWith(1));
         EXPECT_EQ(after.tones, confirm.tones);
       }
     }
@@ -292,12 +449,59 @@ TEST(SubMenu, EscReopensTheOptionsBarOverTheBlankedWorkArea) {
     EXPECT_EQ(s.v.ReopenOptions, 0);
     const Snapshot& bar = s.waits.back();
     EXPECT_EQ(bar.windowCount, 2);
-    EXPECT_TRUE(BarItemIs(bar.video, 2, 6, " Options ", true));
-    EXPECT_TRUE(VerticalBarIs(bar.video,
-                              std::array<std::string_view, 6>{" Files ", " Sort  ", " Print ", " Clone ",
-                                                              " Auto-S", " Quit  "},
-                              1));
-    EXPECT_TRUE(AllAttr(bar.video, 11, 1, 14, 78, kWorkArea));
+    EXPECT_SCREEN(bar.video, {.text = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Options       Display        Edit          Help          Quit          │
+└──┌───────────┐─────────────────────────────────────────────────────────────┘
+   │  Files    │
+   │  Sort     │
+   │  Print    │
+   │  Clone    │
+   │  Auto-S   │
+   │  Quit     │
+   └───────────┘
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbWWHHHHHHHWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbWWkkyyyyyWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbWWkkyyyyyWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbWWkkyyyyyWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbWWkkyyyyyWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbWWkkyyyyyWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbWWWWWWWWWWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)", .legend = kVeltLegend});
     EXPECT_TRUE(s.runner.lines.empty());
   }
 }

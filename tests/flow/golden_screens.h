@@ -1,6 +1,7 @@
 #pragma once
 // The screens that many flow tests meet again, as golden planes: the main
-// screen and its bar, and the screen an outside program starts on.
+// screen and its bar, the Sort sub-menu, and the screen an outside program
+// starts on.
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -88,6 +89,63 @@ inline GoldenScreen MainBarWith(int selected) {
   return {.area = kMainBarRow, .text = kMainBarText, .attrs = kMainBarAttrs.at(static_cast<std::size_t>(selected)),
           .legend = kVeltLegend};
 }
+
+// The Sort sub-menu: its window over the blanked work area, the choice bar
+// over both, User highlighted.
+inline constexpr std::string_view kSortSubMenuText = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Sort          Display        Edit          Help          Quit          │
+└──┌───────────┐─────────────────────────────────────────────────────────────┘
+   │  User     │
+   │  Net      │
+   │  Dept     │   ┌─────────── Sort Functions Requested ─────────────┐
+   │  Cable    │   │                                                  │
+   │  Port     │   │ Select the desired file sort.  Each sort routine │
+   │  Quit     │   │ creates a seperate file as follows:              │
+   └───────────┘   │                                                  │
+                   │             User Names  =  WIRDAT-U              │
+                   │             NETworks    =  WIRDAT-N              │
+                   │             Departments =  WIRDAT-D              │
+                   │             Cables      =  WIRDAT-C              │
+                   │             Ports       =  WIRDAT-P              │
+                   │                                                  │
+                   └──────────────────────────────────────────────────┘
+
+
+
+
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)";
+inline constexpr std::string_view kSortSubMenuAttrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWDDDDDDDDDDDDDWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbDDHHHHHHHHHDDbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDbbbMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbDDkkyyyyyyyDDb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbDDkkyyyyyyyDDb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbDDkkyyyyyyyDDb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbDDDDDDDDDDDDDb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbbbbbbbbbbbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbbbbbbbbbbbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbbbbbbbbbbbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbbbbbbbbbbbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbbbbbbbbbbbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbbbbbbbbbbbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbbbbbbbbbbbbbbb##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMbbbbbbb..
+bbbbbbbbbbbbbbbbb####################################################bbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)";
 
 // The text plane of a whole screen that shows `rows`, each at its row from
 // column 1, and nothing else.
