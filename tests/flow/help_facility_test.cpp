@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "golden_screens.h"
 #include "harness/session.h"
 #include "help/help_topics.h"
 
@@ -13,14 +14,17 @@ namespace velt {
 namespace {
 
 using test::AllAttr;
-using test::Session;
 using test::Join;
+using test::kBlankedWorkAreaAttrs;
+using test::kBlankedWorkAreaText;
+using test::kVeltLegend;
+using test::Session;
+using test::WithRow;
 namespace key = test::key;
 
 constexpr int kHighlighted = MakeAttr(14, 5);
 constexpr int kHotPlain = MakeAttr(11, 1);
 constexpr int kRestPlain = MakeAttr(14, 1);
-constexpr int kWorkArea = MakeAttr(7, 1);
 constexpr int kHeaderAttr = MakeAttr(15, 1);
 
 const std::vector<std::string> kTopicsItems{" Options ", " Display ", " Edit    ", " Help    ", " Quit    "};
@@ -56,19 +60,6 @@ testing::AssertionResult MenuShows(const Video& v, int level, int highlighted) {
   return testing::AssertionSuccess();
 }
 
-bool BlankRect(const Video& v, int row, int col, int rows, int cols) {
-  for (int r = row; r < row + rows; ++r)
-    if (v.Text(r, col, cols) != std::string(static_cast<std::size_t>(cols), ' ')) return false;
-  return true;
-}
-
-bool SameCells(const Video& a, const Video& b, int row, int col, int rows, int cols) {
-  for (int r = row; r < row + rows; ++r)
-    for (int c = col; c < col + cols; ++c)
-      if (a.At(r, c) != b.At(r, c)) return false;
-  return true;
-}
-
 const HelpTopic& TopicNamed(const std::string& name) {
   for (const HelpTopic& t : AllHelpTopics())
     if (t.name == name) return t;
@@ -98,40 +89,71 @@ TEST(HelpFacility, OpensFromEachWayAndEscLeavesToTheMainBar) {
     Session s;
     s.Run(Join({c.keys, {key::Esc}}));
     ASSERT_EQ(s.waits.size(), c.keys.size() + 2);
-    const Video& start = s.waits[0].video;
-    const Video& help = s.waits[c.keys.size()].video;
     EXPECT_EQ(s.waits[c.keys.size()].windowCount, 3);
-    // Row 2: the first slot names Help, the Help item itself is plain.
-    EXPECT_TRUE(IsHighlightedItem(help, 2, 6, " Help    "));
-    EXPECT_TRUE(IsPlainItem(help, 2, 49, " Help    "));
-    // The help facility window with its shadow on the left and below.
-    EXPECT_EQ(help.CharAt(6, 20), 218);
-    EXPECT_EQ(help.CharAt(11, 53), 217);
-    EXPECT_TRUE(AllAttr(help, 6, 20, 6, 34, MakeAttr(15, 7)));
-    EXPECT_EQ(help.Text(6, 25, 23), " Help Facility Invoked ");
-    EXPECT_EQ(help.Text(8, 22, 30), "Select the desired HELP topic.");
-    EXPECT_EQ(help.Text(9, 27, 19), "Press ESC to abort.");
-    EXPECT_TRUE(AllAttr(help, 7, 18, 5, 2, 0));
-    EXPECT_TRUE(AllAttr(help, 12, 18, 1, 34, 0));
-    // The topic menu, rows 3 to 9, columns 4 to 16, over the main window's bottom frame.
-    EXPECT_TRUE(MenuShows(help, 1, 1));
-    EXPECT_EQ(help.CharAt(9, 16), 217);
-    EXPECT_TRUE(AllAttr(help, 3, 4, 7, 2, MakeAttr(15, 8)));
-    EXPECT_TRUE(AllAttr(help, 3, 15, 7, 2, MakeAttr(15, 8)));
-    // The rest of the work area blank; row 25 and columns 79, 80 untouched.
-    EXPECT_TRUE(BlankRect(help, 13, 1, 12, 78));
-    EXPECT_TRUE(AllAttr(help, 13, 1, 12, 78, kWorkArea));
-    EXPECT_TRUE(SameCells(help, start, 25, 1, 1, 80));
-    EXPECT_TRUE(SameCells(help, start, 4, 79, 21, 2));
+    // The first slot of the bar names Help, the Help item itself is plain;
+    // the topic menu, rows 3 to 9, columns 4 to 16, over the main window's
+    // bottom frame; the help facility window with its shadow on the left and
+    // below; the rest of the work area blank, row 25 and columns 79, 80
+    // untouched.
+    EXPECT_SCREEN(s.waits[c.keys.size()].video, {.text = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Help          Display        Edit          Help          Quit          │
+└──┌───────────┐─────────────────────────────────────────────────────────────┘
+   │  Options  │
+   │  Display  │
+   │  Edit     │   ┌──── Help Facility Invoked ─────┐
+   │  Help     │   │                                │
+   │  Quit     │   │ Select the desired HELP topic. │
+   └───────────┘   │      Press ESC to abort.       │
+                   │                                │
+                   └────────────────────────────────┘
 
-    const Video& after = s.video();
+
+
+
+
+
+
+
+
+
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWDDDDDDDDDDDDDWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbDDHHHHHHHHHDDbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDbbbGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDDDDDDDDDDDDb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbb##################################bbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)", .legend = kVeltLegend});
+
     EXPECT_EQ(s.last, Entry::MainBarLoop);
     EXPECT_EQ(s.v.windows.Count(), 1);
     EXPECT_EQ(s.v.MainSel, 1);
-    // Rows 1 to 3 as the main screen drew them: Options highlighted, the rest plain.
-    EXPECT_TRUE(SameCells(after, start, 1, 1, 3, 80));
-    EXPECT_TRUE(BlankRect(after, 4, 1, 21, 78));
-    EXPECT_TRUE(AllAttr(after, 4, 1, 21, 78, kWorkArea));
+    // Rows 1 to 3 as the main screen drew them, the work area blank.
+    EXPECT_SCREEN(s.video(), {.text = kBlankedWorkAreaText, .attrs = kBlankedWorkAreaAttrs, .legend = kVeltLegend});
     EXPECT_EQ(s.ShortTones(), 0);
   }
 }
@@ -237,38 +259,44 @@ TEST(HelpFacility, TopicsReturnToTheirMenuWithTheirItemHighlighted) {
   }
 }
 
+// Row 4 of the blanked work area after help: untouched, or with the blanks
+// that erased "OPTIONS" and a topic's header in bright white on blue.
+constexpr std::string_view kRow4Blank =
+    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..";
+constexpr std::string_view kRow4OptionsErased =
+    "bbbbbbWWWWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..";
+constexpr std::string_view kRow4HeaderErased =
+    "bbbbbbWWWWWWWbWWWWWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..";
+
 struct ExitCase {
   const char* name;
   std::vector<std::string> keys;  // after H
   int reopenOptions;              // as it is after help, having been 1 before
+  std::string_view row4;          // the attributes of row 4 after help
 };
 
 TEST(HelpFacility, EveryWayOutLeavesOnlyTheMainWindow) {
   const std::vector<ExitCase> cases{
-      {"ESC at level 1", {key::Esc}, 1},
-      {"ESC in a level 1 topic", {"D", key::Esc}, 1},
-      {"ESC in a level 2 topic", {"O", "F", key::Esc}, 1},
-      {"ESC in AUTO-S", {"O", "A", key::Esc}, 1},
-      {"ESC at level 2, then at level 1", {"O", key::Esc, key::Esc}, 0},
-      {"ESC at level 2, then in a topic", {"O", key::Esc, "E", key::Esc}, 0},
-      {"a long visit", {"O", "F", "x", "S", "x", key::Esc, "Q", "x", "O", "P", key::Esc}, 0},
+      {"ESC at level 1", {key::Esc}, 1, kRow4Blank},
+      {"ESC in a level 1 topic", {"D", key::Esc}, 1, kRow4Blank},
+      {"ESC in a level 2 topic", {"O", "F", key::Esc}, 1, kRow4HeaderErased},
+      {"ESC in AUTO-S", {"O", "A", key::Esc}, 1, kRow4HeaderErased},
+      {"ESC at level 2, then at level 1", {"O", key::Esc, key::Esc}, 0, kRow4OptionsErased},
+      {"ESC at level 2, then in a topic", {"O", key::Esc, "E", key::Esc}, 0, kRow4OptionsErased},
+      {"a long visit", {"O", "F", "x", "S", "x", key::Esc, "Q", "x", "O", "P", key::Esc}, 0, kRow4HeaderErased},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Session s;
     s.v.ReopenOptions = 1;
     s.Run(Join({{"H"}, c.keys}));
-    const Video& start = s.waits[0].video;
-    const Video& after = s.video();
     EXPECT_EQ(s.last, Entry::MainBarLoop);
     EXPECT_EQ(s.v.windows.Count(), 1);
     EXPECT_EQ(s.v.MainSel, 1);
     EXPECT_EQ(s.v.ReopenOptions, c.reopenOptions);
-    EXPECT_TRUE(SameCells(after, start, 1, 1, 3, 80));
     // "OPTIONS" and the topic headers are gone; only blanks on blue remain.
-    EXPECT_TRUE(BlankRect(after, 4, 1, 21, 78));
-    for (int col = 1; col <= 78; ++col) EXPECT_EQ(after.AttrAt(4, col) >> 4, 1) << col;
-    EXPECT_TRUE(AllAttr(after, 5, 1, 20, 78, kWorkArea));
+    EXPECT_SCREEN(s.video(), {.text = kBlankedWorkAreaText, .attrs = WithRow(kBlankedWorkAreaAttrs, 4, c.row4),
+                              .legend = kVeltLegend});
   }
 }
 
@@ -283,58 +311,181 @@ TEST(HelpFacility, EveryVisitStartsAtLevelOneItemOne) {
   }
 }
 
+// Row 4 reads as one label: "OPTIONS", a blank, "= FILES".
 TEST(HelpFacility, FilesTopicOnTheScreen) {
   Session s;
   s.Run({"H", "O", "F", key::Esc});
-  const Video& v = s.waits[3].video;
-  EXPECT_EQ(v.CharAt(8, 9), 218);
-  EXPECT_EQ(v.CharAt(8, 66), 191);
-  EXPECT_EQ(v.CharAt(17, 9), 192);
-  EXPECT_EQ(v.CharAt(17, 66), 217);
-  EXPECT_TRUE(AllAttr(v, 8, 9, 10, 58, MakeAttr(14, 4)));
-  EXPECT_EQ(v.Text(8, 22, 31), " HELP for FILES Option Invoked ");
-  EXPECT_EQ(v.CharAt(8, 21), 196);
-  EXPECT_EQ(v.CharAt(8, 53), 196);
-  EXPECT_EQ(v.Text(10, 12, 52), "The FILES command invokes a SHELL to DOS level. Next");
-  EXPECT_EQ(v.Text(11, 12, 52), "a utility  is used to  perform a directory  sort and");
-  EXPECT_TRUE(BlankRect(v, 16, 10, 1, 56));
-  EXPECT_EQ(v.Text(17, 11, 43), " Press any key to continue or ESC to abort.");
-  EXPECT_EQ(v.CharAt(17, 10), 196);
-  EXPECT_EQ(v.CharAt(17, 54), 196);
-  // Row 4 reads as one label: "OPTIONS", a blank, "= FILES".
-  EXPECT_EQ(v.Text(4, 7, 15), "OPTIONS = FILES");
-  EXPECT_TRUE(AllAttr(v, 4, 7, 1, 7, kHeaderAttr));
-  EXPECT_TRUE(AllAttr(v, 4, 15, 1, 7, kHeaderAttr));
-  EXPECT_EQ(v.AttrAt(4, 14), kWorkArea);
+  EXPECT_SCREEN(s.waits[3].video, {.text = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Help          Display        Edit          Help          Quit          │
+└────────────────────────────────────────────────────────────────────────────┘
+      OPTIONS = FILES
+   ┌───────────┐
+   │  Files    │   ┌──── Help Facility Invoked ─────┐
+   │  Sort     │   │                                │
+   │  Pr┌──────────── HELP for FILES Option Invoked ─────────────┐
+   │    │                                                        │
+   │    │  The FILES command invokes a SHELL to DOS level. Next  │
+   └──  │  a utility  is used to  perform a directory  sort and  │
+        │  then DIR is used to display all of the WIRDAT files.  │
+        │  The directory  display is preserved  and the program  │
+        │  prompts to  continue.   You are then returned to the  │
+        │  main command menu.                                    │
+        │                                                        │
+        └─ Press any key to continue or ESC to abort.────────────┘
+
+
+
+
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbbbbWWWWWWWbWWWWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbdddddddddddddbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbddHHHHHHHHHddbbbGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbddkkyyyyyyyddb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbddkkyttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbbbbb..
+bbbddk##ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbbbbb..
+bbbddk##ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbbbbb..
+bbbddd##ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbbbbb..
+bbbbbb##ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbbbbb..
+bbbbbb##ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbbbbb..
+bbbbbb##ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbbbbb..
+bbbbbb##ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbbbbb..
+bbbbbb##ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbbbbb..
+bbbbbb##ttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbbbbb..
+bbbbbb##########################################################bbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)", .legend = kVeltLegend});
 }
 
+// No header for the topics of level 1: row 4 right of the menu's item keeps
+// the menu's frame and the blank work area.
 TEST(HelpFacility, HelpTopicOnTheScreen) {
   Session s;
   s.Run({"H", "H", key::Esc});
-  const Video& v = s.waits[2].video;
-  EXPECT_EQ(v.CharAt(8, 23), 218);
-  EXPECT_EQ(v.CharAt(17, 69), 217);
-  EXPECT_TRUE(AllAttr(v, 8, 23, 10, 47, MakeAttr(14, 4)));
-  EXPECT_EQ(v.Text(8, 30, 32), " HELP for HELP Facility Invoked ");
-  EXPECT_EQ(v.Text(10, 26, 39), "While within the VELT shell,  F1 may be");
-  EXPECT_EQ(v.Text(17, 25, 43), " Press any key to continue or ESC to abort.");
-  EXPECT_EQ(v.CharAt(17, 24), 196);
-  EXPECT_EQ(v.CharAt(17, 68), 196);
-  // No header for the topics of level 1: row 4 right of the menu's item keeps
-  // the menu's frame and the blank work area.
-  EXPECT_TRUE(SameCells(v, s.waits[1].video, 4, 15, 1, 66));
+  EXPECT_SCREEN(s.waits[2].video, {.text = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Help          Display        Edit          Help          Quit          │
+└──┌───────────┐─────────────────────────────────────────────────────────────┘
+   │  Options  │
+   │  Display  │
+   │  Edit     │   ┌──── Help Facility Invoked ─────┐
+   │  Help     │   │                                │
+   │  Quit     │   │ S┌────── HELP for HELP Facility Invoked ───────┐
+   └───────────┘   │  │                                             │
+                   │  │  While within the VELT shell,  F1 may be    │
+                   └  │  pressed at any prompt. This will invoke    │
+                      │  the HELP facility.   After displaying a    │
+                      │  window you can return to the  HELP menu    │
+                      │  by pressing ENTER or return to the main    │
+                      │  menu by pressing the ESC key.              │
+                      │                                             │
+                      └─ Press any key to continue or ESC to abort.─┘
+
+
+
+
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWDDDDDDDDDDDDDWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbDDkkyyyyyyyDDbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDbbbGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDHHHHHHHHHDDb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbDDkkyyyyyyyDDb##GGGtttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbDDDDDDDDDDDDDb##G##tttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbbbbbbbbbbbbb##G##tttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbbbbbbbbbbbbb##G##tttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbbbbbbbbbbbbb#####tttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbb###############################################bbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)", .legend = kVeltLegend});
 }
 
 TEST(HelpFacility, PrintTopicKeepsItsGapAndIndents) {
   Session s;
   s.Run({"H", "O", "P", key::Esc});
-  const Video& v = s.waits[3].video;
-  EXPECT_EQ(v.Text(15, 12, 25), "to the main command menu.");
-  EXPECT_TRUE(BlankRect(v, 16, 10, 1, 59));
-  EXPECT_EQ(v.Text(17, 12, 55), "Note:  The DOS PRN  device should be set before running");
-  EXPECT_EQ(v.Text(18, 12, 55), "       this program. To do this, at the DOS prompt just");
-  EXPECT_EQ(v.Text(19, 12, 25), "       enter:   PRINT c/r");
-  EXPECT_EQ(v.Text(21, 11, 43), " Press any key to continue or ESC to abort.");
+  EXPECT_SCREEN(s.waits[3].video, {.text = R"(
+┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
+│     Help          Display        Edit          Help          Quit          │
+└────────────────────────────────────────────────────────────────────────────┘
+      OPTIONS = PRINT
+   ┌───────────┐
+   │  Files    │   ┌──── Help Facility Invoked ─────┐
+   │  Sort     │   │                                │
+   │  Pr┌────────────── HELP for PRINT Option Invoked ──────────────┐
+   │    │                                                           │
+   │    │  The PRINT  command displays a sub-menu which allows you  │
+   └──  │  to select any of the  WIRDAT files to be printed. After  │
+        │  your selection is made, a  SHELL to DOS  is invoked and  │
+        │  the DOS PRINT  command prints the selected file in it's  │
+        │  normal background mode.   You are immediately  returned  │
+        │  to the main command menu.                                │
+        │                                                           │
+        │  Note:  The DOS PRN  device should be set before running  │
+        │         this program. To do this, at the DOS prompt just  │
+        │         enter:   PRINT c/r                                │
+        │                                                           │
+        └─ Press any key to continue or ESC to abort.───────────────┘
+
+
+
+               Press F1 for HELP, ESC to abort sub-levels.
+)", .attrs = R"(
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
+WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
+bbbbbbWWWWWWWbWWWWWWWbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbdddddddddddddbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbddkkyyyyyyyddbbbGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbddkkyyyyyyyddb##GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbddHHHtttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbddk##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbddk##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbddd##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb##tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttbbbbbbbbb..
+bbbbbb#############################################################bbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
+)", .legend = kVeltLegend});
 }
 
 // Cells that differ between two screens, as (row, col).
