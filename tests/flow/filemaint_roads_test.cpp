@@ -81,7 +81,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 
   EXPECT_EQ(s.runner.lines, std::vector<std::string>{"SORTF.COM WIRDAT WIRDAT-U /+1,24"});
   EXPECT_EQ(windowsAtRun, 0);
-  EXPECT_SCREEN(atRun, {.text = ScreenWith({{1, "Creating: WIRDAT-U"}}), .attrs = kBlackedAttrs, .legend = kVeltLegend});
+  EXPECT_SCREEN(atRun,
+                {.text = ScreenWith({{1, "Creating: WIRDAT-U"}}), .attrs = kBlackedAttrs, .legend = kVeltLegend});
 
   const Snapshot& pause = s.waits[4];
   EXPECT_EQ(pause.windowCount, 0);
@@ -254,7 +255,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 
   EXPECT_EQ(s.runner.lines, (std::vector<std::string>{"S.COM", "DIR WIRDAT*"}));
   ASSERT_EQ(atRun.size(), 2u);
-  EXPECT_SCREEN(atRun[0], {.text = ScreenWith({{1, "Sorting Directory"}}), .attrs = kBlackedAttrs, .legend = kVeltLegend});
+  EXPECT_SCREEN(atRun[0],
+                {.text = ScreenWith({{1, "Sorting Directory"}}), .attrs = kBlackedAttrs, .legend = kVeltLegend});
   EXPECT_SCREEN(atRun[1], {.text = ScreenWith({{1, "Directory of WIRDAT Files"}}), .attrs = kBlackedAttrs,
                            .legend = kVeltLegend});
   const Snapshot& pause = s.waits[3];

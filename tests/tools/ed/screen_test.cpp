@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "ed_harness.h"
+#include "harness/golden_screen.h"
 
 namespace velt::ed::test {
 namespace {
@@ -66,30 +67,33 @@ INSTANTIATE_TEST_SUITE_P(Columns, StatusField,
                                            FieldCase{59, ""}, FieldCase{68, "Department 68-78"},
                                            FieldCase{78, "Department 68-78"}, FieldCase{79, ""}));
 
+const AttrLegend kStatusLegend{{'s', kStatusAttr}};
+// The status row and the last row, one colour from end to end.
+constexpr std::string_view kStatusAttrs =
+    "ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss";
+
 TEST(Screen, StatusLineShowsNameStateLineColumnAndMode) {
   InMemory ed("abc\ndef\n");
   ed.Keys({});
-  std::string status = Row(ed.Last().video, kStatusRow);
-  EXPECT_TRUE(status.starts_with(" WIRDAT ")) << status;
-  EXPECT_NE(status.find("Unchanged"), std::string::npos) << status;
-  EXPECT_NE(status.find("Line 1 "), std::string::npos) << status;
-  EXPECT_NE(status.find("INS"), std::string::npos) << status;
-  EXPECT_EQ(ed.Last().video.AttrAt(kStatusRow, 40), kStatusAttr);
+  EXPECT_SCREEN(ed.Last().video,
+                {.area = {kStatusRow, 1, 1, 80},
+                 .text = " WIRDAT                  Unchanged  Line 1       Col 1     INS  User name 1-24",
+                 .attrs = kStatusAttrs, .legend = kStatusLegend});
 
   ed.Keys(Join({{key::Down, key::Ins}, Keys("Z")}));
-  status = Row(ed.Last().video, kStatusRow);
-  EXPECT_NE(status.find("Changed"), std::string::npos) << status;
-  EXPECT_EQ(status.find("Unchanged"), std::string::npos) << status;
-  EXPECT_NE(status.find("Line 2 "), std::string::npos) << status;
-  EXPECT_NE(status.find("Col 2 "), std::string::npos) << status;
-  EXPECT_NE(status.find("OVR"), std::string::npos) << status;
+  EXPECT_SCREEN(ed.Last().video,
+                {.area = {kStatusRow, 1, 1, 80},
+                 .text = " WIRDAT                  Changed    Line 2       Col 2     OVR  User name 1-24",
+                 .attrs = kStatusAttrs, .legend = kStatusLegend});
   EXPECT_EQ(Row(ed.Last().video, kFirstTextRow + 1).substr(0, 4), "Zef ");
 }
 
 TEST(Screen, ANewFileSaysSo) {
   InMemory ed("", false);
   ed.Keys({});
-  EXPECT_NE(Row(ed.Last().video, kStatusRow).find("New file"), std::string::npos);
+  EXPECT_SCREEN(ed.Last().video,
+                {.area = {kStatusRow, 1, 1, 80},
+                 .text = " WIRDAT                  New file   Line 1       Col 1     INS  User name 1-24"});
 }
 
 TEST(Screen, TheTextCursorStandsAtTheEditingCursor) {
@@ -152,10 +156,10 @@ TEST(Screen, LongLinesScrollSideways) {
 TEST(Screen, KeysLineAndMessagesOnTheLastRow) {
   InMemory ed("a");
   ed.Keys({});
-  const std::string keys = Row(ed.Last().video, kKeyRow);
-  for (const char* named : {"F1 Help", "F3 Save/Quit/Print", "^U Undo", "^R Redo", "^F Find", "^N Next",
-                            "^D Duplicate"})
-    EXPECT_NE(keys.find(named), std::string::npos) << named << " in: " << keys;
+  EXPECT_SCREEN(ed.Last().video,
+                {.area = {kKeyRow, 1, 1, 80},
+                 .text = " F1 Help  F3 Save/Quit/Print  ^U Undo  ^R Redo  ^F Find  ^N Next  ^D Duplicate",
+                 .attrs = kStatusAttrs, .legend = kStatusLegend});
 }
 
 }  // namespace

@@ -5,28 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "ed_harness.h"
+#include "harness/golden_screen.h"
 
 namespace velt::ed::test {
 namespace {
 
-constexpr int kShadowAttr = 0;
-
-// The window's frame: corners, attribute, the shadow two columns to its
-// left and one row below, as VELT's own windows have.
-void ExpectFramedWithShadow(const Video& v, int row, int col, int rows, int cols, int attr) {
-  EXPECT_EQ(v.CharAt(row, col), 218);
-  EXPECT_EQ(v.CharAt(row, col + cols - 1), 191);
-  EXPECT_EQ(v.CharAt(row + rows - 1, col), 192);
-  EXPECT_EQ(v.CharAt(row + rows - 1, col + cols - 1), 217);
-  EXPECT_EQ(v.CharAt(row + 1, col), 179);
-  EXPECT_EQ(v.AttrAt(row, col), attr);
-  EXPECT_EQ(v.AttrAt(row + 1, col + 1), attr);
-  EXPECT_EQ(v.AttrAt(row + 1, col - 2), kShadowAttr);
-  EXPECT_EQ(v.AttrAt(row + rows - 1, col - 1), kShadowAttr);
-  EXPECT_EQ(v.AttrAt(row + rows, col - 2), kShadowAttr);
-  EXPECT_EQ(v.AttrAt(row + rows, col + cols - 3), kShadowAttr);
-  EXPECT_EQ(v.AttrAt(row, col - 1), kTextAttr);  // the top row casts no shadow
-}
+// The editor's colours, and the shadow that its windows cast two columns to
+// their left and one row below, as VELT's own windows do.
+const AttrLegend kLegend{{'.', kTextAttr}, {'h', kHelpAttr}, {'m', kMenuAttr}, {'e', kErrorAttr}, {'s', kStatusAttr},
+                         {'#', 0}};
 
 bool Shows(const Video& v, const std::string& text) {
   for (int row = 1; row <= kScreenRows; ++row)
@@ -40,14 +27,53 @@ TEST(HelpWindow, ListsTheKeysAndGoesAwayOnAnyKey) {
   ASSERT_EQ(ed.waits.size(), 3u);
   const Snapshot& help = ed.waits[1];
   EXPECT_EQ(help.windows, 1);
-  ExpectFramedWithShadow(help.video, 4, 14, 20, 52, kHelpAttr);
-  EXPECT_EQ(help.video.Text(4, 33, 13), " Editor Help ");  // centred between the corners
-  for (const char* text : {"Arrows", "Home, End", "PgUp, PgDn", "Ctrl-Home/End", "Ins", "Enter", "Backspace",
-                           "Del", "Ctrl-Y", "Ctrl-D          duplicate", "Ctrl-U, Ctrl-R  undo, redo",
-                           "Ctrl-F or F7    find", "Ctrl-N          find the same text again", "E save and exit",
-                           "P print", "ESC back"})
-    EXPECT_TRUE(Shows(help.video, text)) << text;
-  EXPECT_EQ(help.video.Text(23, 16, 28), " Press any key to continue. ");  // on the bottom frame row
+  // Rows 4 to 24 from column 12: the window, its title centred, the prompt
+  // on the bottom frame, and its shadow.
+  EXPECT_SCREEN(help.video, {.area = {4, 12, 21, 54}, .text = R"(
+  ┌────────────────── Editor Help ───────────────────┐
+  │                                                  │
+  │  Arrows          move the cursor                 │
+  │  Home, End       start, end of the line          │
+  │  PgUp, PgDn      one screen up, down             │
+  │  Ctrl-Home/End   first, last line of the file    │
+  │  Ins             insert or overwrite; overwrite  │
+  │                  keeps the record's columns      │
+  │  Enter           split the line                  │
+  │  Backspace       delete left; at column 1 join   │
+  │  Del             delete right; at the end join   │
+  │  Ctrl-Y          delete the whole line           │
+  │  Ctrl-D          duplicate the line below it     │
+  │  Ctrl-U, Ctrl-R  undo, redo the last change      │
+  │  Ctrl-F or F7    find a text, in any case        │
+  │  Ctrl-N          find the same text again        │
+  │  F3              menu: E save and exit, Q quit,  │
+  │                  P print, ESC back to editing    │
+  │                                                  │
+  └─ Press any key to continue. ─────────────────────┘
+
+)", .attrs = R"(
+..hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+####################################################..
+)", .legend = kLegend});
   EXPECT_EQ(ed.waits[2].windows, 0);
   EXPECT_EQ(ed.waits[2].video.Cells(), ed.waits[0].video.Cells());
   EXPECT_EQ(ed.Bytes(), "abc\n");  // the key that closed the help is not typed
@@ -59,10 +85,27 @@ TEST(FileMenu, ShowsItsChoicesAndEscGoesBack) {
   ASSERT_EQ(ed.waits.size(), 4u);
   const Snapshot& menu = ed.waits[1];
   EXPECT_EQ(menu.windows, 1);
-  ExpectFramedWithShadow(menu.video, 8, 25, 8, 32, kMenuAttr);
-  for (const char* text : {"E    Save and exit", "Q    Quit without saving", "P    Print the file",
-                           "ESC  Back to editing"})
-    EXPECT_TRUE(Shows(menu.video, text)) << text;
+  EXPECT_SCREEN(menu.video, {.area = {8, 23, 9, 34}, .text = R"(
+  ┌───────── File Menu ──────────┐
+  │                              │
+  │  E    Save and exit          │
+  │  Q    Quit without saving    │
+  │  P    Print the file         │
+  │  ESC  Back to editing        │
+  │                              │
+  └──────────────────────────────┘
+
+)", .attrs = R"(
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+################################..
+)", .legend = kLegend});
   EXPECT_EQ(ed.waits[2].windows, 1);  // a key the menu does not know: a tone, the menu stays
   EXPECT_EQ(ed.speaker.tones, (std::vector<std::pair<int, int>>{{2000, 1}}));
   EXPECT_EQ(ed.waits[3].windows, 0);
@@ -83,11 +126,30 @@ TEST(FileMenu, QuitWithChangesAsksFirst) {
   EXPECT_FALSE(ed.Keys({"X", key::F3, "Q", "n"}));
   const Snapshot& question = ed.waits[3];
   EXPECT_EQ(question.windows, 1);
-  EXPECT_TRUE(Shows(question.video, "not saved")) << question.video.RowText(12);
-  EXPECT_TRUE(Shows(question.video, "(Y/N)"));
+  EXPECT_SCREEN(question.video, {.area = {10, 16, 7, 48}, .text = R"(
+  ┌────────────────── Quit ────────────────────┐
+  │                                            │
+  │  The changes to the text are not saved.    │
+  │  Leave and lose them?  (Y/N)               │
+  │                                            │
+  └────────────────────────────────────────────┘
+
+)", .attrs = R"(
+..eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+##eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+##eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+##eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+##eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+##eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+##############################################..
+)", .legend = kLegend});
   EXPECT_FALSE(ed.editor.Done());
   EXPECT_EQ(ed.Last().windows, 0);
-  EXPECT_TRUE(Shows(ed.Last().video, "Still editing"));
+  EXPECT_SCREEN(ed.Last().video,
+                {.area = {kKeyRow, 1, 1, 80},
+                 .text = " Still editing; the changes are not saved yet.",
+                 .attrs = "ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss",
+                 .legend = kLegend});
   EXPECT_EQ(ed.Bytes(), "Xabc\n");  // nothing lost by saying no
 
   EXPECT_TRUE(ed.Keys({key::F3, "Q", "y"}));
