@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "list_harness.h"
+#include "list_screens.h"
 #include "screen_layout.h"
 
 namespace velt::list::test {
@@ -126,9 +127,10 @@ TEST_F(ViewerContents, FileOfManyMegabytesPagesFindsAndEnds) {
   EXPECT_NE(w[2].RowText(kStatusRow).find(" of " + std::to_string(lines + 1)), std::string::npos) << w[2].RowText(1);
   EXPECT_EQ(w[3].Text(kKeyRow - 1, 1, 4), "user");
   EXPECT_EQ(w[4].Text(kFirstTextRow, 1, 6), "user1.");
-  EXPECT_EQ(w.back().Text(kFirstTextRow, 1, 7), "the end");
-  EXPECT_EQ(w.back().AttrAt(kFirstTextRow, 9), kMatchAttr);
-  EXPECT_EQ(w.back().AttrAt(kFirstTextRow, 8), kTextAttr);
+  EXPECT_SCREEN(w.back(), {.area = {kFirstTextRow, 1, 1, 80},
+                           .text = "the end without a line end",
+                           .attrs = "........mmmmmmmmm...............................................................",
+                           .legend = kListLegend});
 }
 
 TEST_F(ViewerContents, OneHugeLineWithoutAnEnding) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "list_harness.h"
+#include "list_screens.h"
 #include "screen_layout.h"
 
 namespace velt::list::test {
@@ -24,16 +25,19 @@ class ViewerFind : public ::testing::Test {
 TEST_F(ViewerFind, FindsWithoutRegardToCaseAndMarksTheMatch) {
   ASSERT_FALSE(run.Run(files, Find("LINE 2")));
   const Video& prompt = run.waits.at(7);  // "F" and six characters typed
-  EXPECT_EQ(prompt.Text(kKeyRow, 1, 14), " Find: LINE 2 ");
+  EXPECT_SCREEN(prompt, {.area = kKeyRowArea, .text = " Find: LINE 2", .attrs = kStatusRowAttrs, .legend = kListLegend});
   EXPECT_EQ(prompt.CursorRow(), kKeyRow);
   EXPECT_EQ(prompt.CursorCol(), 14);
+  // The line found at the top, the match marked; "A line 3" has none.
   const Video& found = run.waits.back();
-  EXPECT_EQ(Top(found), "A line 2    ");
-  for (int col = 3; col <= 8; ++col) EXPECT_EQ(found.AttrAt(kFirstTextRow, col), kMatchAttr) << col;
-  EXPECT_EQ(found.AttrAt(kFirstTextRow, 2), kTextAttr);
-  EXPECT_EQ(found.AttrAt(kFirstTextRow, 9), kTextAttr);
-  EXPECT_EQ(found.AttrAt(kFirstTextRow + 1, 3), kTextAttr);  // "A line 3": no match there
-  EXPECT_NE(found.RowText(kKeyRow).find("F1 Help"), std::string::npos);
+  EXPECT_SCREEN(found, {.area = {kFirstTextRow, 1, 2, 80}, .text = R"(
+A line 2
+A line 3
+)", .attrs = R"(
+..mmmmmm........................................................................
+................................................................................
+)", .legend = kListLegend});
+  EXPECT_SCREEN(found, {.area = kKeyRowArea, .text = kKeyRowText, .attrs = kKeyRowAttrs, .legend = kListLegend});
 }
 
 TEST_F(ViewerFind, FThenEnterFindsTheNextMatchOnIntoTheNextFiles) {
@@ -49,9 +53,10 @@ TEST_F(ViewerFind, FThenEnterFindsTheNextMatchOnIntoTheNextFiles) {
   EXPECT_EQ(tops[4], "B line 7    ");
   EXPECT_NE(run.waits.back().RowText(kStatusRow).find("file 3 of 3"), std::string::npos);
   // The line with the match goes to the top, the tab expanded.
-  EXPECT_EQ(run.waits.back().Text(kFirstTextRow, 1, 20), "        Tabbed Needl");
-  EXPECT_EQ(run.waits.back().AttrAt(kFirstTextRow, 16), kMatchAttr);
-  EXPECT_EQ(run.waits.back().AttrAt(kFirstTextRow, 15), kTextAttr);
+  EXPECT_SCREEN(run.waits.back(), {.area = {kFirstTextRow, 1, 1, 80},
+                                   .text = "        Tabbed Needle here",
+                                   .attrs = "...............mmmmmm...........................................................",
+                                   .legend = kListLegend});
   EXPECT_EQ(run.ShortTones(), 0);
 }
 
@@ -66,7 +71,8 @@ TEST_F(ViewerFind, NotFoundSaysSoAndLeavesTheViewAsItWas) {
   const auto& w = run.waits;
   const Video& before = w.at(1);
   const Video& after = w.at(w.size() - 2);
-  EXPECT_EQ(after.Text(kKeyRow, 1, 22), " \"a line 1 \" not found");
+  EXPECT_SCREEN(after, {.area = kKeyRowArea, .text = R"( "a line 1 " not found)", .attrs = kStatusRowAttrs,
+                        .legend = kListLegend});
   for (int row = kStatusRow; row < kKeyRow; ++row) EXPECT_EQ(after.RowText(row), before.RowText(row)) << row;
   // The next key is taken as usual and the key row comes back.
   EXPECT_EQ(Top(w.back()), "A line 25   ");
@@ -90,19 +96,41 @@ TEST_F(ViewerFind, OfferedStringIsReplacedByTyping) {
 TEST_F(ViewerFind, HelpWindowIsFramedWithAShadowAndClosingRestoresTheScreen) {
   ASSERT_FALSE(run.Run(files, {key::PgDn, key::F1, key::PgDn, key::Down}));
   const auto& w = run.waits;
-  const Video& help = w.at(2);
-  EXPECT_EQ(help.CharAt(5, 10), 218);
-  EXPECT_EQ(help.CharAt(5, 71), 191);
-  EXPECT_EQ(help.CharAt(18, 10), 192);
-  EXPECT_EQ(help.CharAt(18, 71), 217);
-  EXPECT_NE(help.RowText(5).find(" LIST Help "), std::string::npos);
-  EXPECT_EQ(help.AttrAt(6, 8), 0);   // shadow left of the window
-  EXPECT_EQ(help.AttrAt(19, 8), 0);  // and below it
-  EXPECT_EQ(help.AttrAt(7, 11), kHelpAttr);
-  std::string all;
-  for (int row = 6; row < 18; ++row) all += help.RowText(row);
-  for (const char* word : {"PgDn", "PgUp", "Home, End", "Left, Right", "F1", "X or ESC", "find a string"})
-    EXPECT_NE(all.find(word), std::string::npos) << word;
+  // Rows 5 to 19 from column 8: the window, its title, every key, the
+  // prompt on the bottom frame, and the shadow left of it and below it.
+  EXPECT_SCREEN(w.at(2), {.area = {5, 8, 15, 64}, .text = R"(
+27┌──────────────────────── LIST Help ─────────────────────────┐
+  │                                                            │
+  │  PgDn         next page; from the last, the next file      │
+  │  PgUp         page before; from the first, the file before │
+  │  Up, Down     one line up or down                          │
+  │  Home, End    first or last page of the file               │
+  │  Left, Right  sideways, for long lines                     │
+  │  F            find a string, in any case, from the top     │
+  │               line shown onwards and on into the next      │
+  │               files; F then Enter finds the next one       │
+  │  F1           this help                                    │
+  │  X or ESC     leave LIST                                   │
+  │                                                            │
+  └─ Press any key to continue. ───────────────────────────────┘
+
+)", .attrs = R"(
+..hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##############################################################..
+)", .legend = kListLegend});
   // The key that closes the window does nothing else.
   EXPECT_EQ(w.at(3).Cells(), w.at(1).Cells());
   EXPECT_EQ(Top(w.at(4)), "A line 25   ");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "list_harness.h"
+#include "list_screens.h"
 #include "screen_layout.h"
 
 namespace velt::list::test {
@@ -21,17 +22,65 @@ class ViewerPaging : public ::testing::Test {
   ListRun run;
 };
 
+// The file's name and place on the status row, its first lines, the keys on
+// the last row.
 TEST_F(ViewerPaging, FirstScreenShowsStatusLinesAndKeys) {
   ASSERT_FALSE(run.Run(files, {}));
   const Video& screen = run.waits.at(0);
-  EXPECT_NE(Status(screen).find(files[0]), std::string::npos) << Status(screen);
-  EXPECT_NE(Status(screen).find("file 1 of 3   lines 1-23 of 50 "), std::string::npos) << Status(screen);
-  EXPECT_EQ(screen.Text(2, 1, 9), "A line 1 ");
-  EXPECT_EQ(screen.Text(24, 1, 9), "A line 23");
-  EXPECT_NE(screen.RowText(kKeyRow).find("F1 Help"), std::string::npos);
-  EXPECT_EQ(screen.AttrAt(kStatusRow, 1), kStatusAttr);
-  EXPECT_EQ(screen.AttrAt(kFirstTextRow, 1), kTextAttr);
-  EXPECT_EQ(screen.AttrAt(kKeyRow, 2), kHotKeyAttr);
+  EXPECT_NE(Status(screen).find(" " + files[0] + " "), std::string::npos) << Status(screen);
+  EXPECT_SCREEN(screen, {.area = {kStatusRow, 41, 1, 40}, .text = "         file 1 of 3   lines 1-23 of 50"});
+  EXPECT_SCREEN(screen, {.area = {kFirstTextRow, 1, kTextRows, 80}, .text = R"(
+A line 1
+A line 2
+A line 3
+A line 4
+A line 5
+A line 6
+A line 7
+A line 8
+A line 9
+A line 10
+A line 11
+A line 12
+A line 13
+A line 14
+A line 15
+A line 16
+A line 17
+A line 18
+A line 19
+A line 20
+A line 21
+A line 22
+A line 23
+)"});
+  EXPECT_SCREEN(screen, {.area = kKeyRowArea, .text = kKeyRowText, .attrs = kKeyRowAttrs, .legend = kListLegend});
+  EXPECT_SCREEN(screen, {.area = {kStatusRow, 1, 1 + kTextRows, 80}, .attrs = R"(
+ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+................................................................................
+)", .legend = kListLegend});
 }
 
 TEST_F(ViewerPaging, PgDnGoesOnIntoTheNextFileAndPgUpComesBackToTheLastPage) {
