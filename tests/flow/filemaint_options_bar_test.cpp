@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "filemaint_trace.h"
-#include "harness/velt_legend.h"
+#include "golden_screens.h"
 
 namespace velt::test {
 namespace {
