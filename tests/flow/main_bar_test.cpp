@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "harness/session.h"
 #include "golden_screens.h"
+#include "harness/session.h"
 #include "menu/keyboard_input.h"
 #include "shell/main_bar.h"
 

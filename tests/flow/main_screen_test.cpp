@@ -1,8 +1,8 @@
 // The main screen as BuildMainScreen leaves it.
 #include <gtest/gtest.h>
 
-#include "harness/session.h"
 #include "golden_screens.h"
+#include "harness/session.h"
 
 namespace velt::test {
 namespace {

@@ -1,8 +1,8 @@
 // Quit: the termination window, both answers and the banner.
 #include <gtest/gtest.h>
 
-#include "harness/session.h"
 #include "golden_screens.h"
+#include "harness/session.h"
 
 namespace velt::test {
 namespace {
