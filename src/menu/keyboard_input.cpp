@@ -6,7 +6,9 @@
 namespace velt {
 
 void WaitKey(Velt& v) {
-  v.video.Show();
+  // Keys typed ahead are all handled before the screen is shown: under a
+  // flood of keys the terminal gets the screen they lead to, not each step.
+  if (!v.keyboard.KeyReady()) v.video.Show();
   std::string key = v.keyboard.ReadKey();
   if (key.empty()) key = std::string(1, '\0');
   const int fn = FunctionKeyNumber(key);

@@ -16,8 +16,9 @@ inline constexpr int kCodeLeft = 75;
 inline constexpr int kCodeRight = 77;
 inline constexpr int kCodeDown = 80;
 
-// Shows the screen, waits for one key, applies the soft keys and leaves the
-// key in LastKey (upper-cased) and KeyCode (its last character as read).
+// Shows the screen unless a key is already waiting, waits for one key,
+// applies the soft keys and leaves the key in LastKey (upper-cased) and
+// KeyCode (its last character as read).
 void WaitKey(Velt& v);
 // Function key n delivers `text` from now on.
 void AssignSoftKey(Velt& v, int n, std::string_view text);

@@ -9,6 +9,9 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   virtual std::string ReadKey() = 0;
+  // Whether ReadKey would return a key at once, without waiting: a key
+  // already typed ahead, so the screen need not be shown before it.
+  virtual bool KeyReady() = 0;
 };
 
 }  // namespace velt

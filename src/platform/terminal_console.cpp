@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/child_process.h"
 #include "platform/command_processor_path.h"
@@ -150,11 +151,33 @@ void TerminalConsole::WaitForInput() {
   if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !ReadInput().ok()) Terminate(SIGHUP);
 }
 
+// Nothing to read yet, without waiting: poll(2) with no timeout.
+bool TerminalConsole::InputWaiting() const {
+  pollfd fd{tty_->fd(), POLLIN, 0};
+  return ::poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN) != 0;
+}
+
+// A key is waiting when the decoder has one whole, from what was read
+// before or what the terminal holds now.  Ctrl-Z is never waiting, so the
+// screen is up to date when VELT suspends and when it is repainted on
+// resume; nor is any key while the terminal is too small.
+bool TerminalConsole::KeyReady() {
+  if (small_) return false;
+  while (!ahead_) {
+    ahead_ = decoder_.Next(Now());
+    if (ahead_) break;
+    if (!InputWaiting() || !ReadInput().ok()) return false;  // ReadKey finds out a lost terminal
+  }
+  return *ahead_ != std::string(1, kCtrlZ);
+}
+
 std::string TerminalConsole::ReadKey() {
   for (;;) {
     ServiceSignals();
     if (!small_) {
-      if (auto key = decoder_.Next(Now())) {
+      std::optional<std::string> key = std::exchange(ahead_, std::nullopt);
+      if (!key) key = decoder_.Next(Now());
+      if (key) {
         if (*key == std::string(1, kCtrlZ)) {
           Suspend();
           continue;
@@ -166,12 +189,17 @@ std::string TerminalConsole::ReadKey() {
   }
 }
 
+void TerminalConsole::DiscardInput() {
+  decoder_.Discard();
+  ahead_.reset();
+}
+
 void TerminalConsole::Run(std::string_view line) {
   const std::string program = ResolveComspec(std::getenv("COMSPEC"), OwnExecutablePath(), IsExecutable);
   // Keys typed ahead that VELT read but did not use were meant for the
   // screen that is going away: neither the child nor the main screen
   // after it should get them.
-  decoder_.Discard();
+  DiscardInput();
   tty_->Give(false);  // cooked, in VELT's current colours
   relay_->HoldForChild();
   const Status ran = RunAndWait(program, line, &SignalRelay::ResetInChild, tty_->fd());

@@ -29,6 +29,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   void Restore() override;
 
   std::string ReadKey() override;
+  bool KeyReady() override;
   void Run(std::string_view line) override;
   void Show(const ScreenFrame& frame) override;
   void Pace(int cells) override;
@@ -41,7 +42,9 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   void Repaint();
   void UpdateSize();
   Status ReadInput();
+  bool InputWaiting() const;
   void WaitForInput();
+  void DiscardInput();
   std::string NoticeText() const;
 
   std::string name_;  // the program's, first on its last line
@@ -49,6 +52,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   std::unique_ptr<SignalRelay> relay_;
   Renderer renderer_;
   KeyDecoder decoder_;
+  std::optional<std::string> ahead_;  // a key decoded by KeyReady, not yet read
   BellSpeaker speaker_;
   std::optional<ScreenFrame> shown_;  // the last frame, for a repaint
   int cols_ = 80;

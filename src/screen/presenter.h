@@ -1,7 +1,7 @@
 #pragma once
 // The screen knows nothing of terminals; it tells a presenter when to show
-// itself: before every key wait, after each frame of the explode animation
-// and before an outside program runs.
+// itself: before a key wait when no key is waiting yet, after each frame of
+// the explode animation and before an outside program runs.
 #include "screen/screen_frame.h"
 
 namespace velt {

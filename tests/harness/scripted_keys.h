@@ -57,11 +57,16 @@ Script Typed(std::string_view bytes);
 // Thrown by the scripted keyboard when the script has run out.
 struct ScriptEnded {};
 
+// The keys of the script are all typed ahead, waiting to be read, unless
+// `oneByOne`: then each arrives only once the program waits for it, as
+// typed by hand, and none is ever waiting at a showing.
 class ScriptKeyboard : public Keyboard {
  public:
   std::string ReadKey() override;
+  bool KeyReady() override { return !oneByOne && !keys.empty(); }
   std::deque<std::string> keys;
   std::function<void()> onWait;  // called at every key wait, before the key is taken
+  bool oneByOne = false;
 };
 
 class RecordingSpeaker : public Speaker {
