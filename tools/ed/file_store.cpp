@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -80,20 +81,19 @@ Status CheckReplaceable(const std::string& target) {
   return {};
 }
 
-Status ReadAll(int fd, std::size_t size, std::string& bytes) {
+Status ReadAll(int fd, std::size_t size, FileBytes& bytes) {
   // One byte more than the size, so that reading the end needs no bigger
   // buffer: growing would copy the whole file once more.
-  bytes.resize(size + 1);
-  std::size_t got = 0;
+  bytes = FileBytes(size + 1);
   for (;;) {
-    if (got == bytes.size()) bytes.resize(got + 65536);  // it grew meanwhile
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (bytes.size() == bytes.capacity())  // it grew meanwhile, or tells no size
+      bytes.Grow(std::max<std::size_t>(2 * bytes.capacity(), 65536));
+    const ssize_t n = ::read(fd, bytes.unfilled(), bytes.capacity() - bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Status::FromErrno("cannot read it");
     if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+    bytes.Filled(static_cast<std::size_t>(n));
   }
-  bytes.resize(got);
   return {};
 }
 

@@ -4,6 +4,7 @@
 // and only then renamed over the old file.
 #include <string>
 
+#include "file_bytes.h"
 #include "platform/status.h"
 #include "text_buffer.h"
 
@@ -11,7 +12,7 @@ namespace velt::ed {
 
 struct LoadedFile {
   bool existed = false;  // false: the file is new and starts empty
-  std::string bytes{};
+  FileBytes bytes{};
 };
 
 // The file's bytes, or why it cannot be edited.

@@ -13,40 +13,37 @@ std::string_view EndingBytes(Ending ending) {
   return {};
 }
 
-TextBuffer::TextBuffer() { lines_.push_back(Line{}); }
+TextBuffer::TextBuffer() { lines_.push_back(LineEntry{}); }
 
-TextBuffer TextBuffer::FromBytes(std::string bytes) {
+TextBuffer TextBuffer::FromBytes(FileBytes bytes) {
   TextBuffer buffer;
   buffer.lines_.clear();
   buffer.original_ = std::move(bytes);
-  const char* data = buffer.original_.data();
+  const char* data = buffer.original_.view().data();
   const std::size_t size = buffer.original_.size();
   bool sawEnding = false;
   std::size_t pos = 0;
   for (;;) {
-    const void* found = std::memchr(data + pos, '\n', size - pos);
+    const void* found = size > pos ? std::memchr(data + pos, '\n', size - pos) : nullptr;
     if (found == nullptr) {
-      buffer.lines_.push_back(Line{pos, size - pos, -1, Ending::None});
+      buffer.lines_.push_back(LineEntry{pos, size - pos, Ending::None});
       break;
     }
     const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-    Line line{pos, end - pos, -1, Ending::Lf};
-    if (line.length > 0 && data[end - 1] == '\r') {
-      line.ending = Ending::CrLf;
-      --line.length;
-    }
-    if (!sawEnding) buffer.defaultEnding_ = line.ending;
+    const bool crlf = end > pos && data[end - 1] == '\r';
+    const Ending ending = crlf ? Ending::CrLf : Ending::Lf;
+    if (!sawEnding) buffer.defaultEnding_ = ending;
     sawEnding = true;
-    buffer.lines_.push_back(line);
+    buffer.lines_.push_back(LineEntry{pos, end - pos - (crlf ? 1 : 0), ending});
     pos = end + 1;
   }
   return buffer;
 }
 
 std::string_view TextBuffer::Text(std::size_t line) const {
-  const Line& l = lines_[line];
-  if (l.own >= 0) return owned_[static_cast<std::size_t>(l.own)];
-  return std::string_view(original_).substr(l.start, l.length);
+  const LineEntry& l = lines_[line];
+  if (l.edited()) return owned_[static_cast<std::size_t>(l.own())];
+  return original_.view().substr(l.start(), l.length());
 }
 
 std::int32_t TextBuffer::NewOwned(std::string text) {
@@ -61,31 +58,28 @@ std::int32_t TextBuffer::NewOwned(std::string text) {
 }
 
 std::string& TextBuffer::Edit(std::size_t line) {
-  Line& l = lines_[line];
-  if (l.own < 0) l.own = NewOwned(std::string(Text(line)));
-  return owned_[static_cast<std::size_t>(l.own)];
+  LineEntry& l = lines_[line];
+  if (!l.edited()) l = LineEntry::Edited(NewOwned(std::string(Text(line))), l.ending());
+  return owned_[static_cast<std::size_t>(l.own())];
 }
 
 // An unedited line is written from the original bytes together with its
 // ending, so a line whose ending changes becomes the buffer's own first.
 void TextBuffer::SetEnding(std::size_t line, Ending ending) {
-  if (lines_[line].ending == ending) return;
+  if (lines_[line].ending() == ending) return;
   Edit(line);
-  lines_[line].ending = ending;
+  lines_[line].SetEnding(ending);
 }
 
 void TextBuffer::InsertLine(std::size_t line, std::string text, Ending ending) {
-  Line l;
-  l.own = NewOwned(std::move(text));
-  l.ending = ending;
-  lines_.insert(line, l);
+  lines_.insert(line, LineEntry::Edited(NewOwned(std::move(text)), ending));
 }
 
 void TextBuffer::EraseLine(std::size_t line) {
-  const Line& l = lines_[line];
-  if (l.own >= 0) {
-    owned_[static_cast<std::size_t>(l.own)] = std::string();
-    freeOwned_.push_back(l.own);
+  const LineEntry& l = lines_[line];
+  if (l.edited()) {
+    owned_[static_cast<std::size_t>(l.own())] = std::string();
+    freeOwned_.push_back(l.own());
   }
   lines_.erase(line);
 }
@@ -93,23 +87,23 @@ void TextBuffer::EraseLine(std::size_t line) {
 bool TextBuffer::WriteTo(const std::function<bool(std::string_view)>& sink) const {
   // Unedited lines that still lie one after another in the original bytes
   // go out as one piece together with their endings.
-  const std::string_view original(original_);
+  const std::string_view original = original_.view();
   std::size_t runStart = 0;
   std::size_t runEnd = 0;
-  const bool whole = lines_.VisitWhile([&](const Line& l) {
-    const std::string_view ending = EndingBytes(l.ending);
-    if (l.own < 0 && l.start == runEnd && runEnd > runStart) {
-      runEnd = l.start + l.length + ending.size();
+  const bool whole = lines_.VisitWhile([&](const LineEntry& l) {
+    const std::string_view ending = EndingBytes(l.ending());
+    if (!l.edited() && l.start() == runEnd && runEnd > runStart) {
+      runEnd = l.start() + l.length() + ending.size();
       return true;
     }
     if (runEnd > runStart && !sink(original.substr(runStart, runEnd - runStart))) return false;
     runStart = runEnd = 0;
-    if (l.own < 0) {
-      runStart = l.start;
-      runEnd = l.start + l.length + ending.size();
+    if (!l.edited()) {
+      runStart = l.start();
+      runEnd = l.start() + l.length() + ending.size();
       return true;
     }
-    const std::string& text = owned_[static_cast<std::size_t>(l.own)];
+    const std::string& text = owned_[static_cast<std::size_t>(l.own())];
     if (!text.empty() && !sink(text)) return false;
     return ending.empty() || sink(ending);
   });

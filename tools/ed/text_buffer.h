@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "chunked_list.h"
+#include "file_bytes.h"
+#include "line_entry.h"
 
 namespace velt::ed {
-
-// A line's ending, kept per line; only the last line may have none.
-enum class Ending : std::uint8_t { None, Lf, CrLf };
 
 std::string_view EndingBytes(Ending ending);
 
@@ -31,11 +30,12 @@ struct Position {
 class TextBuffer {
  public:
   TextBuffer();  // an empty file: one empty line without an ending
-  static TextBuffer FromBytes(std::string bytes);
+  static TextBuffer FromBytes(FileBytes bytes);
+  static TextBuffer FromBytes(std::string_view bytes) { return FromBytes(FileBytes::Copy(bytes)); }
 
   std::size_t LineCount() const { return lines_.size(); }
   std::string_view Text(std::size_t line) const;
-  Ending EndingOf(std::size_t line) const { return lines_[line].ending; }
+  Ending EndingOf(std::size_t line) const { return lines_[line].ending(); }
   // The ending a new line break gets: the first one the file had, else LF.
   Ending DefaultEnding() const { return defaultEnding_; }
 
@@ -52,16 +52,10 @@ class TextBuffer {
   std::string Bytes() const;
 
  private:
-  struct Line {
-    std::size_t start = 0;   // offset in original_ when own < 0
-    std::size_t length = 0;  // bytes without the ending, when own < 0
-    std::int32_t own = -1;   // index into owned_ once edited
-    Ending ending = Ending::None;
-  };
   std::int32_t NewOwned(std::string text);
 
-  std::string original_;
-  ChunkedList<Line> lines_;
+  FileBytes original_;
+  ChunkedList<LineEntry> lines_;
   std::vector<std::string> owned_;
   std::vector<std::int32_t> freeOwned_;
   Ending defaultEnding_ = Ending::Lf;
