@@ -8,7 +8,7 @@ namespace velt {
 void WaitKey(Velt& v) {
   // Keys typed ahead are all handled before the screen is shown: under a
   // flood of keys the terminal gets the screen they lead to, not each step.
-  if (!v.keyboard.KeyReady()) v.video.Show();
+  if (!v.keyboard.InputReady()) v.video.Show();
   std::string key = v.keyboard.ReadKey();
   if (key.empty()) key = std::string(1, '\0');
   const int fn = FunctionKeyNumber(key);

@@ -9,13 +9,13 @@
 namespace velt {
 
 Result<std::unique_ptr<Console>> Console::Open(std::string_view name) {
-  auto tty = Tty::Open();
+  const TerminalTraits traits = DetectTraits([](const char* name) { return std::getenv(name); });
+  auto tty = Tty::Open(traits.mouse);
   if (!tty.ok()) return tty.status();
   const Status shown = CheckFullScreen([](const char* name) { return std::getenv(name); });
   if (!shown.ok()) return shown;
-  auto relay = SignalRelay::Install(tty.value()->fd(), tty.value()->original());
+  auto relay = SignalRelay::Install(tty.value()->fd(), tty.value()->original(), CrashRestore(traits.mouse));
   if (!relay.ok()) return relay.status();
-  const TerminalTraits traits = DetectTraits([](const char* name) { return std::getenv(name); });
   std::unique_ptr<Console> console =
       std::make_unique<TerminalConsole>(name, std::move(tty.value()), std::move(relay.value()), traits);
   return console;

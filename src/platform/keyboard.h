@@ -1,17 +1,23 @@
 #pragma once
 #include <string>
 
+#include "platform/input_event.h"
+
 namespace velt {
 
-// The key source: blocks until one key has arrived and returns it as the PC
-// delivers it (see keys.h).  Soft keys are applied by the caller.
+// The input source: blocks until a key (as the PC delivers it, see keys.h),
+// a mouse event or a paste has arrived.  Soft keys are applied by the caller.
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  virtual std::string ReadKey() = 0;
-  // Whether ReadKey would return a key at once, without waiting: a key
-  // already typed ahead, so the screen need not be shown before it.
-  virtual bool KeyReady() = 0;
+  virtual InputEvent ReadEvent() = 0;
+  // Whether ReadEvent would return at once, without waiting: a key, a mouse
+  // event or a paste already typed ahead, so the screen need not be shown
+  // before it.
+  virtual bool InputReady() = 0;
+  // The next key, for a reader that takes keys only: mouse events and pastes
+  // on the way are dropped, so a paste never acts as keys there.
+  std::string ReadKey();
 };
 
 }  // namespace velt

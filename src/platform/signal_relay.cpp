@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -24,8 +25,10 @@ struct sigaction gOldActions[NSIG];
 bool gInstalled[NSIG] = {};
 sigset_t gOriginalMask;
 alignas(16) char gAltStack[64 * 1024];
+// Made before any crash, so that the crash path only writes it.
+char gRestore[SignalRelay::kMaxRestore];
+std::size_t gRestoreLength = 0;
 
-constexpr char kEmergency[] = "\x1b[?2026l\x1b[0m\x1b[?7h\x1b[?25h\r\n";
 constexpr std::array kEvents = {SIGWINCH, SIGCONT, SIGTSTP};
 constexpr std::array kEnders = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array kCrashes = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
@@ -46,7 +49,7 @@ void OnSignal(int sig) {
 }
 
 void OnCrash(int sig) {
-  [[maybe_unused]] const ssize_t n = ::write(gTtyFd, kEmergency, sizeof kEmergency - 1);
+  [[maybe_unused]] const ssize_t n = ::write(gTtyFd, gRestore, gRestoreLength);
   ::tcsetattr(gTtyFd, TCSANOW, &gOriginalModes);
   ::sigaction(sig, &gOldActions[sig], nullptr);
   ::raise(sig);  // delivered on return, with the old disposition
@@ -90,11 +93,14 @@ Status OpenWakePipe() {
 
 }  // namespace
 
-Result<std::unique_ptr<SignalRelay>> SignalRelay::Install(int ttyFd, const termios& original) {
+Result<std::unique_ptr<SignalRelay>> SignalRelay::Install(int ttyFd, const termios& original,
+                                                          std::string_view restore) {
   if (gWakeRead < 0)
     if (Status piped = OpenWakePipe(); !piped.ok()) return piped;
   gTtyFd = ttyFd;
   gOriginalModes = original;
+  gRestoreLength = std::min(restore.size(), kMaxRestore);
+  std::copy_n(restore.data(), gRestoreLength, gRestore);
   ::sigprocmask(SIG_SETMASK, nullptr, &gOriginalMask);
   stack_t stack{};
   stack.ss_sp = gAltStack;

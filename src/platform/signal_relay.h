@@ -5,7 +5,9 @@
 // a precomputed string, write(2) and tcsetattr only, then re-raises.
 #include <termios.h>
 
+#include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "platform/status.h"
 
@@ -21,8 +23,11 @@ struct SignalEvents {
 class SignalRelay {
  public:
   // Installs the handlers; a signal ignored at start stays ignored.  The
-  // crash handler restores terminal `ttyFd` to `original`.
-  static Result<std::unique_ptr<SignalRelay>> Install(int ttyFd, const termios& original);
+  // crash handler writes `restore` (kept up to kMaxRestore bytes) to
+  // terminal `ttyFd` and sets its modes back to `original`.
+  static constexpr std::size_t kMaxRestore = 128;
+  static Result<std::unique_ptr<SignalRelay>> Install(int ttyFd, const termios& original,
+                                                      std::string_view restore);
   ~SignalRelay();
   SignalRelay(const SignalRelay&) = delete;
   SignalRelay& operator=(const SignalRelay&) = delete;

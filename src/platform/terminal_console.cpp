@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <variant>
 
 #include "platform/child_process.h"
 #include "platform/command_processor_path.h"
@@ -26,6 +27,11 @@ constexpr long kNanosPerCell = 64'000;
 
 KeyDecoder::Millis Now() {
   return std::chrono::duration_cast<KeyDecoder::Millis>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool IsCtrlZ(const InputEvent& event) {
+  const auto* key = std::get_if<KeyEvent>(&event);
+  return key != nullptr && key->key == std::string(1, kCtrlZ);
 }
 
 bool IsExecutable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
@@ -157,32 +163,32 @@ bool TerminalConsole::InputWaiting() const {
   return ::poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN) != 0;
 }
 
-// A key is waiting when the decoder has one whole, from what was read
+// An input is waiting when the decoder has one whole, from what was read
 // before or what the terminal holds now.  Ctrl-Z is never waiting, so the
 // screen is up to date when VELT suspends and when it is repainted on
-// resume; nor is any key while the terminal is too small.
-bool TerminalConsole::KeyReady() {
+// resume; nor is any input while the terminal is too small.
+bool TerminalConsole::InputReady() {
   if (small_) return false;
   while (!ahead_) {
-    ahead_ = decoder_.Next(Now());
+    ahead_ = decoder_.NextEvent(Now());
     if (ahead_) break;
-    if (!InputWaiting() || !ReadInput().ok()) return false;  // ReadKey finds out a lost terminal
+    if (!InputWaiting() || !ReadInput().ok()) return false;  // ReadEvent finds out a lost terminal
   }
-  return *ahead_ != std::string(1, kCtrlZ);
+  return !IsCtrlZ(*ahead_);
 }
 
-std::string TerminalConsole::ReadKey() {
+InputEvent TerminalConsole::ReadEvent() {
   for (;;) {
     ServiceSignals();
     if (!small_) {
-      std::optional<std::string> key = std::exchange(ahead_, std::nullopt);
-      if (!key) key = decoder_.Next(Now());
-      if (key) {
-        if (*key == std::string(1, kCtrlZ)) {
+      std::optional<InputEvent> event = std::exchange(ahead_, std::nullopt);
+      if (!event) event = decoder_.NextEvent(Now());
+      if (event) {
+        if (IsCtrlZ(*event)) {
           Suspend();
           continue;
         }
-        return *key;
+        return std::move(*event);
       }
     }
     WaitForInput();

@@ -1,7 +1,8 @@
 #pragma once
-// The Console on a Unix terminal: keys from /dev/tty through the decoder,
-// the video memory through the renderer, tones as bells, command lines
-// through the command processor, and signals through the relay.
+// The Console on a Unix terminal: keys, mouse events and pastes from
+// /dev/tty through the decoder, the video memory through the renderer,
+// tones as bells, command lines through the command processor, and signals
+// through the relay.
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,8 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   Presenter& presenter() override { return *this; }
   void Restore() override;
 
-  std::string ReadKey() override;
-  bool KeyReady() override;
+  InputEvent ReadEvent() override;
+  bool InputReady() override;
   void Run(std::string_view line) override;
   void Show(const ScreenFrame& frame) override;
   void Pace(int cells) override;
@@ -52,7 +53,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   std::unique_ptr<SignalRelay> relay_;
   Renderer renderer_;
   KeyDecoder decoder_;
-  std::optional<std::string> ahead_;  // a key decoded by KeyReady, not yet read
+  std::optional<InputEvent> ahead_;  // decoded by InputReady, not yet read
   BellSpeaker speaker_;
   std::optional<ScreenFrame> shown_;  // the last frame, for a repaint
   int cols_ = 80;

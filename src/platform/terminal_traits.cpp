@@ -1,5 +1,6 @@
 #include "platform/terminal_traits.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/ascii_case.h"
@@ -28,6 +29,8 @@ TerminalTraits DetectTraits(const EnvLookup& env) {
     const std::string value = AsciiLower(colorterm);
     traits.truecolor = value == "truecolor" || value == "24bit";
   }
+  const char* mouse = env(kMouseVariable);
+  traits.mouse = mouse == nullptr || std::strcmp(mouse, kNoMouse) != 0;
   return traits;
 }
 

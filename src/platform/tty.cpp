@@ -8,6 +8,25 @@
 
 namespace velt {
 
+namespace {
+
+constexpr std::string_view kTakeWithMouse = "\x1b[?7l\x1b[?25h\x1b[?2004h\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kTakeWithoutMouse = "\x1b[?7l\x1b[?25h\x1b[?2004h";
+constexpr std::string_view kGiveWithMouse = "\x1b[?2026l\x1b[?1006l\x1b[?1000l\x1b[?2004l\x1b[?7h";
+constexpr std::string_view kGiveWithoutMouse = "\x1b[?2026l\x1b[?2004l\x1b[?7h";
+
+}  // namespace
+
+std::string_view TakeTerminal(bool mouse) { return mouse ? kTakeWithMouse : kTakeWithoutMouse; }
+std::string_view GiveTerminal(bool mouse) { return mouse ? kGiveWithMouse : kGiveWithoutMouse; }
+
+std::string CrashRestore(bool mouse) {
+  std::string bytes(GiveTerminal(mouse));
+  bytes.append(kResetColours);
+  bytes.append("\x1b[?25h\r\n");
+  return bytes;
+}
+
 termios MakeRaw(const termios& original) {
   termios t = original;
   t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
@@ -20,7 +39,7 @@ termios MakeRaw(const termios& original) {
   return t;
 }
 
-Result<std::unique_ptr<Tty>> Tty::Open() {
+Result<std::unique_ptr<Tty>> Tty::Open(bool mouse) {
   const int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return Status::FromErrno("no terminal: cannot open /dev/tty");
   termios original{};
@@ -29,7 +48,7 @@ Result<std::unique_ptr<Tty>> Tty::Open() {
     ::close(fd);
     return failed;
   }
-  return std::unique_ptr<Tty>(new Tty(fd, original));
+  return std::unique_ptr<Tty>(new Tty(fd, original, mouse));
 }
 
 Tty::~Tty() {
@@ -41,13 +60,13 @@ void Tty::Take() {
   const termios raw = MakeRaw(original_);
   while (::tcsetattr(fd_, TCSADRAIN, &raw) != 0 && errno == EINTR) {
   }
-  Write(kTakeTerminal);
+  Write(TakeTerminal(mouse_));
   raw_ = true;
 }
 
 void Tty::Give(bool resetColours) {
   if (!raw_) return;
-  Write(kGiveTerminal);
+  Write(GiveTerminal(mouse_));
   if (resetColours) Write(kResetColours);
   while (::tcsetattr(fd_, TCSADRAIN, &original_) != 0 && errno == EINTR) {
   }

@@ -1,11 +1,12 @@
 #pragma once
 // The controlling terminal, opened as /dev/tty so that redirected standard
 // streams change nothing.  The modes found at start are saved once; raw mode
-// and autowrap-off are set and undone as a pair, the same way for the end,
-// Ctrl-Z and an outside program.
+// and VELT's output and input modes are set and undone as a pair, the same
+// way for the end, Ctrl-Z and an outside program.
 #include <termios.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/status.h"
@@ -16,10 +17,17 @@ namespace velt {
 // Ctrl-Z, no flow control), one byte at a time, output as written.
 termios MakeRaw(const termios& original);
 
-// What VELT sends when it takes the terminal and when it gives it back.
-inline constexpr std::string_view kTakeTerminal = "\x1b[?7l\x1b[?25h";  // autowrap off, cursor shown
-inline constexpr std::string_view kGiveTerminal = "\x1b[?2026l\x1b[?7h";  // no frame pending, autowrap on
+// What VELT sends when it takes the terminal: autowrap off, the cursor
+// shown, pastes bracketed, and with `mouse` the reports of button presses
+// and the wheel (in the SGR form; a terminal without it sends X10's).
+std::string_view TakeTerminal(bool mouse);
+// What undoes it: no frame pending, and the rest off again.  Without
+// `mouse` the mouse is left as it was, to the terminal.
+std::string_view GiveTerminal(bool mouse);
 inline constexpr std::string_view kResetColours = "\x1b[0m";
+// What the crash path writes, all at once: the terminal given back, the
+// colours reset, the cursor shown and on a line of its own.
+std::string CrashRestore(bool mouse);
 
 struct TerminalSize {
   int cols = 0;
@@ -28,8 +36,9 @@ struct TerminalSize {
 
 class Tty {
  public:
-  // Fails, with nothing written, when there is no terminal.
-  static Result<std::unique_ptr<Tty>> Open();
+  // Fails, with nothing written, when there is no terminal.  `mouse`: the
+  // terminal's mouse reports are turned on while the terminal is taken.
+  static Result<std::unique_ptr<Tty>> Open(bool mouse);
   ~Tty();
   Tty(const Tty&) = delete;
   Tty& operator=(const Tty&) = delete;
@@ -38,7 +47,7 @@ class Tty {
   const termios& original() const { return original_; }
   bool raw() const { return raw_; }
 
-  // Raw mode and VELT's output modes; safe to repeat (a child may have
+  // Raw mode and VELT's modes; safe to repeat (a child may have
   // changed any of them).
   void Take();
   // The original modes back; `resetColours` at the very end, not before a
@@ -51,9 +60,10 @@ class Tty {
   Result<TerminalSize> Size() const;
 
  private:
-  Tty(int fd, const termios& original) : fd_(fd), original_(original) {}
+  Tty(int fd, const termios& original, bool mouse) : fd_(fd), original_(original), mouse_(mouse) {}
   int fd_;
   termios original_;
+  bool mouse_;
   bool raw_ = false;
 };
 

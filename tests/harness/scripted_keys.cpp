@@ -29,12 +29,23 @@ Script Typed(std::string_view bytes) {
   return keys;
 }
 
-std::string ScriptKeyboard::ReadKey() {
+Inputs operator+(Inputs first, const Inputs& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+Input Mouse(MouseButton button, int row, int col, bool press) {
+  return MouseEvent{.button = button, .press = press, .row = row, .column = col};
+}
+
+Input Paste(std::string text) { return PasteEvent{std::move(text)}; }
+
+InputEvent ScriptKeyboard::ReadEvent() {
   if (onWait) onWait();
   if (keys.empty()) throw ScriptEnded{};
-  std::string key = keys.front();
+  InputEvent next = std::move(keys.front().event);
   keys.pop_front();
-  return key;
+  return next;
 }
 
 int RecordingSpeaker::Count(int hertz, int ticks) const {

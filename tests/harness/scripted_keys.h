@@ -1,7 +1,8 @@
 #pragma once
-// Scripted keyboard input and a recording speaker for headless runs: the
-// shell's session and the tools' own harnesses all drive their programs so.
-// Only platform headers here, since the tools' tests link velt_core alone.
+// Scripted keyboard input (keys, mouse events and pastes) and a recording
+// speaker for headless runs: the shell's session and the tools' own
+// harnesses all drive their programs so.  Only platform headers here, since
+// the tools' tests link velt_core alone.
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -44,6 +45,30 @@ inline const std::string CtrlY = "\x19";
 
 // Keys in the order they are pressed.
 using Script = std::vector<std::string>;
+
+// One step of a script: a key as the keyboard delivers it, or a mouse event
+// or a paste.  A key converts, so steps are written as keys are.
+struct Input {
+  Input(std::string key) : event(KeyEvent{std::move(key)}) {}  // NOLINT: a key converts
+  Input(const char* key) : Input(std::string(key)) {}            // NOLINT
+  Input(MouseEvent mouse) : event(mouse) {}                      // NOLINT
+  Input(PasteEvent paste) : event(std::move(paste)) {}           // NOLINT
+  InputEvent event;
+};
+// Steps in the order they come; a script of keys converts, so the harnesses
+// take either.
+struct Inputs : std::vector<Input> {
+  using std::vector<Input>::vector;
+  Inputs(const Script& keys) : std::vector<Input>(keys.begin(), keys.end()) {}  // NOLINT
+};
+Inputs operator+(Inputs first, const Inputs& then);
+
+// A press of `button` at `row`, `col` (1-based, as the terminal counts),
+// or its release.
+Input Mouse(MouseButton button, int row, int col, bool press = true);
+inline Input Click(int row, int col) { return Mouse(MouseButton::Left, row, col); }
+inline Input RightClick(int row, int col) { return Mouse(MouseButton::Right, row, col); }
+Input Paste(std::string text);
 // Each character of `text` as one key.
 Script Keys(const std::string& text);
 // The parts one after another.
@@ -62,10 +87,10 @@ struct ScriptEnded {};
 // typed by hand, and none is ever waiting at a showing.
 class ScriptKeyboard : public Keyboard {
  public:
-  std::string ReadKey() override;
-  bool KeyReady() override { return !oneByOne && !keys.empty(); }
-  std::deque<std::string> keys;
-  std::function<void()> onWait;  // called at every key wait, before the key is taken
+  InputEvent ReadEvent() override;
+  bool InputReady() override { return !oneByOne && !keys.empty(); }
+  std::deque<Input> keys;  // what is still to come: keys, mouse events and pastes
+  std::function<void()> onWait;  // called at every wait, before the input is taken
   bool oneByOne = false;
 };
 

@@ -15,7 +15,7 @@ Session::Session() {
   };
 }
 
-bool Session::Run(const std::vector<std::string>& script, Entry start) {
+bool Session::Run(const Inputs& script, Entry start) {
   keyboard.keys.assign(script.begin(), script.end());
   try {
     for (last = start; last != Entry::End;) last = Step(v, last);

@@ -1,6 +1,7 @@
 #pragma once
-// A headless run of VELT on a script of keys: the video memory, the tones
-// and the command lines come back for the test to check.
+// A headless run of VELT on a script of keys (and mouse events and pastes):
+// the video memory, the tones and the command lines come back for the test
+// to check.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace velt::test {
 
-// What the screen and the session looked like at one key wait.
+// What the screen and the session looked like at one wait for input.
 struct Snapshot {
   Video video;
   int windowCount = 0;
@@ -29,13 +30,13 @@ class Session {
  public:
   Session();
   // Runs from `start` until the script ends (false) or the program ends (true).
-  bool Run(const std::vector<std::string>& script, Entry start = Entry::BuildMainScreen);
+  bool Run(const Inputs& script, Entry start = Entry::BuildMainScreen);
 
   ScriptKeyboard keyboard;
   RecordingSpeaker speaker;
   RecordingRunner runner;
   Velt v{keyboard, speaker, runner};
-  // One snapshot per key wait, in order; waits[i] is the screen before key i.
+  // One snapshot per wait, in order; waits[i] is the screen before input i.
   std::vector<Snapshot> waits;
   // The entry point that was running when the script ended.
   Entry last = Entry::BuildMainScreen;

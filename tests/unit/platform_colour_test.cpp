@@ -72,5 +72,17 @@ TEST(TerminalTraits, LocaleAndColourFromTheEnvironment) {
   }
 }
 
+TEST(TerminalTraits, OnlyVeltMouseZeroLeavesTheMouseToTheTerminal) {
+  const struct { const char* value; bool mouse; } cases[] = {
+      {nullptr, true}, {"0", false}, {"1", true}, {"", true}, {"00", true}, {"no", true},
+  };
+  for (const auto& c : cases) {
+    const TerminalTraits t = DetectTraits([&](const char* name) -> const char* {
+      return std::string(name) == "VELT_MOUSE" ? c.value : nullptr;
+    });
+    EXPECT_EQ(t.mouse, c.mouse) << (c.value ? c.value : "unset");
+  }
+}
+
 }  // namespace
 }  // namespace velt

@@ -1,8 +1,9 @@
-// The console's answer to "is a key waiting?", on a real pseudo-terminal
+// The console's answer to "is an input waiting?", on a real pseudo-terminal
 // made the controlling terminal of a child process: bytes the terminal
 // holds count as well as bytes already read, half a sequence or a lone ESC
-// does not, Ctrl-Z is never waiting, and a key looked at is still read, but
-// not by the screen after an outside program.
+// does not, Ctrl-Z is never waiting, a click and a paste wait as keys do,
+// and an input looked at is still read, but not by the screen after an
+// outside program.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "harness/pty.h"
@@ -23,7 +25,8 @@ namespace velt {
 namespace {
 
 // What the parent types when the child asks for step n.
-const std::vector<std::string> kTyped{"\x1b[C\x1b[Dq", "\x1b[", "A", "\x1b", "x\x1a", "y"};
+const std::vector<std::string> kTyped{"\x1b[C\x1b[Dq", "\x1b[", "A", "\x1b", "x\x1a", "y",
+                                      "\x1b[<0;5;3M\x1b[200~hi\x1b[201~"};
 
 // The child asks for the bytes of `step` and waits until the terminal has them.
 bool Typed(int ask, int slave, int step) {
@@ -31,6 +34,18 @@ bool Typed(int ask, int slave, int step) {
   if (::write(ask, &n, 1) != 1) return false;
   pollfd p{slave, POLLIN, 0};
   return ::poll(&p, 1, 5000) == 1;
+}
+
+// The key read next; empty for a mouse event or a paste.
+std::string KeyOf(Keyboard& k) {
+  const InputEvent event = k.ReadEvent();
+  const auto* key = std::get_if<KeyEvent>(&event);
+  return key != nullptr ? key->key : std::string();
+}
+
+bool IsClickAt(const InputEvent& event, int row, int col) {
+  const auto* mouse = std::get_if<MouseEvent>(&event);
+  return mouse != nullptr && mouse->button == MouseButton::Left && mouse->row == row && mouse->column == col;
 }
 
 // In the child: each step's keys checked through the console; the exit
@@ -45,28 +60,33 @@ bool Typed(int ask, int slave, int step) {
   Keyboard& k = opened.value()->keyboard();
   const std::string right = ExtendedKey(kScanRight), left = ExtendedKey(kScanLeft), up = ExtendedKey(kScanUp);
 
-  if (k.KeyReady()) ::_exit(20);  // nothing typed yet
+  if (k.InputReady()) ::_exit(20);  // nothing typed yet
   if (!Typed(ask, slave, 0)) ::_exit(21);
-  if (!k.KeyReady() || k.ReadKey() != right) ::_exit(22);  // read from the terminal by the question
-  if (!k.KeyReady() || !k.KeyReady() || k.ReadKey() != left) ::_exit(23);
+  if (!k.InputReady() || KeyOf(k) != right) ::_exit(22);  // read from the terminal by the question
+  if (!k.InputReady() || !k.InputReady() || KeyOf(k) != left) ::_exit(23);
   opened.value()->presenter().Show(ScreenFrame{});  // showing loses no key
-  if (!k.KeyReady() || k.ReadKey() != "q" || k.KeyReady()) ::_exit(24);
+  if (!k.InputReady() || KeyOf(k) != "q" || k.InputReady()) ::_exit(24);
 
-  if (!Typed(ask, slave, 1) || k.KeyReady()) ::_exit(30);  // half of Up
-  if (!Typed(ask, slave, 2) || !k.KeyReady() || k.ReadKey() != up) ::_exit(31);
+  if (!Typed(ask, slave, 1) || k.InputReady()) ::_exit(30);  // half of Up
+  if (!Typed(ask, slave, 2) || !k.InputReady() || KeyOf(k) != up) ::_exit(31);
 
-  if (!Typed(ask, slave, 3) || k.KeyReady()) ::_exit(40);  // ESC waits for more
-  if (k.ReadKey() != "\x1b") ::_exit(41);
+  if (!Typed(ask, slave, 3) || k.InputReady()) ::_exit(40);  // ESC waits for more
+  if (KeyOf(k) != "\x1b") ::_exit(41);
 
-  if (!Typed(ask, slave, 4) || !k.KeyReady() || k.ReadKey() != "x") ::_exit(50);
-  if (k.KeyReady()) ::_exit(51);  // Ctrl-Z, behind the screen shown first
+  if (!Typed(ask, slave, 4) || !k.InputReady() || KeyOf(k) != "x") ::_exit(50);
+  if (k.InputReady()) ::_exit(51);  // Ctrl-Z, behind the screen shown first
   opened.value()->runner().Run("program");  // keys typed for the screen before it are dropped
-  if (!Typed(ask, slave, 5) || !k.KeyReady() || k.ReadKey() != "y") ::_exit(52);
+  if (!Typed(ask, slave, 5) || !k.InputReady() || KeyOf(k) != "y") ::_exit(52);
+
+  // A click and a paste wait as keys do, and come as themselves.
+  if (!Typed(ask, slave, 6) || !k.InputReady() || !IsClickAt(k.ReadEvent(), 3, 5)) ::_exit(60);
+  if (!k.InputReady() || !std::holds_alternative<PasteEvent>(k.ReadEvent())) ::_exit(61);
+  if (k.InputReady()) ::_exit(62);
   opened.value()->Restore();
   ::_exit(0);
 }
 
-TEST(TerminalConsole, KeyReadyAnswersFromTheDecoderAndTheTerminal) {
+TEST(TerminalConsole, InputReadyAnswersFromTheDecoderAndTheTerminal) {
   testing::Pty pty;
   ASSERT_TRUE(pty.ok());
   ASSERT_TRUE(pty.set_size(80, 25));
@@ -101,7 +121,7 @@ TEST(TerminalConsole, KeyReadyAnswersFromTheDecoderAndTheTerminal) {
   ::waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1x setup, 2x keys typed ahead, 3x half a sequence, 4x a lone ESC, "
-                                       "5x Ctrl-Z and an outside program";
+                                       "5x Ctrl-Z and an outside program, 6x a click and a paste";
 }
 
 }  // namespace

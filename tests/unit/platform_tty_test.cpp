@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/tty.h"
@@ -35,6 +37,45 @@ TEST(Tty, MakeRawTurnsOffEverythingThatWouldEatAKey) {
   EXPECT_EQ(raw.c_cc[VTIME], 0);
 }
 
+// The private modes a terminal holds, as the strings set and reset them.
+using Modes = std::map<int, bool>;
+
+Modes Apply(Modes modes, std::string_view bytes) {
+  for (std::size_t at = bytes.find("\x1b[?"); at != std::string_view::npos; at = bytes.find("\x1b[?", at + 1)) {
+    std::size_t end = at + 3;
+    int mode = 0;
+    for (; end < bytes.size() && bytes[end] >= '0' && bytes[end] <= '9'; ++end) mode = mode * 10 + (bytes[end] - '0');
+    if (end < bytes.size() && (bytes[end] == 'h' || bytes[end] == 'l')) modes[mode] = bytes[end] == 'h';
+    else ADD_FAILURE() << "not one mode set or reset at byte " << at;
+  }
+  return modes;
+}
+
+// Autowrap (7), the cursor (25), frames (2026), bracketed paste (2004), and
+// the mouse's button reports (1000) in the SGR form (1006).  Whatever the
+// terminal had for the mouse before stays when the mouse is left to it.
+TEST(Tty, WhatTakingTurnsOnGivingAndTheCrashRestoreTurnOff) {
+  for (bool mouse : {true, false}) {
+    for (bool terminalMouse : {false, true}) {
+      SCOPED_TRACE(std::string(mouse ? "with" : "without") + " the mouse, the terminal's " +
+                   (terminalMouse ? "on" : "off"));
+      const Modes found{{7, true}, {25, true}, {2026, false}, {2004, false}, {1000, terminalMouse}, {1006, terminalMouse}};
+      Modes taken = found;
+      taken[7] = false;
+      taken[2004] = true;
+      if (mouse) taken[1000] = taken[1006] = true;
+      EXPECT_EQ(Apply(found, TakeTerminal(mouse)), taken);
+      const Modes given = Apply(taken, GiveTerminal(mouse));
+      const Modes crashed = Apply(taken, CrashRestore(mouse));
+      Modes back = found;
+      if (mouse) back[1000] = back[1006] = false;  // as a terminal starts
+      EXPECT_EQ(given, back);
+      EXPECT_EQ(crashed, back);
+    }
+  }
+  EXPECT_TRUE(CrashRestore(true).ends_with(std::string(kResetColours) + "\x1b[?25h\r\n"));
+}
+
 // In a child: a new session whose controlling terminal is the pty slave;
 // take the terminal, check raw mode, give it back, check the modes are the
 // original ones; read the size the parent set, and fail to read none.  The
@@ -45,7 +86,7 @@ TEST(Tty, MakeRawTurnsOffEverythingThatWouldEatAKey) {
   if (slave < 0) ::_exit(11);
   termios before{};
   ::tcgetattr(slave, &before);
-  auto opened = Tty::Open();
+  auto opened = Tty::Open(true);
   if (!opened.ok()) ::_exit(12);
   Tty& tty = *opened.value();
   tty.Take();
@@ -97,12 +138,12 @@ TEST(Tty, TakeSetsRawModeAndGiveRestoresTheModesFound) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0)
       << "10 setsid, 11 open, 12 Tty::Open, 13 not raw, 14 modes not restored, 15 wrong size, 16 a size of none";
-  const auto take = written.find(kTakeTerminal);
-  const auto give = written.find(kGiveTerminal);
+  const auto take = written.find(TakeTerminal(true));
+  const auto give = written.find(GiveTerminal(true));
   EXPECT_NE(take, std::string::npos) << "autowrap off sent";
   EXPECT_NE(give, std::string::npos) << "autowrap on sent";
   EXPECT_LT(take, give);
-  EXPECT_EQ(written.find(kGiveTerminal, give + 1), std::string::npos) << "given back once";
+  EXPECT_EQ(written.find(GiveTerminal(true), give + 1), std::string::npos) << "given back once";
 }
 
 // The terminal's failure and the console's, as the programs print it.
@@ -113,7 +154,7 @@ TEST(Tty, NoControllingTerminalIsAnErrorWithoutOutput) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     ::setsid();  // a new session has no controlling terminal
-    const auto tty = Tty::Open();
+    const auto tty = Tty::Open(true);
     const auto console = Console::Open("velt");
     const bool failed = !tty.ok() && tty.status().err() == ENXIO && !console.ok();
     const std::string report = (console.ok() ? "opened" : OpenFailureText(console.status())) + "\n";

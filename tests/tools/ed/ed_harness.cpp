@@ -20,7 +20,7 @@ Harness::Harness() : tempFolder(std::filesystem::temp_directory_path().string())
 
 EditorIo Harness::Io() { return EditorIo{{video, windows, keyboard, speaker}, spooler, tempFolder}; }
 
-bool Harness::RunFile(const std::string& path, const Script& script) {
+bool Harness::RunFile(const std::string& path, const Inputs& script) {
   keyboard.keys.assign(script.begin(), script.end());
   try {
     const Status edited = RunEditor(Io(), path);
@@ -32,7 +32,7 @@ bool Harness::RunFile(const std::string& path, const Script& script) {
   }
 }
 
-bool Harness::Drive(Editor& editor, const Script& script) {
+bool Harness::Drive(Editor& editor, const Inputs& script) {
   keyboard.keys.assign(script.begin(), script.end());
   try {
     editor.Run();

@@ -47,9 +47,9 @@ class Harness {
 
   // Runs a whole session of ed on a file; false when the script ran out
   // before the editor ended.
-  bool RunFile(const std::string& path, const Script& script);
+  bool RunFile(const std::string& path, const Inputs& script);
   // Drives an editor that the test holds; false when the script ran out.
-  bool Drive(Editor& editor, const Script& script);
+  bool Drive(Editor& editor, const Inputs& script);
 
   const Snapshot& Last() const { return waits.back(); }
 
@@ -68,7 +68,7 @@ class Harness {
 class InMemory : public Harness {
  public:
   explicit InMemory(std::string bytes, bool existed = true);
-  bool Keys(const Script& script) { return Drive(editor, script); }
+  bool Keys(const Inputs& script) { return Drive(editor, script); }
   std::string Bytes() const { return doc.text.Bytes(); }
 
   Document doc;

@@ -6,7 +6,7 @@ ListRun::ListRun() {
   keyboard.onWait = [this] { waits.push_back(video); };
 }
 
-std::optional<int> ListRun::Run(const std::vector<std::string>& files, const std::vector<std::string>& script,
+std::optional<int> ListRun::Run(const std::vector<std::string>& files, const Inputs& script,
                                 const std::string& asked) {
   keyboard.keys.assign(script.begin(), script.end());
   viewer.emplace(tools::ScreenSession{video, windows, keyboard, speaker}, files, asked);

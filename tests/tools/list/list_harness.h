@@ -23,7 +23,7 @@ class ListRun {
  public:
   ListRun();
   // Runs the viewer on `files` until it leaves (its status) or the script ends.
-  std::optional<int> Run(const std::vector<std::string>& files, const std::vector<std::string>& script,
+  std::optional<int> Run(const std::vector<std::string>& files, const Inputs& script,
                          const std::string& asked = "");
 
   Video video;
