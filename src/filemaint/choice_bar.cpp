@@ -43,7 +43,7 @@ NavResult ChoiceBarNav(Velt& v) {
 
 SubMenuChoice SubMenuLoop(Velt& v) {
   for (;;) {
-    WaitKey(v);
+    WaitBarKey(v, kChoiceBarItems, v.SubSel);
     if (v.LastKey == "?") {
       RemoveSubMenu(v);
       return {0, Entry::HelpFacility};

@@ -8,7 +8,7 @@ Entry OptionsCommandBar(Velt& v) {
   AssignSoftKey(v, 1, "?");
   v.SubSel = OpenVerticalBar(v, {MakeAttr(15, 1), kOptionsItems});
   for (;;) {
-    WaitKey(v);
+    WaitBarKey(v, kOptionsItems, v.SubSel);
     if (v.LastKey == "?") {
       v.windows.RemoveWindow();
       AssignSoftKey(v, 1, "H");

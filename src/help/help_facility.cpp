@@ -65,7 +65,7 @@ LevelExit TopicsLevel(Velt& v) {
   const TopicMenu& m = kTopicsMenu;
   int current = OpenVerticalBar(v, m.bar);
   for (;;) {
-    WaitKey(v);
+    WaitBarKey(v, m.bar.items, current);
     if (LastKeyIsEsc(v)) return LevelExit::LeaveHelp;
     int chosen = HotItem(m.bar.items, v.LastKey);
     if (chosen == 1) return LevelExit::OpenOptions;  // the highlight is not moved first
@@ -89,7 +89,7 @@ LevelExit OptionsLevel(Velt& v) {
   WriteHelpHeader(v, kOptionsWordCol, kOptionsWord);
   int current = OpenVerticalBar(v, m.bar);
   for (;;) {
-    WaitKey(v);
+    WaitBarKey(v, m.bar.items, current);
     if (const int hot = HotItem(m.bar.items, v.LastKey); hot != 0) {
       current = hot;
       DrawBar(v, m.bar.items, current);

@@ -17,7 +17,7 @@ bool ShowHelpTopic(Velt& v, const HelpTopic& topic) {
   OpenTextWindow(v.windows, {.row = topic.row, .col = topic.col, .rows = topic.rows, .cols = topic.cols,
                              .attr = kHelpTopicAttr, .title = topic.title, .lines = topic.lines,
                              .prompt = kContinueOrAbort});
-  WaitKey(v);
+  WaitAnyKey(v);
   v.windows.RemoveWindow();
   // The header sits outside the window, so removing the window leaves it.
   if (hasHeader) WriteHelpHeader(v, kTopicHeaderCol, kTopicHeaderBlanks);

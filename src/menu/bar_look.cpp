@@ -1,6 +1,7 @@
 #include "menu/bar_look.h"
 
 #include "menu/keyboard_input.h"
+#include "platform/keys.h"
 #include "screen/text_window.h"
 
 namespace velt {
@@ -69,6 +70,24 @@ int HotItem(std::span<const BarItem> items, const std::string& key) {
   for (std::size_t i = 0; i < items.size(); ++i)
     if (items[i].text.size() > 1 && items[i].text[1] == key[0]) return static_cast<int>(i) + 1;
   return 0;
+}
+
+int ItemAt(std::span<const BarItem> items, int row, int col) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const BarItem& item = items[i];
+    if (row == item.row && col >= item.col && col < item.col + static_cast<int>(item.text.size()))
+      return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+void WaitBarKey(Velt& v, std::span<const BarItem> items, int& selected) {
+  WaitKey(v, [&](int row, int col) -> std::optional<std::string> {
+    const int item = ItemAt(items, row, col);
+    if (item == 0) return std::nullopt;
+    selected = MoveHighlight(v, items, selected, item);
+    return std::string(1, kEnter);
+  });
 }
 
 int NextItem(int selected, int count) { return selected % count + 1; }

@@ -56,6 +56,11 @@ enum class BarKey { Moved, Chosen, Unused };
 BarKey VerticalBarKey(Velt& v, std::span<const BarItem> items, int& selected);
 // The 1-based item whose hot letter is `key`, or 0.
 int HotItem(std::span<const BarItem> items, const std::string& key);
+// The 1-based item drawn at (row, col), or 0.
+int ItemAt(std::span<const BarItem> items, int row, int col);
+// WaitKey at a bar, whose highlighted item is `selected`: a left click on
+// an item moves the highlight there and answers as Enter.
+void WaitBarKey(Velt& v, std::span<const BarItem> items, int& selected);
 // Next and previous item with wrap-around.
 int NextItem(int selected, int count);
 int PreviousItem(int selected, int count);

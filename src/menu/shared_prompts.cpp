@@ -5,7 +5,7 @@
 namespace velt {
 
 Answer ContinueOrAbort(Velt& v) {
-  WaitKey(v);
+  WaitAnyKey(v);
   v.windows.RemoveWindow();
   if (v.LastKey == "?") return Answer::Help;
   if (LastKeyIsEsc(v)) return Answer::Abort;
@@ -29,7 +29,7 @@ Entry PauseAfterProgram(Velt& v, bool brightWhite) {
   if (brightWhite) v.video.SetColors(15, 0);
   v.video.WriteText("Press any key to continue.", true);
   ShortTone(v);
-  WaitKey(v);
+  WaitAnyKey(v);
   return Entry::BuildMainScreen;
 }
 

@@ -8,7 +8,7 @@ namespace velt {
 Entry MainBarLoop(Velt& v) {
   AssignSoftKey(v, 1, "H");
   AssignSoftKey(v, 10, "Q");
-  WaitKey(v);
+  WaitBarKey(v, kMainBarItems, v.MainSel);
   return MainBarKey(v);
 }
 
