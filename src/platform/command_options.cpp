@@ -13,9 +13,10 @@ namespace {
 
 bool IsOption(std::string_view word) { return word.size() > 1 && word[0] == '-'; }
 
-bool IsOwnOption(const CommandDescription& program, std::string_view word) {
-  return std::any_of(program.options.begin(), program.options.end(),
-                     [&](const ProgramOption& option) { return option.name == word; });
+const ProgramOption* OwnOption(const CommandDescription& program, std::string_view word) {
+  const auto found = std::find_if(program.options.begin(), program.options.end(),
+                                  [&](const ProgramOption& option) { return option.name == word; });
+  return found == program.options.end() ? nullptr : &*found;
 }
 
 CommandLine WrongUse(std::string complaint) {
@@ -88,7 +89,12 @@ CommandLine ParseCommandLine(const CommandDescription& program, std::span<const 
     if (!options_ended && IsOption(word)) {
       if (word == "--help" || word == "-h") return {CommandLine::Action::kHelp, {}, {}};
       if (word == "--version") return {CommandLine::Action::kVersion, {}, {}};
-      if (!IsOwnOption(program, word)) return WrongUse(Complaint("unknown option", word));
+      const ProgramOption* own = OwnOption(program, word);
+      if (own == nullptr) return WrongUse(Complaint("unknown option", word));
+      if (own->set != nullptr) {
+        line.settings.push_back(own);
+        continue;
+      }
     } else if (word.empty()) {
       return WrongUse("empty argument");
     }
@@ -117,7 +123,12 @@ std::string HelpText(const CommandDescription& program) {
   }
   text += std::string(program.about);
   text += "\nOptions:\n";
-  for (const ProgramOption& option : program.options) text += OptionLine(option.name, option.value, option.what);
+  for (const ProgramOption& option : program.options) {
+    // A long option on its own stands under the long names of the others.
+    std::string names(option.name.starts_with("--") ? 4 : 0, ' ');
+    names += option.name;
+    text += OptionLine(names, option.value, option.what);
+  }
   text += OptionLine("-h, --help", "", "show this help and exit");
   text += OptionLine("    --version", "", "show the version and exit");
   text += OptionLine("    --", "", "end the options: the words after it are operands");
@@ -148,6 +159,7 @@ int RunCommand(const CommandDescription& program, int argc, char** argv, const P
     case CommandLine::Action::kWrongUse: return RefuseCommandLine(program, line.complaint);
     case CommandLine::Action::kRun: break;
   }
+  for (const ProgramOption* setting : line.settings) setting->set();
   return body(line.operands);
 }
 

@@ -16,11 +16,14 @@
 namespace velt {
 
 // An option of the program's own, beyond the usual ones: it is handed to
-// the program among the operands, in its place.
+// the program among the operands, in its place; or, with `set`, it says how
+// the whole run goes and is no operand: RunCommand calls `set` before the
+// program's body.
 struct ProgramOption {
   std::string_view name;   // "-c"
   std::string_view value;  // what follows it, for the help ("LINE"); empty for nothing
   std::string_view what;   // one line for the help
+  void (*set)() = nullptr;
 };
 
 inline constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
@@ -45,6 +48,7 @@ struct CommandLine {
   Action action = Action::kRun;
   std::vector<std::string> operands;  // kRun: the program's words, `--` taken out
   std::string complaint;              // kWrongUse: "unknown option '-x'"
+  std::vector<const ProgramOption*> settings = {};  // kRun: the options with `set` given, in order
 };
 
 // Sorts `words` (the command line after the program's name) into the usual

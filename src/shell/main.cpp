@@ -1,5 +1,6 @@
 // VELT: keeps the master file WIRDAT and its five sorted copies through
-// menus of framed windows.  Takes no operands.
+// menus of framed windows.  Takes no operands; --no-mouse leaves the mouse
+// to the terminal, for VELT and the programs it starts.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,13 +8,14 @@
 #include "menu/context.h"
 #include "platform/command_options.h"
 #include "platform/console.h"
+#include "platform/mouse_option.h"
 #include "shell/trampoline.h"
 
 namespace {
 
 constexpr velt::CommandDescription kVelt{
     .name = "velt",
-    .usage = "",
+    .usage = "[--no-mouse]",
     .about = "Keeps a master file of network-user records, WIRDAT, and its five sorted\n"
              "copies, WIRDAT-U, WIRDAT-N, WIRDAT-D, WIRDAT-C and WIRDAT-P, all in the\n"
              "folder it is started in, through menus on an 80 x 25 colour screen.\n"
@@ -26,6 +28,7 @@ constexpr velt::CommandDescription kVelt{
              "of VELT's programs (vcmd, sortf, s, list, ed, sample), which live in\n"
              "../libexec/velt seen from velt's own folder (/usr/libexec/velt for\n"
              "/usr/bin/velt).\n",
+    .options = velt::kFullScreenOptions,
 };
 
 int RunOnTheConsole(const std::vector<std::string>&) {

@@ -90,6 +90,13 @@ TEST(CommandAnswers, HelpHasEveryFormTheAboutAndEveryOption) {
             "  -h, --help          show this help and exit\n"
             "      --version       show the version and exit\n"
             "      --              end the options: the words after it are operands\n");
+  static constexpr std::array kLongOptions{ProgramOption{"--quiet", "", "say nothing"}};
+  constexpr CommandDescription kLong{.name = "long", .usage = "", .about = "Does it.\n", .options = kLongOptions};
+  EXPECT_NE(HelpText(kLong).find("Options:\n"
+                                 "      --quiet         say nothing\n"
+                                 "  -h, --help"),
+            std::string::npos)
+      << "a long option alone stands under the others' long names:\n" << HelpText(kLong);
   constexpr CommandDescription kBare{.name = "bare", .usage = "", .about = "Does it.\n"};
   EXPECT_EQ(HelpText(kBare).substr(0, 21), "Usage: bare\nDoes it.\n");
 }

@@ -29,9 +29,9 @@ using test::TempFolder;
 // command line was answered before the terminal was tried.
 TEST(VeltCommandLine, AnswersTheUsualOptionsAndRefusesEveryOperand) {
   const std::vector<CommandLineCase> cases = {
-      {{"--help"}, 0, "Usage: velt\n"},
-      {{"-h"}, 0, "Usage: velt\n"},
-      {{"WIRDAT", "--help"}, 0, "Usage: velt\n"},
+      {{"--help"}, 0, "Usage: velt [--no-mouse]\n"},
+      {{"-h"}, 0, "Usage: velt [--no-mouse]\n"},
+      {{"WIRDAT", "--help"}, 0, "Usage: velt [--no-mouse]\n"},
       {{"--version"}, 0, std::string("velt (VELT) ") + VELT_PROJECT_VERSION + "\n"},
       {{"--bogus"}, 2, "velt: unknown option '--bogus'\n"},
       {{"-x"}, 2, "velt: unknown option '-x'\n"},
@@ -44,6 +44,9 @@ TEST(VeltCommandLine, AnswersTheUsualOptionsAndRefusesEveryOperand) {
       {{""}, 2, "velt: empty argument\n"},
       {{}, 1, "velt: no terminal"},
       {{"--"}, 1, "velt: no terminal"},
+      {{"--no-mouse"}, 1, "velt: no terminal"},
+      {{"--no-mouse", "WIRDAT"}, 2, "velt: extra operand 'WIRDAT'\n"},
+      {{"--", "--no-mouse"}, 2, "velt: extra operand '--no-mouse'\n"},
   };
   EXPECT_EQ(testing::check_answers(VELT_BINARY, "velt", cases), std::vector<std::string>{});
 }
