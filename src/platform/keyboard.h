@@ -1,12 +1,12 @@
 #pragma once
-#include <string>
-
 #include "platform/input_event.h"
 
 namespace velt {
 
 // The input source: blocks until a key (as the PC delivers it, see keys.h),
-// a mouse event or a paste has arrived.  Soft keys are applied by the caller.
+// a mouse event or a paste has arrived.  Soft keys are applied by the
+// reader, and a reader that takes keys only drops the rest, so that a paste
+// never acts as keys there.
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
@@ -15,9 +15,6 @@ class Keyboard {
   // event or a paste already typed ahead, so the screen need not be shown
   // before it.
   virtual bool InputReady() = 0;
-  // The next key, for a reader that takes keys only: mouse events and pastes
-  // on the way are dropped, so a paste never acts as keys there.
-  std::string ReadKey();
 };
 
 }  // namespace velt

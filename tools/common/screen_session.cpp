@@ -1,11 +1,39 @@
 #include "common/screen_session.h"
 
+#include <variant>
+
 namespace velt::tools {
+
+InputEvent ScreenSession::NextEvent() {
+  InputEvent event = keyboard.ReadEvent();
+  if (auto* key = std::get_if<KeyEvent>(&event); key != nullptr && key->key.empty()) key->key = std::string(1, '\0');
+  return event;
+}
+
+InputEvent ScreenSession::NextKeyOrMouse() {
+  for (;;) {
+    InputEvent event = NextEvent();
+    if (!std::holds_alternative<PasteEvent>(event)) return event;
+    ShortTone();
+  }
+}
+
+InputEvent ScreenSession::WaitEvent() {
+  video.Show();
+  return NextEvent();
+}
+
+InputEvent ScreenSession::WaitKeyOrMouse() {
+  video.Show();
+  return NextKeyOrMouse();
+}
 
 std::string ScreenSession::WaitKey() {
   video.Show();
-  std::string key = keyboard.ReadKey();
-  return key.empty() ? std::string(1, '\0') : key;
+  for (;;) {
+    InputEvent event = NextKeyOrMouse();
+    if (auto* key = std::get_if<KeyEvent>(&event)) return std::move(key->key);
+  }
 }
 
 void ScreenSession::ShortTone() { speaker.Tone(2000, 1); }

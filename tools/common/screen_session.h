@@ -3,6 +3,7 @@
 // stack, keyboard and speaker as VELT, so that a test can script a whole run.
 #include <string>
 
+#include "platform/input_event.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "screen/video.h"
@@ -16,10 +17,20 @@ struct ScreenSession {
   Keyboard& keyboard;
   Speaker& speaker;
 
-  // Shows the screen and waits for one key; never empty.
+  // Shows the screen and waits for a key (never empty), a mouse event or a
+  // paste: for the screen that takes pasted text as text.
+  InputEvent WaitEvent();
+  // WaitEvent where pasted text has no place: a paste is dropped with the
+  // short tone, so that it never acts as keys.
+  InputEvent WaitKeyOrMouse();
+  // WaitKeyOrMouse where the mouse does nothing either.
   std::string WaitKey();
   // The short tone of a key that does nothing here.
   void ShortTone();
+
+ private:
+  InputEvent NextEvent();
+  InputEvent NextKeyOrMouse();
 };
 
 }  // namespace velt::tools

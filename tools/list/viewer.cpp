@@ -1,6 +1,7 @@
 #include "viewer.h"
 
 #include <utility>
+#include <variant>
 
 #include "find_prompt.h"
 #include "help_window.h"
@@ -12,7 +13,20 @@
 namespace velt::list {
 
 namespace {
+
 constexpr std::size_t kPage = kTextRows;
+constexpr int kWheelLines = 3;  // for each turn of the mouse wheel
+
+// The lines that `input` scrolls the view: down the file for the wheel
+// turned down, up (negative) for it turned up, none for anything else.
+int WheelLines(const InputEvent& input) {
+  const auto* mouse = std::get_if<MouseEvent>(&input);
+  if (mouse == nullptr) return 0;
+  if (mouse->button == MouseButton::WheelDown) return kWheelLines;
+  if (mouse->button == MouseButton::WheelUp) return -kWheelLines;
+  return 0;
+}
+
 }  // namespace
 
 Viewer::Viewer(tools::ScreenSession io, std::vector<std::string> files, std::string asked)
@@ -26,10 +40,17 @@ int Viewer::Run() {
   Enter(0, Place::FirstPage);
   for (;;) {
     DrawAsItIsNow();
-    const std::string key = io_.WaitKey();
+    const InputEvent input = io_.WaitKeyOrMouse();
+    const auto* key = std::get_if<KeyEvent>(&input);
+    const int wheel = WheelLines(input);
+    if (key == nullptr && wheel == 0) continue;  // a click means nothing here
     message_.clear();
     FollowChanges();  // the key acts on the file as it is now
-    if (!HandleKey(key)) return unreadable_ ? 1 : 0;
+    if (wheel != 0) {
+      ScrollLines(wheel);
+    } else if (!HandleKey(key->key)) {
+      return unreadable_ ? 1 : 0;
+    }
   }
 }
 
@@ -124,6 +145,14 @@ bool Viewer::LineDown() {
   ++top_;
   match_.reset();
   return true;
+}
+
+// As far as the lines go, without a tone: the wheel turns on past the end.
+void Viewer::ScrollLines(int lines) {
+  for (int n = 0; n < lines && LineDown(); ++n) {
+  }
+  for (int n = 0; n > lines && LineUp(); --n) {
+  }
 }
 
 bool Viewer::LineUp() {

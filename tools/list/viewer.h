@@ -40,6 +40,7 @@ class Viewer {
   bool PageUp();
   bool LineDown();
   bool LineUp();
+  void ScrollLines(int lines);
   bool ShowLastPage();
   bool ScrollRight();
   void Find();
