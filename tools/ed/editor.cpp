@@ -19,7 +19,7 @@ constexpr char kDelByte = 127;  // what some terminals send for Backspace
 void Editor::Run() {
   while (!done_) {
     Draw();
-    HandleKey(WaitKey());
+    HandleInput(io_.screen.WaitEvent());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/screen_layout.h"
 #include "common/screen_session.h"
@@ -33,6 +34,7 @@ struct EditorIo {
   tools::ScreenSession screen;
   Spooler& spooler;
   std::string tempFolder = "/tmp";  // for the copy that printing unsaved text needs
+  bool utf8Terminal = true;         // a paste comes in UTF-8, as typed keys do
 };
 
 class Editor {
@@ -43,6 +45,8 @@ class Editor {
   void Run();
   // One key as the keyboard delivers it; windows it opens read their own keys.
   void HandleKey(const std::string& key);
+  // A key, a mouse event or a paste.
+  void HandleInput(const InputEvent& input);
   // Draws the whole screen for the present state.
   void Draw();
 
@@ -62,6 +66,7 @@ class Editor {
   std::size_t LineLength(std::size_t line) const { return doc_.text.Text(line).size(); }
   // editor_edit.cpp
   void TypeChar(char ch);
+  void TypeText(const std::string& text);  // in the line, no line break in it
   void SplitLine();
   void Backspace();
   void DeleteForward();
@@ -73,6 +78,10 @@ class Editor {
   void Change(TextChange change, Position after);
   void Undo();
   void Redo();
+  // editor_mouse_and_paste.cpp
+  void HandleMouse(const MouseEvent& mouse);
+  void WheelScroll(int lines);
+  void Paste(std::string_view pasted);
   // editor_find.cpp
   void Find(bool ask);
   std::optional<std::string> AskFindText();

@@ -6,14 +6,17 @@
 
 namespace velt::ed {
 
+void Editor::TypeChar(char ch) { TypeText(std::string(1, ch)); }
+
 // Past the line's end the gap is filled with blanks.  Overwrite replaces
-// the byte under the cursor, so the columns after it stay where they are.
-void Editor::TypeChar(char ch) {
+// the bytes under the text, so the columns after it stay where they are.
+void Editor::TypeText(const std::string& text) {
   const std::size_t length = LineLength(line_);
-  std::string bytes(col_ > length ? col_ - length : 0, ' ');
-  bytes.push_back(ch);
-  const bool over = !insert_ && col_ < length;
-  ChangeInLine(std::min(col_, length), over ? 1 : 0, std::move(bytes), col_ + 1);
+  const std::size_t at = std::min(col_, length);
+  std::string bytes(col_ - at, ' ');
+  bytes += text;
+  const std::size_t over = insert_ ? 0 : std::min(text.size(), length - at);
+  ChangeInLine(at, over, std::move(bytes), col_ + text.size());
 }
 
 // The new line takes the old line's ending; the old line gets one of its

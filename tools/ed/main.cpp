@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/full_screen.h"
+#include "platform/terminal_traits.h"
 #include "startup.h"
 
 namespace {
@@ -29,7 +30,8 @@ std::string EnvOr(const char* name, const char* fallback) {
 
 velt::tools::ScreenOutcome Edit(velt::tools::ScreenSession& screen, const std::string& path) {
   velt::ed::SystemSpooler spooler(EnvOr("PATH", "/usr/bin:/bin"));
-  const velt::ed::EditorIo io{screen, spooler, EnvOr("TMPDIR", "/tmp")};
+  const bool utf8 = velt::DetectTraits([](const char* name) { return std::getenv(name); }).utf8;
+  const velt::ed::EditorIo io{screen, spooler, EnvOr("TMPDIR", "/tmp"), utf8};
   const velt::Status edited = velt::ed::RunEditor(io, path);
   if (edited.ok()) return {};
   return {1, path + ": " + edited.Text()};

@@ -50,20 +50,46 @@ void UndoHistory::EndTyping(const TextBuffer& text) {
   typing_.reset();
 }
 
+void UndoHistory::BeginGroup(const TextBuffer& text) {
+  EndTyping(text);
+  groupStart_ = done_;
+}
+
+void UndoHistory::EndGroup(const TextBuffer& text) {
+  EndTyping(text);
+  if (done_ > groupStart_ + 1) groups_.push_back({groupStart_, done_});
+}
+
+// The steps from `done_` back to the start of the group that ends there,
+// or the one step before it.
 std::optional<Position> UndoHistory::Undo(TextBuffer& text) {
   EndTyping(text);
   if (done_ == 0) return std::nullopt;
-  Step& step = steps_[--done_];
-  step.undo = ApplyChange(text, std::move(step.undo));
-  return step.before;
+  const auto group = std::lower_bound(groups_.begin(), groups_.end(), done_,
+                                      [](const Group& g, std::size_t at) { return g.end < at; });
+  const std::size_t first = group != groups_.end() && group->end == done_ ? group->first : done_ - 1;
+  Position before{};
+  while (done_ > first) {
+    Step& step = steps_[--done_];
+    step.undo = ApplyChange(text, std::move(step.undo));
+    before = step.before;
+  }
+  return before;
 }
 
 std::optional<Position> UndoHistory::Redo(TextBuffer& text) {
   EndTyping(text);
   if (done_ == steps_.size()) return std::nullopt;
-  Step& step = steps_[done_++];
-  step.undo = ApplyChange(text, std::move(step.undo));
-  return step.after;
+  const auto group = std::lower_bound(groups_.begin(), groups_.end(), done_,
+                                      [](const Group& g, std::size_t at) { return g.first < at; });
+  const std::size_t end = group != groups_.end() && group->first == done_ ? group->end : done_ + 1;
+  Position after{};
+  while (done_ < end) {
+    Step& step = steps_[done_++];
+    step.undo = ApplyChange(text, std::move(step.undo));
+    after = step.after;
+  }
+  return after;
 }
 
 bool UndoHistory::Changed(const TextBuffer& text) const {
@@ -78,6 +104,7 @@ void UndoHistory::MarkSaved(const TextBuffer& text) {
 // A new change after undoing: the undone steps cannot be redone any more.
 void UndoHistory::DropRedo() {
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
+  while (!groups_.empty() && groups_.back().end > done_) groups_.pop_back();
   if (saved_ != kOutOfReach && saved_ > done_) saved_ = kOutOfReach;
 }
 

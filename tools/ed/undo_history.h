@@ -2,13 +2,15 @@
 // What can be undone and redone, back to the text as it was opened.  Typing
 // in one line is one step until the cursor leaves that line: the line as it
 // was before the first key is kept meanwhile, and the step becomes only the
-// bytes that differ.  Every other change is a step of its own.  A step holds
+// bytes that differ.  Every other change is a step of its own, but for the
+// changes of a group (a paste), which are one step together.  A step holds
 // the change that takes it back and where the cursor stood before and after,
 // so a typed character costs one small record and no copy of its line.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <deque>
+#include <vector>
 
 #include "text_change.h"
 
@@ -23,6 +25,10 @@ class UndoHistory {
   void Make(TextBuffer& text, TextChange change, Position before, Position after);
   // The cursor has left the line it typed in: that step is complete.
   void EndTyping(const TextBuffer& text);
+  // The changes from BeginGroup to EndGroup are undone and redone as one
+  // step, apart from any typing before and after them.
+  void BeginGroup(const TextBuffer& text);
+  void EndGroup(const TextBuffer& text);
 
   // Takes the last step back, or makes the last step undone again; where the
   // cursor goes then, or nothing when there is no such step.
@@ -51,6 +57,14 @@ class UndoHistory {
   std::size_t done_ = 0;   // steps_[0, done_) are made, the rest undone
   std::size_t saved_ = 0;  // done_ when the text matched the file; kOutOfReach: undone and dropped
   std::optional<Typing> typing_;
+  // The steps of each group of more than one, [first, end), in the order of
+  // the steps; kept beside them, so that a step costs no more for there
+  // being groups.
+  struct Group {
+    std::size_t first, end;
+  };
+  std::vector<Group> groups_;
+  std::size_t groupStart_ = 0;  // the steps made when the open group began
 };
 
 }  // namespace velt::ed

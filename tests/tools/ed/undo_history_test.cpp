@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace velt::ed {
 namespace {
 
@@ -71,6 +74,48 @@ TEST(UndoHistory, TypingInAnotherLineIsTheNextStep) {
   EXPECT_EQ(f.history.Undo(f.text), (Position{0, 0}));
   EXPECT_EQ(f.text.Bytes(), "a\nb\n");
   EXPECT_EQ(f.history.Redo(f.text), (Position{0, 1}));
+}
+
+// Groups side by side with a step between: each is undone and redone
+// whole, and one undone and replaced by a new change is gone.
+TEST(UndoHistory, AGroupIsOneStepAmongOthers) {
+  Fixture f;
+  const auto group = [&](const char* first, const char* second) {
+    f.history.BeginGroup(f.text);
+    f.Type(0, first);
+    f.Erase(1);
+    f.Type(0, second);
+    f.history.EndGroup(f.text);
+  };
+  group("1", "2");  // "21a\n"
+  f.Type(0, "x");   // "x21a\n"
+  group("3", "4");  // "43x21a\n"
+  ASSERT_EQ(f.text.Bytes(), "43x21a\n");
+  const std::vector<std::string> undone{"x21a\n", "21a\n", "a\nb\n"};
+  for (const std::string& bytes : undone) {
+    ASSERT_TRUE(f.history.Undo(f.text));
+    EXPECT_EQ(f.text.Bytes(), bytes);
+  }
+  EXPECT_FALSE(f.history.Undo(f.text));
+  const std::vector<std::string> redone{"21a\n", "x21a\n", "43x21a\n"};
+  for (const std::string& bytes : redone) {
+    ASSERT_TRUE(f.history.Redo(f.text));
+    EXPECT_EQ(f.text.Bytes(), bytes);
+  }
+  ASSERT_TRUE(f.history.Undo(f.text));
+  ASSERT_TRUE(f.history.Undo(f.text));  // "21a\n"
+  f.Erase(0);                           // the step and the group after it go
+  EXPECT_FALSE(f.history.Redo(f.text));
+  for (const char* line : {"k", "l", "m"}) f.history.Make(f.text, TextChange::Insert(0, line, Ending::Lf), {0, 0}, {0, 0});
+  ASSERT_EQ(f.text.Bytes(), "m\nl\nk\n");
+  ASSERT_TRUE(f.history.Undo(f.text));  // where the gone group stood: one step
+  EXPECT_EQ(f.text.Bytes(), "l\nk\n");
+  ASSERT_TRUE(f.history.Undo(f.text));
+  ASSERT_TRUE(f.history.Undo(f.text));
+  ASSERT_TRUE(f.history.Undo(f.text));
+  EXPECT_EQ(f.text.Bytes(), "21a\n");
+  ASSERT_TRUE(f.history.Undo(f.text));
+  EXPECT_EQ(f.text.Bytes(), "a\nb\n");
 }
 
 }  // namespace

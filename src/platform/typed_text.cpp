@@ -1,0 +1,29 @@
+#include "platform/typed_text.h"
+
+#include <variant>
+
+#include "platform/key_decoder.h"
+#include "platform/key_sequences.h"
+
+namespace velt {
+
+std::string TypedCharacters(std::string_view pasted, bool utf8) {
+  std::string typed;
+  typed.reserve(pasted.size());
+  while (!pasted.empty()) {
+    if (!utf8 || static_cast<unsigned char>(pasted[0]) < 0x80) {
+      typed.push_back(pasted[0]);
+      pasted.remove_prefix(1);
+      continue;
+    }
+    // The decoder's own rule for a typed character, so that both agree.
+    const keyseq::Parsed p = keyseq::ParseFront(pasted, true, KeyDecoder::kMaxSequence);
+    if (p.kind == keyseq::Parsed::kIncomplete) break;  // cut off at the end
+    if (const auto* key = std::get_if<KeyEvent>(&p.event); p.kind == keyseq::Parsed::kEvent && key != nullptr)
+      typed += key->key;
+    pasted.remove_prefix(p.length);
+  }
+  return typed;
+}
+
+}  // namespace velt

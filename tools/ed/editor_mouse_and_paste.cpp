@@ -1,0 +1,79 @@
+// The mouse and pastes: a left click puts the cursor on the character
+// clicked, the wheel scrolls, and a paste is typed text, never keys.
+#include <algorithm>
+#include <variant>
+
+#include "editor.h"
+#include "platform/typed_text.h"
+
+namespace velt::ed {
+
+namespace {
+
+constexpr int kWheelLines = 3;  // for each turn of the mouse wheel
+
+bool IsLineBreak(char ch) { return ch == '\r' || ch == '\n'; }
+// A tab may stand in a record; other control bytes are no text.
+bool IsText(char ch) {
+  const auto b = static_cast<unsigned char>(ch);
+  return (b >= 32 && b != 127) || ch == '\t';
+}
+
+}  // namespace
+
+void Editor::HandleInput(const InputEvent& input) {
+  if (const auto* key = std::get_if<KeyEvent>(&input)) return HandleKey(key->key);
+  if (const auto* mouse = std::get_if<MouseEvent>(&input)) return HandleMouse(*mouse);
+  message_.clear();
+  Paste(std::get<PasteEvent>(input).text);
+}
+
+// Only the text rows take a click; below the last line is the last line.
+// The other buttons and the releases mean nothing here.
+void Editor::HandleMouse(const MouseEvent& mouse) {
+  if (mouse.button == MouseButton::WheelDown || mouse.button == MouseButton::WheelUp) {
+    message_.clear();
+    return WheelScroll(mouse.button == MouseButton::WheelDown ? kWheelLines : -kWheelLines);
+  }
+  const int row = mouse.row - kFirstTextRow;
+  if (mouse.button != MouseButton::Left || !mouse.press || row < 0 || row >= kTextRows) return;
+  if (mouse.column < 1 || mouse.column > kScreenCols) return;
+  message_.clear();
+  const std::size_t line = std::min(top_ + static_cast<std::size_t>(row), doc_.text.LineCount() - 1);
+  MoveTo(line, left_ + static_cast<std::size_t>(mouse.column - 1));
+}
+
+// The text moves under the cursor, which keeps its row on the screen, as
+// far as the last line can still stand on the bottom row.
+void Editor::WheelScroll(int lines) {
+  const auto rows = static_cast<std::size_t>(kTextRows);
+  const std::size_t count = doc_.text.LineCount();
+  const std::size_t lowest = std::max(count > rows ? count - rows : 0, top_);
+  const auto n = static_cast<std::size_t>(lines < 0 ? -lines : lines);
+  const std::size_t top = lines > 0 ? std::min(top_ + n, lowest) : (top_ > n ? top_ - n : 0);
+  const std::size_t line = top > top_ ? line_ + (top - top_) : line_ - (top_ - top);
+  top_ = top;
+  MoveTo(line, col_);
+}
+
+// As typed: the characters in the line (overwriting in overwrite mode),
+// a line break (CR, LF or CR LF) as Enter, tabs kept, and nothing else a
+// key would do.  All of it is one step to undo.
+void Editor::Paste(std::string_view pasted) {
+  const std::string typed = TypedCharacters(pasted, io_.utf8Terminal);
+  history_.BeginGroup(doc_.text);
+  for (std::size_t at = 0; at < typed.size();) {
+    std::size_t end = at;
+    while (end < typed.size() && !IsLineBreak(typed[end])) ++end;
+    std::string text;
+    std::copy_if(typed.begin() + static_cast<std::ptrdiff_t>(at), typed.begin() + static_cast<std::ptrdiff_t>(end),
+                 std::back_inserter(text), IsText);
+    if (!text.empty()) TypeText(text);
+    if (end == typed.size()) break;
+    SplitLine();
+    at = end + (typed.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  history_.EndGroup(doc_.text);
+}
+
+}  // namespace velt::ed
