@@ -1,9 +1,11 @@
-// ed FILE: the full-screen editor of one text file that VELT's Edit runs
-// ("ED.COM WIRDAT").  F1 lists the keys; F3 then E saves and leaves.
+// ed [--no-mouse] FILE: the full-screen editor of one text file that
+// VELT's Edit runs ("ED.COM WIRDAT").  F1 lists the keys; F3 then E saves
+// and leaves.
 #include <cstdlib>
 #include <string>
 
 #include "common/full_screen.h"
+#include "platform/mouse_option.h"
 #include "platform/terminal_traits.h"
 #include "startup.h"
 
@@ -11,7 +13,7 @@ namespace {
 
 constexpr velt::tools::Program kEd{
     .name = "ed",
-    .usage = "[--] FILE",
+    .usage = "[--no-mouse] [--] FILE",
     .about = "Edits one text file on a full screen; a FILE that does not exist is a new\n"
              "file, written on the first save.  Saving replaces the file whole, with\n"
              "its line endings kept.\n"
@@ -21,6 +23,7 @@ constexpr velt::tools::Program kEd{
              "or F7 finds and Ctrl-N finds the next; Ins switches insert and overwrite.\n",
     .min_operands = 1,
     .max_operands = 1,
+    .options = velt::kFullScreenOptions,
 };
 
 std::string EnvOr(const char* name, const char* fallback) {

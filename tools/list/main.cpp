@@ -1,18 +1,19 @@
-// list FILE|PATTERN...: shows the files one after another; PgDn and PgUp
-// page through them and on into the next or previous file, F finds a
-// string, F1 shows the keys, X or ESC leaves.
+// list [--no-mouse] FILE|PATTERN...: shows the files one after another;
+// PgDn and PgUp page through them and on into the next or previous file,
+// the wheel scrolls, F finds a string, F1 shows the keys, X or ESC leaves.
 #include <string>
 #include <vector>
 
 #include "common/full_screen.h"
 #include "file_patterns.h"
+#include "platform/mouse_option.h"
 #include "viewer.h"
 
 namespace {
 
 constexpr velt::tools::Program kList{
     .name = "list",
-    .usage = "[--] FILE|PATTERN...",
+    .usage = "[--no-mouse] [--] FILE|PATTERN...",
     .about = "Shows text files one after another on a full screen.  A PATTERN, with *\n"
              "or ? in its last part, stands for the files of its folder that it matches,\n"
              "in name order.\n"
@@ -22,6 +23,7 @@ constexpr velt::tools::Program kList{
              "string; F1 shows the keys; X or ESC leaves.\n",
     .min_operands = 1,
     .max_operands = velt::kAnyNumber,
+    .options = velt::kFullScreenOptions,
 };
 
 std::string Joined(const std::vector<std::string>& words) {

@@ -18,7 +18,7 @@ using velt::testing::CommandLineCase;
 // Without a terminal ed ends with 1 once its command line is right.
 TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
   velt::test::TempFolder folder;
-  const std::string usage = "Usage: ed [--] FILE\n";
+  const std::string usage = "Usage: ed [--no-mouse] [--] FILE\n";
   const std::vector<CommandLineCase> cases = {
       {{"--help"}, 0, usage},
       {{"-h"}, 0, usage},
@@ -32,6 +32,10 @@ TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{""}, 2, "ed: empty argument\n"},
       {{"--", "-x"}, 1, "ed: no terminal"},
       {{"--", "--help"}, 1, "ed: no terminal"},
+      {{"--no-mouse"}, 2, "ed: missing operand\n"},
+      {{"--no-mouse", "WIRDAT", "WIRDAT-U"}, 2, "ed: extra operand 'WIRDAT-U'\n"},
+      {{"WIRDAT", "--no-mouse"}, 1, "ed: no terminal"},
+      {{"--", "--no-mouse"}, 1, "ed: no terminal"},
   };
   testing::ChildOptions options;
   options.folder = folder.path();

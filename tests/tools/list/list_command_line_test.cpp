@@ -18,7 +18,7 @@ using velt::testing::CommandLineCase;
 
 // Without a terminal list ends with 1 once its command line is right.
 TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
-  const std::string usage = "Usage: list [--] FILE|PATTERN...\n";
+  const std::string usage = "Usage: list [--no-mouse] [--] FILE|PATTERN...\n";
   const std::vector<CommandLineCase> cases = {
       {{"--help"}, 0, usage},
       {{"-h"}, 0, usage},
@@ -32,6 +32,9 @@ TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"WIRDAT", ""}, 2, "list: empty argument\n"},
       {{"--", "-x"}, 1, "list: no terminal"},
       {{"WIRDAT*", "--", "--help"}, 1, "list: no terminal"},
+      {{"--no-mouse"}, 2, "list: missing operand\n"},
+      {{"--no-mouse", "WIRDAT", "--no-mouse"}, 1, "list: no terminal"},
+      {{"--", "--no-mouse"}, 1, "list: no terminal"},
   };
   EXPECT_EQ(testing::check_answers(LIST_BINARY, "list", cases), std::vector<std::string>{});
 }
