@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -57,6 +58,8 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
   }
   ::signal(SIGXFSZ, options.ignore_sigxfsz ? SIG_IGN : SIG_DFL);
+  // A priority that could not be lowered only makes the race less one-sided.
+  if (options.nice != 0 && ::nice(options.nice) == -1) errno = 0;
   ::execve(argv[0], argv.data(), envp.data());
   ::_exit(127);
 }

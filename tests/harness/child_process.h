@@ -17,6 +17,7 @@ struct ChildOptions {
   std::vector<std::string> env;       // NAME=VALUE, over the test's environment
   rlim_t file_size_limit = RLIM_INFINITY;
   bool ignore_sigxfsz = false;
+  int nice = 0;                       // added to the child's niceness, so a test can outpace it
   int terminal = -1;                  // a pty slave to make the controlling terminal
   std::function<void(pid_t)> started;  // told the child's id once it runs
 };

@@ -134,7 +134,9 @@ bool wait_for_file(int watch, const std::string& prefix) {
 // A signal that ends COPY while it writes its temporary file: the file goes
 // first, the target stays as it was, and COPY still ends by that signal.
 TEST_F(VcmdProgram, CopyEndedByASignalLeavesNoTemporaryFile) {
-  work.Write("BIG", std::string(32 << 20, 'x'));
+  // Large enough, and the copy at the lowest priority, that the signal comes
+  // while it writes even on a loaded machine.
+  work.Write("BIG", std::string(128 << 20, 'x'));
   const std::string master = work.Read("WIRDAT");
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
     const int watch = ::inotify_init1(IN_CLOEXEC);
@@ -143,6 +145,7 @@ TEST_F(VcmdProgram, CopyEndedByASignalLeavesNoTemporaryFile) {
     std::promise<pid_t> pid;
     ChildOptions options;
     options.folder = work.path();
+    options.nice = 19;
     options.started = [&](pid_t child) { pid.set_value(child); };
     auto running = std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "COPY BIG WIRDAT"}, options); });
     const pid_t child = pid.get_future().get();
