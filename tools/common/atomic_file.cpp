@@ -1,6 +1,8 @@
 #include "common/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,26 +13,42 @@
 #include <utility>
 
 #include "common/path_parts.h"
+#include "common/temporary_name.h"
 
 namespace velt::tools {
 
 namespace {
 
-// Creates a file of its own beside `target`, named ".NAME.xxxxxx", with
+// The longest name the target's folder takes.
+std::size_t NameMaxOf(const std::string& folder) {
+  const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
+}
+
+const std::string& ThisHost() {
+  static const std::string host = HostForNames();
+  return host;
+}
+
+// Creates a file of its own beside `target`, named by TemporaryName, with
 // `mode` less the umask; -1 with errno set when it cannot.
 int CreateBeside(const std::string& target, mode_t mode, std::string& temp) {
   static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device random;
-  const std::string stem = FolderOf(target) + "/." + NameOf(target) + ".";
+  const std::string folder = FolderOf(target);
+  const std::size_t nameMax = NameMaxOf(folder);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = stem;
-    for (int i = 0; i < 6; ++i) temp += kLetters[random() % kLetters.size()];
+    std::string unique;
+    for (std::size_t i = 0; i < kUniqueLetters; ++i) unique += kLetters[random() % kLetters.size()];
+    temp = folder + "/" + TemporaryName(NameOf(target), ::getpid(), ThisHost(), unique, nameMax);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
 }
+
+bool Running(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
 
 void SyncFolder(const std::string& folder) {
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -47,6 +65,20 @@ Result<std::string> FileReplacedBy(const std::string& path) {
   char resolved[PATH_MAX];
   if (::realpath(path.c_str(), resolved) == nullptr) return Status::FromErrno("cannot follow the link " + path);
   return std::string(resolved);
+}
+
+void RemoveStaleTemporaries(const std::string& target) {
+  DIR* folder = ::opendir(FolderOf(target).c_str());
+  if (folder == nullptr) return;
+  const int fd = ::dirfd(folder);
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::optional<pid_t> writer = WriterOn(entry->d_name, ThisHost());
+    if (!writer || Running(*writer)) continue;
+    struct stat info {};
+    if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+      ::unlinkat(fd, entry->d_name, 0);
+  }
+  ::closedir(folder);
 }
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
@@ -76,6 +108,7 @@ Status AtomicFile::Open(const std::string& target, const ReplaceRules& rules) {
   const Result<std::string> replaced = FileReplacedBy(target);
   target_ = replaced.ok() ? replaced.value() : target;
   wording_ = rules.wording;
+  RemoveStaleTemporaries(target_);
   struct stat old {};
   const bool existed = ::stat(target_.c_str(), &old) == 0;
   // Never more open than the file it replaces, even for a moment.
@@ -86,8 +119,9 @@ Status AtomicFile::Open(const std::string& target, const ReplaceRules& rules) {
   }
   if (!existed) return {};
   // Owner first: changing it may clear set-id bits that the mode restores.
-  // Without privileges only the group may change; the mode still holds.
-  if (rules.keep_owner && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+  // Without privileges the owner stays ours, and the group changes only to
+  // one of ours; the mode holds either way.
+  if (::fchown(fd_, old.st_uid, old.st_gid) != 0 && ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) != 0) {
   }
   if (::fchmod(fd_, old.st_mode & 07777) != 0) return Failure(ReplaceStep::KeepMode);
   return {};

@@ -39,15 +39,20 @@ inline constexpr ReplaceWording kNamingWording{{
     {"cannot replace ", NamedPath::Target},
 }};
 
+// A replaced file keeps its mode, and its owner and group as far as the
+// system lets the process set them; a new one gets the rules' mode.
 struct ReplaceRules {
-  mode_t new_mode = 0666;   // a new file's mode, less the umask
-  bool keep_owner = false;  // a replaced file keeps its owner and group, as far as the system lets it
+  mode_t new_mode = 0666;  // a new file's mode, less the umask
   const ReplaceWording* wording = &kNamingWording;
 };
 
 // The file that a replacement of `path` replaces: the path itself, or the
 // file a symbolic link names.  Fails when the link leads nowhere.
 Result<std::string> FileReplacedBy(const std::string& path);
+
+// Removes the temporary files in the folder of `target` whose writer ran on
+// this host and runs no longer: what a writer that was killed left behind.
+void RemoveStaleTemporaries(const std::string& target);
 
 enum class Sync : bool { No, Yes };
 
@@ -60,8 +65,9 @@ class AtomicFile {
   AtomicFile& operator=(AtomicFile&& other) noexcept;
   ~AtomicFile();
 
-  // Creates the temporary file for `target`.  A target that exists keeps
-  // its permissions; a new one gets the rules' mode.  A symbolic link is
+  // Creates the temporary file for `target`, after the stale ones beside
+  // it are removed.  A target that exists keeps its permissions and owner;
+  // a new one gets the rules' mode.  A symbolic link is
   // followed (FileReplacedBy), so that the link stays and the file it names
   // is replaced; a link that leads nowhere is replaced itself.
   Status Open(const std::string& target, const ReplaceRules& rules = {});

@@ -26,7 +26,7 @@ constexpr tools::ReplaceWording kSaveWording{{
     {"cannot replace the file"},
 }};
 
-constexpr tools::ReplaceRules kSaveRules{.new_mode = 0666, .keep_owner = true, .wording = &kSaveWording};
+constexpr tools::ReplaceRules kSaveRules{.new_mode = 0666, .wording = &kSaveWording};
 
 // Writes go through a buffer, so that a file of many short edited lines is
 // not one system call per line.

@@ -2,15 +2,20 @@
 // that nothing but the target changes, and how each failure is worded.
 #include "common/atomic_file.h"
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 
 #include <gtest/gtest.h>
 
+#include "common/temporary_name.h"
 #include "common/write_all.h"
 #include "harness/child_process.h"
+#include "harness/in_child.h"
+#include "harness/process_ids.h"
 #include "harness/temp_folder.h"
 
 namespace velt::tools {
@@ -64,16 +69,38 @@ TEST(AtomicFile, AReplacedFileKeepsItsModeWhateverTheRulesSay) {
   }
 }
 
-TEST(AtomicFile, OwnerAndGroupAreKeptOnlyWhenTheRulesSaySo) {
+TEST(AtomicFile, AReplacedFileKeepsItsOwnerAndGroup) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
   TempFolder folder;
-  for (const bool keep : {true, false}) {
-    folder.Write("WIRDAT", "old\n");
-    ASSERT_EQ(::chown(folder.Path("WIRDAT").c_str(), 65534, 65534), 0);
-    ASSERT_TRUE(Replace(folder.Path("WIRDAT"), "new\n", {.keep_owner = keep}).ok());
-    const struct stat after = StatOf(folder.Path("WIRDAT"));
-    EXPECT_EQ(after.st_uid == 65534 && after.st_gid == 65534, keep) << "keep_owner " << keep;
-  }
+  folder.Write("WIRDAT", "old\n", 0640);
+  ASSERT_EQ(::chown(folder.Path("WIRDAT").c_str(), 65534, 65533), 0);
+  ASSERT_TRUE(Replace(folder.Path("WIRDAT"), "new\n").ok());
+  const struct stat after = StatOf(folder.Path("WIRDAT"));
+  EXPECT_EQ(after.st_uid, 65534u);
+  EXPECT_EQ(after.st_gid, 65533u);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.Read("WIRDAT"), "new\n");
+}
+
+// Without root's privileges the owner cannot be given away; the group can,
+// to one the user is in, and the mode is kept either way.
+TEST(AtomicFile, WithoutPrivilegesTheGroupIsKeptWhereTheUserMaySetIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the test sets up files of another user as root";
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+  folder.Write("OTHERS", "old\n", 0664);
+  ASSERT_EQ(::chown(folder.Path("OTHERS").c_str(), 65533, 65532), 0);
+  const std::string said = velt::test::InChild([&] {
+    const gid_t groups[] = {65534, 65532};  // 65532 is not the user's own group
+    if (::setgroups(2, groups) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return std::string("no user");
+    const Status replaced = Replace(folder.Path("OTHERS"), "new\n");
+    return replaced.ok() ? std::string("replaced") : replaced.Text();
+  });
+  EXPECT_EQ(said, "replaced");
+  const struct stat after = StatOf(folder.Path("OTHERS"));
+  EXPECT_EQ(after.st_uid, 65534u) << "the writer's own";
+  EXPECT_EQ(after.st_gid, 65532u);
+  EXPECT_EQ(after.st_mode & 07777, 0664u);
 }
 
 TEST(AtomicFile, ALinkStaysAndTheFileItNamesIsReplaced) {
@@ -115,7 +142,7 @@ TEST(AtomicFile, NothingChangesUntilTheCommitAndAnAbandonLeavesNothingBehind) {
     ASSERT_TRUE(WriteAll(file.fd(), "new\n").ok());
     EXPECT_EQ(folder.Read("WIRDAT"), "old\n");
     ASSERT_EQ(folder.Names().size(), 2u);
-    EXPECT_TRUE(folder.Names()[0].starts_with(".WIRDAT.")) << folder.Names()[0];
+    EXPECT_TRUE(folder.Names()[0].starts_with(".WIRDAT." + std::to_string(::getpid()) + "@")) << folder.Names()[0];
     AtomicFile moved = std::move(file);
     EXPECT_TRUE(file.temp_path().empty());
     EXPECT_EQ(moved.temp_path(), folder.path() + "/" + folder.Names()[0]);
@@ -125,6 +152,28 @@ TEST(AtomicFile, NothingChangesUntilTheCommitAndAnAbandonLeavesNothingBehind) {
   }  // gone with the object
   EXPECT_EQ(folder.Names(), Names{"WIRDAT"});
   EXPECT_EQ(folder.Read("WIRDAT"), "old\n");
+}
+
+// A writer killed on this host leaves its temporary file; the next
+// replacement in that folder removes it, whatever its target, and leaves
+// the files of writers that still run, of other hosts, and of anyone else.
+TEST(AtomicFile, TheTemporaryFilesOfWritersThatRunNoLongerAreRemovedFirst) {
+  TempFolder folder;
+  const velt::test::RunningProcess running;
+  const std::string host = HostForNames();
+  const std::string stale = TemporaryName("WIRDAT", velt::test::EndedProcessId(), host, "aaaaaa", 255);
+  const std::string staleOther = TemporaryName("WIRDAT-U", velt::test::EndedProcessId(), host, "bbbbbb", 255);
+  const std::string live = TemporaryName("WIRDAT", running.pid(), host, "cccccc", 255);
+  const std::string elsewhere = TemporaryName("WIRDAT", velt::test::EndedProcessId(), host + "-2", "dddddd", 255);
+  const std::string staleFolder = TemporaryName("DIR", velt::test::EndedProcessId(), host, "eeeeee", 255);
+  for (const std::string& name : {stale, staleOther, live, elsewhere, std::string(".WIRDAT.aaaaaa")})
+    folder.Write(name, "part\n");
+  ASSERT_EQ(::mkdir(folder.Path(staleFolder).c_str(), 0755), 0);
+  ASSERT_TRUE(Replace(folder.Path("WIRDAT"), "new\n").ok());
+  Names expected{".WIRDAT.aaaaaa", elsewhere, live, staleFolder, "WIRDAT"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Names(), expected);
+  EXPECT_EQ(folder.Read("WIRDAT"), "new\n");
 }
 
 constexpr ReplaceWording kPlainWording{{

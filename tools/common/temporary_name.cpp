@@ -1,0 +1,57 @@
+#include "common/temporary_name.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace velt::tools {
+
+namespace {
+
+constexpr std::size_t kMaxHost = 64;
+
+bool IsHostByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool IsUniqueLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+}  // namespace
+
+std::string HostForNames() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "localhost";
+  std::string host(name);
+  host.resize(std::min(host.size(), kMaxHost));
+  std::replace_if(host.begin(), host.end(), [](char c) { return !IsHostByte(c); }, '-');
+  return host;
+}
+
+std::string TemporaryName(std::string_view target, pid_t pid, std::string_view host, std::string_view unique,
+                          std::size_t nameMax) {
+  const std::string writer = "." + std::to_string(pid) + "@" + std::string(host) + "." + std::string(unique);
+  const std::size_t room = nameMax > writer.size() + 1 ? nameMax - writer.size() - 1 : 1;
+  return "." + std::string(target.substr(0, room)) + writer;
+}
+
+// Read from the end, where the parts have a fixed form: NAME may hold any
+// byte, but the host is known and the id is digits after a dot.
+std::optional<pid_t> WriterOn(std::string_view entry, std::string_view host) {
+  if (entry.size() < kUniqueLetters + 1) return std::nullopt;
+  const std::string_view unique = entry.substr(entry.size() - kUniqueLetters);
+  if (!std::all_of(unique.begin(), unique.end(), IsUniqueLetter)) return std::nullopt;
+  entry.remove_suffix(kUniqueLetters);
+  const std::string tail = "@" + std::string(host) + ".";
+  if (!entry.ends_with(tail)) return std::nullopt;
+  entry.remove_suffix(tail.size());
+  const std::size_t dot = entry.rfind('.');
+  if (dot == std::string_view::npos || dot < 2 || entry[0] != '.') return std::nullopt;
+  const std::string_view digits = entry.substr(dot + 1);
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+}  // namespace velt::tools
