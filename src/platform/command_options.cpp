@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/terminal_safe.h"
 #include "velt_version.h"
 
 namespace velt {
@@ -139,9 +140,10 @@ std::string VersionLine(const CommandDescription& program) {
   return std::string(program.name) + " (VELT) " + std::string(kVeltVersion) + "\n";
 }
 
+// The complaint may quote a word of the command line, which may hold any byte.
 std::string WrongUseText(const CommandDescription& program, std::string_view complaint) {
   const std::string name(program.name);
-  return name + ": " + std::string(complaint) + "\nTry '" + name + " --help'.\n";
+  return name + ": " + TerminalSafe(complaint) + "\nTry '" + name + " --help'.\n";
 }
 
 int RefuseCommandLine(const CommandDescription& program, std::string_view complaint) {

@@ -9,6 +9,7 @@
 #include "platform/command_options.h"
 #include "platform/console.h"
 #include "platform/mouse_option.h"
+#include "platform/terminal_safe.h"
 #include "shell/trampoline.h"
 
 namespace {
@@ -44,7 +45,7 @@ int RunOnTheConsole(const std::vector<std::string>&) {
     velt::RunVelt(v);
   } catch (const velt::CommandProcessorError& e) {
     console->Restore();
-    std::fprintf(stderr, "velt: %s\n", e.what());
+    std::fprintf(stderr, "velt: %s\n", velt::TerminalSafe(e.what()).c_str());  // COMSPEC may hold any byte
     return 1;
   }
   v.video.Show();  // the termination banner stays on the screen

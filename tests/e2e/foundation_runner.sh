@@ -46,15 +46,16 @@ e2e_wait_text "Press F1 for HELP"
 e2e_quit_velt
 e2e_cleanup
 
-# A command processor that cannot be started.
+# A command processor that cannot be started; an escape sequence in its
+# name reaches the terminal as text.
 e2e_init foundation_runner_missing
-e2e_start --stderr COMSPEC="$E2E_DIR/no-such-cmd" "$VELT_BIN"
+e2e_start --stderr COMSPEC="$E2E_DIR/no-such"$'\e'"[2Jcmd" "$VELT_BIN"
 e2e_wait_text "Press F1 for HELP"
 e2e_type e
 e2e_wait_text "Edit Function Invoked"
 e2e_type x
 e2e_expect_eq 1 "$(e2e_wait_exit)" "exit status"
-e2e_expect_eq "velt: cannot start the command processor COMSPEC=$E2E_DIR/no-such-cmd: No such file or directory" \
+e2e_expect_eq "velt: cannot start the command processor COMSPEC=$E2E_DIR/no-such?[2Jcmd: No such file or directory" \
   "$(e2e_stderr)" "the error line"
 e2e_expect_eq "$(e2e_stty_before)" "$(e2e_stty_after)" "terminal modes after the error"
 e2e_cleanup

@@ -5,13 +5,16 @@
 #include <memory>
 
 #include "platform/console.h"
+#include "platform/terminal_safe.h"
 
 namespace velt::tools {
 
 namespace {
 
+// The text names files, whose names may hold any byte.
 void Complain(const Program& program, const std::string& text) {
-  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.name.size()), program.name.data(), text.c_str());
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.name.size()), program.name.data(),
+               TerminalSafe(text).c_str());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ Status InputFile::open(const std::string& path) {
   const Result<tools::RegularFile> file = tools::OpenRegularFile(path, "cannot open " + path);
   if (!file.ok()) return file.status();
   const int fd = file.value().fd();
+  mode_ = file.value().info().st_mode & 0777;
   const off_t size = file.value().info().st_size;
   if (size == 0) return {};
   size_ = static_cast<std::size_t>(size);

@@ -3,6 +3,8 @@
 // might never end.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,12 +22,15 @@ class InputFile {
 
   Status open(const std::string& path);
   std::string_view bytes() const { return {data_, size_}; }
+  // The file's permission bits, which a new output gets.
+  mode_t mode() const { return mode_; }
 
  private:
   Status read_all(int fd, const std::string& path);
 
   const char* data_ = nullptr;
   std::size_t size_ = 0;
+  mode_t mode_ = 0600;
   void* mapping_ = nullptr;
   std::string copy_;
 };

@@ -13,6 +13,7 @@
 #include "key_switch.h"
 #include "line_order.h"
 #include "line_sort.h"
+#include "platform/terminal_safe.h"
 
 namespace velt::sortf {
 
@@ -45,7 +46,11 @@ class FileSink : public OutputSink {
   int error_ = 0;
 };
 
-CommandResult failed(const std::string& what) { return {1, "sortf: " + what}; }
+// Every message is shown as it will stand on the terminal: the names in it
+// may hold any byte, and their controls become '?'.
+CommandResult said(int status, const std::string& text) { return {status, TerminalSafe(text)}; }
+
+CommandResult failed(const std::string& what) { return said(1, "sortf: " + what); }
 
 Result<KeySpec> parse_key(const std::vector<std::string>& args) {
   auto key = parse_key_switch(args[2]);
@@ -66,13 +71,16 @@ CommandResult sort_into(const InputFile& input, const std::string& in_path, cons
   const tools::SignalGuard guard;
   const bool replaces_input = tools::SameFile(in_path, out_path);
   tools::AtomicFile output;
-  if (const Status opened = output.Open(out_path); !opened.ok()) return failed(opened.Text());
+  // A new output is no more open than the records it is made of.
+  if (const Status opened = output.Open(out_path, {.new_mode = input.mode()}); !opened.ok())
+    return failed(opened.Text());
   FileSink sink(output.fd());
   const auto bytes = input.bytes();
   SortOutcome outcome;
   {
-    const BusErrorGuard cut_short(output.temp_path(), "sortf: " + in_path + " was cut short while it was sorted; " +
-                                                          out_path + " is left as it was");
+    const CommandResult cut =
+        failed(in_path + " was cut short while it was sorted; " + out_path + " is left as it was");
+    const BusErrorGuard cut_short(output.temp_path(), cut.message);
     outcome = sort_lines(bytes, key, choose_threads(bytes.size(), cpus), sink);
   }
   if (!outcome.written) return failed(Status::Failed("cannot write " + out_path, sink.error()).Text());
@@ -83,8 +91,8 @@ CommandResult sort_into(const InputFile& input, const std::string& in_path, cons
   // Flushed to the disk when the input is replaced: then it is the only copy.
   const Status committed = output.Commit(replaces_input ? tools::Sync::Yes : tools::Sync::No);
   if (!committed.ok()) return failed(committed.Text());
-  return {0, std::to_string(outcome.records) + (outcome.records == 1 ? " record" : " records") +
-                 " sorted on " + describe_columns(key) + " into " + out_path};
+  return said(0, std::to_string(outcome.records) + (outcome.records == 1 ? " record" : " records") +
+                     " sorted on " + describe_columns(key) + " into " + out_path);
 }
 
 CommandResult run_sortf(const std::vector<std::string>& args, unsigned cpus) {

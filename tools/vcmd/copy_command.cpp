@@ -11,7 +11,7 @@
 #include "common/signal_guard.h"
 #include "common/write_all.h"
 #include "dos_names.h"
-#include "terminal_text.h"
+#include "platform/terminal_safe.h"
 
 namespace velt::vcmd {
 
@@ -65,12 +65,12 @@ int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   if (args.size() > 2) {
-    err << "Too many parameters - " << terminal_safe(args[2]) << "\n";
+    err << "Too many parameters - " << TerminalSafe(args[2]) << "\n";
     return 1;
   }
   const std::string source = find_existing(args[0]);
   if (source.empty() || is_folder(source)) {
-    err << "File not found - " << terminal_safe(args[0]) << "\n";
+    err << "File not found - " << TerminalSafe(args[0]) << "\n";
     out << kNoneCopied;
     return 1;
   }
@@ -82,12 +82,12 @@ int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
   }
   // A read-only target is refused as DOS refused it.
   if (tools::WriteProtected(destination)) {
-    err << "Access denied - " << terminal_safe(args[1]) << "\n";
+    err << "Access denied - " << TerminalSafe(args[1]) << "\n";
     out << kNoneCopied;
     return 1;
   }
   if (const Status copied = copy_file(source, destination); !copied.ok()) {
-    err << terminal_safe(copied.Text()) << "\n";
+    err << TerminalSafe(copied.Text()) << "\n";
     out << kNoneCopied;
     return 1;
   }

@@ -14,7 +14,7 @@
 #include "common/dos_pattern.h"
 #include "common/path_parts.h"
 #include "platform/ascii_case.h"
-#include "terminal_text.h"
+#include "platform/terminal_safe.h"
 
 namespace velt::vcmd {
 
@@ -68,7 +68,7 @@ std::string shown_folder(const std::string& folder) {
 
 void list_entries(const std::vector<Entry>& entries, std::ostream& out) {
   std::vector<std::string> names;
-  for (const auto& e : entries) names.push_back(terminal_safe(e.name));
+  for (const auto& e : entries) names.push_back(TerminalSafe(e.name));
   std::size_t width = 12;
   for (const auto& name : names) width = std::max(width, std::min<std::size_t>(name.size(), 40));
   unsigned long long files = 0, folders = 0, bytes = 0;
@@ -99,7 +99,7 @@ void list_entries(const std::vector<Entry>& entries, std::ostream& out) {
 
 int dir_command(const Words& args, std::ostream& out, std::ostream& err) {
   if (args.size() > 1) {
-    err << "Too many parameters - " << terminal_safe(args[1]) << "\n";
+    err << "Too many parameters - " << TerminalSafe(args[1]) << "\n";
     return 1;
   }
   std::string folder = ".";
@@ -112,7 +112,7 @@ int dir_command(const Words& args, std::ostream& out, std::ostream& err) {
     pattern = tools::NameOf(pattern);
   }
   if (pattern == "*.*") pattern = "*";  // DOS's "everything"
-  out << " Directory of " << terminal_safe(shown_folder(folder)) << "\n\n";
+  out << " Directory of " << TerminalSafe(shown_folder(folder)) << "\n\n";
   const std::vector<Entry> entries = matching_entries(folder, pattern);
   if (entries.empty()) {
     err << "File Not Found\n";

@@ -6,7 +6,7 @@
 #include "common/file_checks.h"
 #include "common/print_spooler.h"
 #include "dos_names.h"
-#include "terminal_text.h"
+#include "platform/terminal_safe.h"
 
 namespace velt::vcmd {
 
@@ -44,7 +44,7 @@ Status print_one(const std::string& named, const std::optional<PrintSpooler>& sp
   if (!spooler) return refused("no print spooler (lp or lpr) is installed");
   out.flush();
   if (const Status queued = run_spooler(*spooler, file); !queued.ok()) return refused(queued.Text());
-  out << terminal_safe(file) << " is queued for printing (" << spooler->name << ")\n";
+  out << TerminalSafe(file) << " is queued for printing (" << spooler->name << ")\n";
   return {};
 }
 
@@ -58,14 +58,14 @@ int print_command(const std::vector<std::string>& args, const PrintSetting& sett
       err << "PRINT: no print spooler (lp or lpr) is installed\n";
       return 1;
     }
-    out << "PRINT uses " << terminal_safe(spooler->path) << ", " << terminal_safe(printer_of(*spooler, setting))
+    out << "PRINT uses " << TerminalSafe(spooler->path) << ", " << TerminalSafe(printer_of(*spooler, setting))
         << "\n";
     return 0;
   }
   bool failed = false;
   for (const auto& file : args) {
     if (const Status printed = print_one(file, spooler, out); !printed.ok()) {
-      err << "PRINT: " << terminal_safe(printed.Text()) << "\n";
+      err << "PRINT: " << TerminalSafe(printed.Text()) << "\n";
       failed = true;
     }
   }

@@ -82,6 +82,47 @@ TEST_F(SortfCommand, KeepsThePermissionsOfTheFileItReplaces) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
+mode_t current_umask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// A private master file must not give world-readable sorted copies.
+TEST_F(SortfCommand, ANewOutputGetsThePermissionsOfItsInputNeverWider) {
+  for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}, mode_t{0400}}) {
+    ASSERT_EQ(::chmod(folder.Path("IN").c_str(), mode), 0);
+    ::unlink(folder.Path("NEW").c_str());
+    ASSERT_EQ(run_sortf({folder.Path("IN"), folder.Path("NEW"), "/+1"}, 4).status, 0) << std::oct << mode;
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.Path("NEW").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, mode & ~current_umask()) << std::oct << mode;
+  }
+}
+
+TEST_F(SortfCommand, AReplacedOutputKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  ASSERT_EQ(::chown(folder.Path("OUT").c_str(), 65534, 65533), 0);
+  ASSERT_EQ(sortf({"IN", "OUT", "/+1"}).status, 0);
+  struct stat info {};
+  ASSERT_EQ(::stat(folder.Path("OUT").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65533u);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// The temporary file's name is cut to fit, however long the output's is.
+TEST_F(SortfCommand, AnOutputNameOfTheLongestLengthIsWritten) {
+  for (const std::size_t length : {250u, 255u}) {
+    const std::string name(length, 'n');
+    const auto result = run_sortf({folder.Path("IN"), folder.Path(name), "/+1,5"}, 4);
+    EXPECT_EQ(result.status, 0) << length << ": " << result.message;
+    EXPECT_EQ(folder.Read(name), "Alpha 1\nbravo 2\ncharlie 3\ndelta 4\n") << length;
+    ::unlink(folder.Path(name).c_str());
+  }
+  expect_old_output_intact();
+}
+
 TEST_F(SortfCommand, MaySortAFileOntoItself) {
   const auto result = sortf({"IN", "IN", "/+1"});
   EXPECT_EQ(result.status, 0) << result.message;
@@ -210,6 +251,23 @@ TEST_F(SortfCommand, TheProgramPrintsItsSummaryOnStandardOutput) {
   EXPECT_EQ(result.out, "4 records sorted on columns 1 to 24 into " + folder.Path("OUT") + "\n");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(folder.Read("OUT"), testing::reference_sort(kInput, 1, 24));
+}
+
+// A name that holds an escape sequence or a line feed reaches the terminal
+// with those shown as '?', in the summary and in a complaint alike.
+TEST_F(SortfCommand, ControlBytesOfNamesAreShownAsQuestionMarks) {
+  const std::string output = folder.Path("OUT\x1b[2J\nfake");
+  const auto sorted = run_child({SORTF_BINARY, folder.Path("IN"), output, "/+1,24"});
+  EXPECT_EQ(sorted.status, 0) << sorted.err;
+  EXPECT_EQ(sorted.out, "4 records sorted on columns 1 to 24 into " + folder.Path("OUT?[2J?fake") + "\n");
+  const auto missing = run_child({SORTF_BINARY, folder.Path("\x9b" "31mIN"), folder.Path("OUT"), "/+1"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "sortf: cannot open " + folder.Path("?31mIN") + ": No such file or directory; " +
+                             folder.Path("OUT") + " is left as it was\n");
+  const auto bad = run_child({SORTF_BINARY, folder.Path("IN"), folder.Path("OUT"), "/+\x07"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(bad.err.starts_with("sortf: bad switch /+?: ")) << bad.err;
+  EXPECT_TRUE(bad.err.ends_with("\nTry 'sortf --help'.\n")) << "the hint on a line of its own: " << bad.err;
 }
 
 }  // namespace

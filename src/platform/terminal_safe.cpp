@@ -1,6 +1,6 @@
-#include "terminal_text.h"
+#include "platform/terminal_safe.h"
 
-namespace velt::vcmd {
+namespace velt {
 
 namespace {
 
@@ -21,7 +21,7 @@ std::size_t sequence_length(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string terminal_safe(std::string_view text) {
+std::string TerminalSafe(std::string_view text) {
   std::string shown;
   shown.reserve(text.size());
   std::size_t at = 0;
@@ -47,4 +47,4 @@ std::string terminal_safe(std::string_view text) {
   return shown;
 }
 
-}  // namespace velt::vcmd
+}  // namespace velt
