@@ -20,13 +20,28 @@ struct CommandProcessorError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The session was ended from outside: SIGTERM, SIGHUP, SIGINT or SIGQUIT
+// came, or the terminal went away (a read or write on it failed or read
+// its end), which counts as SIGHUP.  The text says which.
+struct EndedFromOutside : std::runtime_error {
+  EndedFromOutside(int sig, const std::string& what) : std::runtime_error(what), signal(sig) {}
+  int signal;
+};
+
+// What a key wait does when the session is ended from outside.
+enum class OutsideEnd {
+  Die,     // restores the terminal, says so in one line, ends by the signal
+  Report,  // throws EndedFromOutside, for a program with work to do first
+};
+
 class Console {
  public:
   // Takes over the terminal (raw mode, autowrap off, signal handling) for
-  // the program `name`, which leads the line said when a signal ends it.
-  // Fails when there is no terminal, or one that cannot show a full screen;
-  // then nothing has been written to it.
-  static Result<std::unique_ptr<Console>> Open(std::string_view name);
+  // the program `name`, which leads the line said when a signal ends it;
+  // `end` says what a key wait does then.  Fails when there is no terminal,
+  // or one that cannot show a full screen; then nothing has been written
+  // to it.
+  static Result<std::unique_ptr<Console>> Open(std::string_view name, OutsideEnd end = OutsideEnd::Die);
   virtual ~Console() = default;
 
   virtual Keyboard& keyboard() = 0;

@@ -36,6 +36,12 @@ bool IsCtrlZ(const InputEvent& event) {
 
 bool IsExecutable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
 
+// "ended by SIGTERM"
+std::string EndedBy(int sig) {
+  const char* name = sigabbrev_np(sig);
+  return std::string("ended by SIG") + (name ? name : "?");
+}
+
 std::string MoveTo(int row, int col) {
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
 }
@@ -43,13 +49,14 @@ std::string MoveTo(int row, int col) {
 }  // namespace
 
 TerminalConsole::TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
-                                 TerminalTraits traits)
+                                 TerminalTraits traits, OutsideEnd end)
     : name_(name),
       tty_(std::move(tty)),
       relay_(std::move(relay)),
       renderer_(traits),
       decoder_(traits.utf8),
-      speaker_([this](std::string_view bytes) { tty_->Write(bytes); }) {
+      speaker_([this](std::string_view bytes) { tty_->Write(bytes); }),
+      end_(end) {
   tty_->Take();
   UpdateSize();
 }
@@ -102,7 +109,8 @@ void TerminalConsole::Pace(int cells) {
 
 void TerminalConsole::ServiceSignals() {
   const SignalEvents e = relay_->Take();
-  if (e.terminate != 0) Terminate(e.terminate);
+  if (e.terminate != 0) Terminate(e.terminate, EndedBy(e.terminate));
+  if (tty_->Lost()) Terminate(SIGHUP, "the terminal has gone away");  // a write to it failed
   if (e.suspend) {
     Suspend();
     return;
@@ -120,17 +128,18 @@ void TerminalConsole::Suspend() {
   tty_->Give(true);
   relay_->StopSelf();
   const SignalEvents e = relay_->Take();  // the SIGCONT that woke us
-  if (e.terminate != 0) Terminate(e.terminate);
+  if (e.terminate != 0) Terminate(e.terminate, EndedBy(e.terminate));
   tty_->Take();
   UpdateSize();
   Repaint();
 }
 
-void TerminalConsole::Terminate(int sig) {
+// A lost terminal ends the session as the hangup that comes with it would.
+void TerminalConsole::Terminate(int sig, const std::string& why) {
   tty_->Write(MoveTo(std::min(rows_, kScreenRows), 1) + "\r\n");
+  if (end_ == OutsideEnd::Report) throw EndedFromOutside(sig, why);
   Restore();
-  const char* name = sigabbrev_np(sig);
-  std::fprintf(stderr, "%s: ended by SIG%s\n", name_.c_str(), name ? name : "?");
+  std::fprintf(stderr, "%s: %s\n", name_.c_str(), EndedBy(sig).c_str());
   std::fflush(stderr);
   SignalRelay::DieBy(sig);
 }
@@ -154,7 +163,8 @@ void TerminalConsole::WaitForInput() {
       timeout = static_cast<int>(std::clamp<long long>((*due - Now()).count() + 1, 0, 1000));
   pollfd fds[2] = {{tty_->fd(), POLLIN, 0}, {relay_->fd(), POLLIN, 0}};
   if (::poll(fds, 2, timeout) < 0) return;  // EINTR: the relay has it
-  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !ReadInput().ok()) Terminate(SIGHUP);
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;
+  if (const Status read = ReadInput(); !read.ok()) Terminate(SIGHUP, read.Text());
 }
 
 // Nothing to read yet, without waiting: poll(2) with no timeout.
@@ -206,11 +216,14 @@ void TerminalConsole::Run(std::string_view line) {
   // screen that is going away: neither the child nor the main screen
   // after it should get them.
   DiscardInput();
-  tty_->Give(false);  // cooked, in VELT's current colours
+  // Cooked mode turns Ctrl-C and Ctrl-\ into signals again: they are
+  // ignored before it starts and until raw mode is back, or a key typed
+  // meanwhile would end VELT.
   relay_->HoldForChild();
+  tty_->Give(false);  // cooked, in VELT's current colours
   const Status ran = RunAndWait(program, line, &SignalRelay::ResetInChild, tty_->fd());
-  relay_->ReleaseAfterChild();
   tty_->Take();
+  relay_->ReleaseAfterChild();
   renderer_.ForgetCursorAndColours();  // the child's output stays; where it left off is unknown
   // The one failure that ends VELT: without a command processor no file
   // command can run, and every entry point would have to carry the failure

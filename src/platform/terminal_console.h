@@ -20,7 +20,7 @@ namespace velt {
 class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter {
  public:
   TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
-                  TerminalTraits traits);
+                  TerminalTraits traits, OutsideEnd end = OutsideEnd::Die);
   ~TerminalConsole() override;
 
   Keyboard& keyboard() override { return *this; }
@@ -38,7 +38,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
  private:
   void ServiceSignals();
   void Suspend();
-  [[noreturn]] void Terminate(int sig);
+  [[noreturn]] void Terminate(int sig, const std::string& why);
   void Draw(const ScreenFrame& frame);
   void Repaint();
   void UpdateSize();
@@ -59,6 +59,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   int cols_ = 80;
   int rows_ = 25;
   bool small_ = false;
+  OutsideEnd end_;
 };
 
 }  // namespace velt

@@ -54,8 +54,10 @@ class Tty {
   // child, which goes on in VELT's colours.  Safe to repeat.
   void Give(bool resetColours);
 
-  // Writes all of `bytes` (a terminal that has gone away is ignored).
+  // Writes all of `bytes`; a terminal that has gone away is noted (Lost).
   void Write(std::string_view bytes) const;
+  // Whether a write has failed: the terminal is gone.
+  bool Lost() const { return lost_; }
   // The terminal's size, when it can be had.
   Result<TerminalSize> Size() const;
 
@@ -65,6 +67,7 @@ class Tty {
   termios original_;
   bool mouse_;
   bool raw_ = false;
+  mutable bool lost_ = false;
 };
 
 }  // namespace velt

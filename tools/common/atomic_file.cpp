@@ -50,13 +50,6 @@ int CreateBeside(const std::string& target, mode_t mode, std::string& temp) {
 
 bool Running(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
 
-void SyncFolder(const std::string& folder) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return;
-  ::fsync(dir);
-  ::close(dir);
-}
-
 }  // namespace
 
 Result<std::string> FileReplacedBy(const std::string& path) {
@@ -65,6 +58,13 @@ Result<std::string> FileReplacedBy(const std::string& path) {
   char resolved[PATH_MAX];
   if (::realpath(path.c_str(), resolved) == nullptr) return Status::FromErrno("cannot follow the link " + path);
   return std::string(resolved);
+}
+
+void FlushFolderEntry(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
 }
 
 void RemoveStaleTemporaries(const std::string& target) {
@@ -135,7 +135,7 @@ Status AtomicFile::Commit(Sync sync) {
   temp_.clear();
   // The file is in place now; flushing the folder entry only hastens what
   // the system does anyway, so its failure is not the replacement's.
-  if (sync == Sync::Yes) SyncFolder(FolderOf(target_));
+  if (sync == Sync::Yes) FlushFolderEntry(FolderOf(target_));
   return {};
 }
 

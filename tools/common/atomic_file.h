@@ -50,6 +50,10 @@ struct ReplaceRules {
 // file a symbolic link names.  Fails when the link leads nowhere.
 Result<std::string> FileReplacedBy(const std::string& path);
 
+// Flushes the entries of `folder` to the disk, so that a file just made or
+// renamed there is found after a crash; a failure changes nothing.
+void FlushFolderEntry(const std::string& folder);
+
 // Removes the temporary files in the folder of `target` whose writer ran on
 // this host and runs no longer: what a writer that was killed left behind.
 void RemoveStaleTemporaries(const std::string& target);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/console.h"
+#include "platform/signal_relay.h"
 #include "platform/terminal_safe.h"
 
 namespace velt::tools {
@@ -20,7 +21,7 @@ void Complain(const Program& program, const std::string& text) {
 }  // namespace
 
 int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body) {
-  Result<std::unique_ptr<Console>> opened = Console::Open(program.name);
+  Result<std::unique_ptr<Console>> opened = Console::Open(program.name, OutsideEnd::Report);
   if (!opened.ok()) {
     Complain(program, OpenFailureText(opened.status()));
     return 1;
@@ -33,6 +34,10 @@ int RunFullScreen(const Program& program, const std::function<ScreenOutcome(Scre
   ScreenOutcome outcome;
   try {
     outcome = body(session);
+  } catch (const EndedFromOutside& end) {
+    console->Restore();
+    Complain(program, end.what());
+    SignalRelay::DieBy(end.signal);
   } catch (const std::exception& e) {
     console->Restore();
     Complain(program, e.what());

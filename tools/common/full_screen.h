@@ -19,6 +19,9 @@ struct ScreenOutcome {
 
 // The exit status: the run's, or 1 when there is no terminal or the run
 // ended by an exception, either said on stderr after the program's name.
+// A run ended from outside (EndedFromOutside, thrown by a key wait and
+// passed on by the run once it has done what it must first) says so in one
+// line and ends the program by the signal.
 int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body);
 
 }  // namespace velt::tools

@@ -3,6 +3,7 @@
 // lines differ from what is on the disk.
 #include <string>
 
+#include "file_store.h"
 #include "text_buffer.h"
 
 namespace velt::ed {
@@ -12,6 +13,7 @@ struct Document {
   TextBuffer text;
   bool existed = false;  // false: not on the disk yet, created by the first save
   bool changed = false;
+  DiskState disk{};      // the file as it stood when it was read or last saved
 };
 
 }  // namespace velt::ed

@@ -35,6 +35,7 @@ struct EditorIo {
   Spooler& spooler;
   std::string tempFolder = "/tmp";  // for the copy that printing unsaved text needs
   bool utf8Terminal = true;         // a paste comes in UTF-8, as typed keys do
+  std::string homeFolder{};         // where unsaved text goes when its own folder refuses it
 };
 
 class Editor {
@@ -93,11 +94,14 @@ class Editor {
   std::string WaitKey();
   void ShowHelp();
   void FileMenu();
-  bool SaveAndLeave();
-  void ReportSaveFailure(const std::string& reason);
+  bool AnsweredYes();
   void QuitAsked();
   void PrintFile();
   void Tone() { io_.screen.ShortTone(); }
+  // editor_save.cpp
+  bool SaveAndLeave();
+  bool SaveAgreed(SaveWay way);
+  void ReportSaveFailure(const SaveFailure& failure);
 
   EditorIo io_;
   Document& doc_;

@@ -1,5 +1,5 @@
 // The windows over the text: the key help (F1), the file menu (F3) and
-// the question before leaving unsaved changes; and saving and printing.
+// the question before leaving unsaved changes; and printing.
 #include <unistd.h>
 
 #include "common/path_parts.h"
@@ -46,34 +46,17 @@ void Editor::FileMenu() {
   }
 }
 
-// A text that matches the disk is not written again: another program's
-// change to the file since it was opened is not overwritten for nothing.
-bool Editor::SaveAndLeave() {
-  if (!doc_.changed && doc_.existed) {
-    done_ = true;
-    return true;
+// A question's window is open: Y says yes, N or ESC no, and it closes;
+// any other key is answered with a tone.
+bool Editor::AnsweredYes() {
+  for (;;) {
+    const char answer = Upper(WaitKey());
+    if (answer == 'Y' || answer == 'N' || answer == kEsc) {
+      io_.screen.windows.RemoveWindow();
+      return answer == 'Y';
+    }
+    Tone();
   }
-  if (const Status saved = SaveAtomically(doc_.path, doc_.text); !saved.ok()) {
-    ReportSaveFailure(saved.Text());
-    return false;
-  }
-  history_.MarkSaved(doc_.text);
-  doc_.changed = false;
-  doc_.existed = true;
-  done_ = true;
-  return true;
-}
-
-// Losing a save must not pass unseen: a window says it, and the reason
-// stays on row 25 while editing goes on.
-void Editor::ReportSaveFailure(const std::string& reason) {
-  Tone();
-  WindowStack& windows = io_.screen.windows;
-  if (OpenFailureWindow(windows, " Not Saved ", reason, "The file on the disk is as it was.", 46)) {
-    WaitKey();
-    windows.RemoveWindow();
-  }
-  Say("Not saved: " + reason, true);
 }
 
 void Editor::QuitAsked() {

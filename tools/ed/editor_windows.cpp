@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "common/status_line.h"
 #include "common/window_lines.h"
 #include "editor.h"
 
@@ -44,7 +45,18 @@ constexpr std::array<WindowText, 2> kQuitLines{{
     {3, 3, "Leave and lose them?  (Y/N)"},
 }};
 
+constexpr std::array<WindowText, 2> kChangedLines{{
+    {2, 3, "Another program has changed the file since"},
+    {3, 3, "ed read it.  Save over that change?  (Y/N)"},
+}};
+
+constexpr std::array<WindowText, 2> kMadeLines{{
+    {2, 3, "Another program has made this file since"},
+    {3, 3, "ed opened it.  Save over it?  (Y/N)"},
+}};
+
 constexpr int kFailureRow = 9, kFailureRows = 6, kMaxFailureCols = 76;
+constexpr int kInPlaceCols = 58, kCopyNameRoom = 20;
 
 }  // namespace
 
@@ -52,6 +64,22 @@ constexpr TextWindow kHelpWindow{4, 14, static_cast<int>(kHelpLines.size()) + 4,
                                  kHelpLines, tools::kAnyKeyPrompt};
 constexpr TextWindow kFileMenuWindow{8, 25, 8, 32, kMenuAttr, " File Menu ", kMenuLines, {}};
 constexpr TextWindow kQuitWindow{10, 18, 6, 46, kErrorAttr, " Quit ", kQuitLines, {}};
+constexpr TextWindow kChangedOnDiskWindow{10, 16, 6, 50, kErrorAttr, " Changed on the Disk ", kChangedLines, {}};
+constexpr TextWindow kMadeMeanwhileWindow{10, 16, 6, 50, kErrorAttr, " Made Meanwhile ", kMadeLines, {}};
+
+bool OpenInPlaceWindow(WindowStack& windows, SaveWay way, const std::string& copyName) {
+  const bool linked = way == SaveWay::InPlaceLinked;
+  const std::string copy = "Its old text is kept in " + tools::FitName(copyName, kCopyNameRoom) + " first.";
+  const std::array<WindowText, 4> lines{{
+      {2, 3, linked ? "The file has more than one name (hard links);" : "Its folder does not let ed make a new file;"},
+      {3, 3, "saved in place: a failure part-way would damage it."},
+      {4, 3, linked ? std::string_view(copy) : "No copy of its old text can be kept there."},
+      {5, 3, "Save in place?  (Y/N)"},
+  }};
+  const TextWindow window{9, (kScreenCols - kInPlaceCols) / 2 + 1, 8, kInPlaceCols, kErrorAttr, " Save in Place ",
+                          lines, {}};
+  return OpenTextWindow(windows, window);
+}
 
 bool OpenFailureWindow(WindowStack& windows, std::string_view title, const std::string& reason,
                        std::string_view note, int minCols) {

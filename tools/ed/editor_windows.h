@@ -1,9 +1,10 @@
 #pragma once
-// The editor's windows of fixed text, as tables, and the window that says
-// why a file could not be opened or saved.
+// The editor's windows of fixed text, as tables, and the windows that say
+// why a file could not be opened or saved and how a save would go.
 #include <string>
 #include <string_view>
 
+#include "file_store.h"
 #include "screen/text_window.h"
 
 namespace velt::ed {
@@ -11,6 +12,14 @@ namespace velt::ed {
 extern const TextWindow kHelpWindow;      // F1: the keys; any key closes it
 extern const TextWindow kFileMenuWindow;  // F3: save, quit, print, back
 extern const TextWindow kQuitWindow;      // before unsaved changes are lost
+// Before a save over a file that another program changed since it was read,
+// or made since a new file was opened.
+extern const TextWindow kChangedOnDiskWindow;
+extern const TextWindow kMadeMeanwhileWindow;
+
+// Before a save `way` that writes over the file's own bytes: why, that a
+// failure part-way would damage it, and where the old text is kept.
+bool OpenInPlaceWindow(WindowStack& windows, SaveWay way, const std::string& copyName);
 
 // Opens a failure's window: six rows from row 9, centred, as wide as
 // `reason` needs from `minCols` to 76 columns (a longer reason is cut), with

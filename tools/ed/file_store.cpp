@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "common/atomic_file.h"
+#include "common/path_parts.h"
 #include "common/file_checks.h"
 #include "common/file_size_limit.h"
 #include "common/write_all.h"
@@ -53,18 +54,6 @@ class BufferedWriter {
   std::string buffer_;
 };
 
-Status WriteText(int fd, const TextBuffer& text) {
-  BufferedWriter writer(fd);
-  Status failure;
-  const bool whole = text.WriteTo([&](std::string_view piece) {
-    failure = writer.Put(piece);
-    return failure.ok();
-  });
-  if (whole) failure = writer.Flush();
-  if (!failure.ok()) return Status::Failed("writing failed", failure.err());
-  return {};
-}
-
 // The checks before a save over `target`, which is not a link.  The rename
 // would replace a file that we may not write; refuse instead.
 Status CheckReplaceable(const std::string& target) {
@@ -97,7 +86,99 @@ Status ReadAll(int fd, std::size_t size, FileBytes& bytes) {
   return {};
 }
 
+DiskState StateFrom(const struct stat& info) {
+  return {.exists = true, .device = info.st_dev, .inode = info.st_ino, .size = info.st_size,
+          .modified = info.st_mtim, .mode = info.st_mode & 0777};
+}
+
+// Whether a file can be made in `folder`; when the system cannot say, a
+// save tries, and its failure tells.
+bool FolderTakesNewFiles(const std::string& folder) {
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 || errno != EACCES;
+}
+
+constexpr std::string_view kAsItWas = "The file on the disk is as it was.";
+
+SaveFailure Untouched(const Status& why) { return {why.Text(), std::string(kAsItWas)}; }
+
+// The text over the file, all or nothing.
+Status SaveAtomically(const std::string& path, const TextBuffer& text) {
+  const Result<std::string> target = tools::FileReplacedBy(path);
+  if (!target.ok()) return Status::Failed("cannot follow the link", target.status().err());
+  if (Status replaceable = CheckReplaceable(target.value()); !replaceable.ok()) return replaceable;
+  tools::AtomicFile file;
+  if (Status opened = file.Open(target.value(), kSaveRules); !opened.ok()) return opened;
+  if (Status written = WriteText(file.fd(), text); !written.ok()) return written;
+  return file.Commit(tools::Sync::Yes);
+}
+
+// The file's bytes as they are now, in NAME.bak beside it, flushed: what is
+// left to go back to when an in-place save fails part-way.
+Status KeepOldText(const std::string& target) {
+  const Result<tools::RegularFile> file = tools::OpenRegularFile(target, "cannot read the file");
+  if (!file.ok()) return file.status();
+  const struct stat& info = file.value().info();
+  FileBytes old;
+  if (Status read = ReadAll(file.value().fd(), static_cast<std::size_t>(info.st_size), old); !read.ok()) return read;
+  tools::AtomicFile copy;
+  if (Status opened = copy.Open(OldTextCopyOf(target), {.new_mode = info.st_mode & 0777, .wording = &kSaveWording});
+      !opened.ok())
+    return opened;
+  if (Status written = tools::WriteAll(copy.fd(), old.view()); !written.ok())
+    return Status::Failed("writing failed", written.err());
+  return copy.Commit(tools::Sync::Yes);
+}
+
+std::size_t SizeOf(const TextBuffer& text) {
+  std::size_t size = 0;
+  text.WriteTo([&size](std::string_view piece) {
+    size += piece.size();
+    return true;
+  });
+  return size;
+}
+
+// Room for the whole text, taken before a byte is changed, so that a full
+// disk or the file-size limit fails while the file is still as it was.
+Status TakeRoom(int fd, std::size_t size) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || static_cast<off_t>(size) <= info.st_size) return {};
+  if (::fallocate(fd, 0, 0, static_cast<off_t>(size)) == 0 || errno == EOPNOTSUPP || errno == ENOSYS) return {};
+  return Status::FromErrno("no room for the text");
+}
+
+// Writes the text over the file's own bytes.
+std::optional<SaveFailure> WriteInPlace(const std::string& target, const TextBuffer& text, const std::string& copy) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return Untouched(Status::FromErrno("cannot open the file for writing"));
+  const std::size_t size = SizeOf(text);
+  if (const Status room = TakeRoom(fd, size); !room.ok()) {
+    ::close(fd);
+    return Untouched(room);
+  }
+  Status written = WriteText(fd, text);
+  if (written.ok() && ::ftruncate(fd, static_cast<off_t>(size)) != 0) written = Status::FromErrno("writing failed");
+  if (written.ok() && ::fsync(fd) != 0) written = Status::FromErrno("flushing to the disk failed");
+  if (::close(fd) != 0 && written.ok()) written = Status::FromErrno("writing failed");
+  if (written.ok()) return std::nullopt;
+  return SaveFailure{written.Text(), copy.empty() ? "The file may be damaged; the text is still here to save."
+                                                  : "The file may be damaged; its old text is in " +
+                                                        tools::NameOf(copy) + "."};
+}
+
 }  // namespace
+
+bool DiskState::operator==(const DiskState& other) const {
+  if (exists != other.exists) return false;
+  return !exists || (device == other.device && inode == other.inode && size == other.size &&
+                     modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec);
+}
+
+DiskState StateOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return StateFrom(info);
+}
 
 Result<LoadedFile> ReadTextFile(const std::string& path) {
   const Result<tools::RegularFile> file = tools::OpenRegularFile(path, "cannot open it");
@@ -109,20 +190,53 @@ Result<LoadedFile> ReadTextFile(const std::string& path) {
     return file.status();
   }
   LoadedFile loaded{.existed = true};
-  const Status read = ReadAll(file.value().fd(), static_cast<std::size_t>(file.value().info().st_size), loaded.bytes);
+  const int fd = file.value().fd();
+  const Status read = ReadAll(fd, static_cast<std::size_t>(file.value().info().st_size), loaded.bytes);
   if (!read.ok()) return read;
+  // Taken after the read: a change made while it read is then not missed.
+  struct stat after {};
+  loaded.state = StateFrom(::fstat(fd, &after) == 0 ? after : file.value().info());
   return loaded;
 }
 
-Status SaveAtomically(const std::string& path, const TextBuffer& text) {
+Result<SaveWay> PlanSave(const std::string& path) {
   const Result<std::string> target = tools::FileReplacedBy(path);
   if (!target.ok()) return Status::Failed("cannot follow the link", target.status().err());
   if (Status replaceable = CheckReplaceable(target.value()); !replaceable.ok()) return replaceable;
+  struct stat info {};
+  if (::stat(target.value().c_str(), &info) != 0) return SaveWay::Replace;  // a new file
+  if (!FolderTakesNewFiles(tools::FolderOf(target.value()))) return SaveWay::InPlaceFolder;
+  if (info.st_nlink > 1) return SaveWay::InPlaceLinked;
+  return SaveWay::Replace;
+}
+
+std::string OldTextCopyOf(const std::string& path) { return path + ".bak"; }
+
+std::optional<SaveFailure> SaveFile(const std::string& path, const TextBuffer& text, SaveWay way) {
   const tools::FileSizeLimitFails sizeLimitFails;
-  tools::AtomicFile file;
-  if (Status opened = file.Open(target.value(), kSaveRules); !opened.ok()) return opened;
-  if (Status written = WriteText(file.fd(), text); !written.ok()) return written;
-  return file.Commit(tools::Sync::Yes);
+  if (way == SaveWay::Replace) {
+    const Status saved = SaveAtomically(path, text);
+    if (saved.ok()) return std::nullopt;
+    return Untouched(saved);
+  }
+  const Result<std::string> target = tools::FileReplacedBy(path);
+  if (!target.ok()) return Untouched(Status::Failed("cannot follow the link", target.status().err()));
+  if (way == SaveWay::InPlaceFolder) return WriteInPlace(target.value(), text, {});
+  if (const Status kept = KeepOldText(target.value()); !kept.ok())
+    return Untouched(Status::Failed("cannot keep a copy of the old text: " + kept.what(), kept.err()));
+  return WriteInPlace(target.value(), text, OldTextCopyOf(target.value()));
+}
+
+Status WriteText(int fd, const TextBuffer& text) {
+  BufferedWriter writer(fd);
+  Status failure;
+  const bool whole = text.WriteTo([&](std::string_view piece) {
+    failure = writer.Put(piece);
+    return failure.ok();
+  });
+  if (whole) failure = writer.Flush();
+  if (!failure.ok()) return Status::Failed("writing failed", failure.err());
+  return {};
 }
 
 Result<std::string> WriteSnapshot(const TextBuffer& text, const std::string& folder) {

@@ -34,7 +34,7 @@ std::string EnvOr(const char* name, const char* fallback) {
 velt::tools::ScreenOutcome Edit(velt::tools::ScreenSession& screen, const std::string& path) {
   velt::ed::SystemSpooler spooler(EnvOr("PATH", "/usr/bin:/bin"));
   const bool utf8 = velt::DetectTraits([](const char* name) { return std::getenv(name); }).utf8;
-  const velt::ed::EditorIo io{screen, spooler, EnvOr("TMPDIR", "/tmp"), utf8};
+  const velt::ed::EditorIo io{screen, spooler, EnvOr("TMPDIR", "/tmp"), utf8, EnvOr("HOME", "")};
   const velt::Status edited = velt::ed::RunEditor(io, path);
   if (edited.ok()) return {};
   return {1, path + ": " + edited.Text()};

@@ -1,9 +1,15 @@
 #include "startup.h"
 
+#include <unistd.h>
+
 #include <new>
 
+#include "common/atomic_file.h"
+#include "common/path_parts.h"
 #include "editor_windows.h"
+#include "emergency_copy.h"
 #include "file_store.h"
+#include "platform/console.h"
 
 namespace velt::ed {
 
@@ -29,19 +35,50 @@ Result<Document> Load(const std::string& path) {
   }
   doc.path = path;
   doc.existed = loaded.value().existed;
+  doc.disk = loaded.value().state;
   return doc;
+}
+
+// What a save that was killed part-way left beside the file goes first.
+void RemoveWhatKilledSavesLeft(const std::string& path) {
+  const Result<std::string> target = tools::FileReplacedBy(path);
+  tools::RemoveStaleTemporaries(target.ok() ? target.value() : path);
+}
+
+// Text kept from an earlier session that was cut off is said once.
+void NoteEmergencyCopy(Editor& editor, const std::string& path) {
+  const std::string copy = EmergencyCopyOf(path);
+  if (::access(copy.c_str(), F_OK) == 0)
+    editor.Say("There is a " + tools::NameOf(copy) + " beside it: text kept from an edit that was cut off", false);
+}
+
+// The session goes on ending as it was told to, once the text that would
+// be lost is in a file of its own; the last line says where.
+[[noreturn]] void KeepUnsavedText(const Document& doc, const std::string& home, const EndedFromOutside& end) {
+  const mode_t mode = doc.disk.exists ? doc.disk.mode : 0600;
+  const Result<std::string> copy = SaveEmergencyCopy(doc.path, doc.text, mode, home);
+  const std::string where = copy.ok() ? "the unsaved text is in " + copy.value()
+                                      : "the unsaved text could not be saved: " + copy.status().Text();
+  throw EndedFromOutside(end.signal, std::string(end.what()) + "; " + where);
 }
 
 }  // namespace
 
 Status RunEditor(EditorIo io, const std::string& path) {
+  RemoveWhatKilledSavesLeft(path);
   Result<Document> doc = Load(path);
   if (!doc.ok()) {
     ShowOpenFailure(io.screen, path, doc.status());
     return doc.status();
   }
   Editor editor(io, doc.value());
-  editor.Run();
+  NoteEmergencyCopy(editor, path);
+  try {
+    editor.Run();
+  } catch (const EndedFromOutside& end) {
+    if (!doc.value().changed) throw;
+    KeepUnsavedText(doc.value(), io.homeFolder, end);
+  }
   return {};
 }
 

@@ -9,7 +9,9 @@
 namespace velt::ed {
 
 // Edits the file until the user leaves; fails, with the reason, when the
-// file could not be opened.
+// file could not be opened.  A session ended from outside (EndedFromOutside)
+// with unsaved changes puts the text in NAME.save first, and the exception
+// passed on names where it went.
 Status RunEditor(EditorIo io, const std::string& path);
 
 }  // namespace velt::ed

@@ -15,10 +15,15 @@ SpoolResult FakeSpooler::Print(const std::string& file, const std::string& title
 }
 
 Harness::Harness() : tempFolder(std::filesystem::temp_directory_path().string()) {
-  keyboard.onWait = [this] { waits.push_back({video, windows.Count()}); };
+  keyboard.onWait = [this] {
+    waits.push_back({video, windows.Count()});
+    if (endSignal != 0 && keyboard.keys.empty()) throw EndedFromOutside(endSignal, endReason);
+  };
 }
 
-EditorIo Harness::Io() { return EditorIo{{video, windows, keyboard, speaker}, spooler, tempFolder}; }
+EditorIo Harness::Io() {
+  return EditorIo{{video, windows, keyboard, speaker}, spooler, tempFolder, true, homeFolder};
+}
 
 bool Harness::RunFile(const std::string& path, const Inputs& script) {
   keyboard.keys.assign(script.begin(), script.end());
@@ -29,6 +34,9 @@ bool Harness::RunFile(const std::string& path, const Inputs& script) {
     return true;
   } catch (const ScriptEnded&) {
     return false;
+  } catch (const EndedFromOutside& end) {
+    ended = end;
+    return true;
   }
 }
 

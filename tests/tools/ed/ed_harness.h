@@ -1,10 +1,12 @@
 #pragma once
 // A headless editor: a scripted keyboard, a recording speaker and spooler,
 // and the screen as it stood at every key wait.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor.h"
+#include "platform/console.h"
 #include "harness/scripted_keys.h"
 #include "harness/temp_folder.h"
 
@@ -46,7 +48,9 @@ class Harness {
   EditorIo Io();
 
   // Runs a whole session of ed on a file; false when the script ran out
-  // before the editor ended.
+  // before the editor ended.  With `endSignal` set, the session is ended
+  // from outside once the script has run out, as a lost terminal or a
+  // signal ends it: then `ended` holds what the editor passed on.
   bool RunFile(const std::string& path, const Inputs& script);
   // Drives an editor that the test holds; false when the script ran out.
   bool Drive(Editor& editor, const Inputs& script);
@@ -59,9 +63,13 @@ class Harness {
   RecordingSpeaker speaker;
   FakeSpooler spooler;
   std::string tempFolder;
+  std::string homeFolder;  // none: unsaved text goes beside the file or nowhere
   std::vector<Snapshot> waits;  // waits[i]: the screen before key i was read
   int status = -1;     // 0 when the file was edited, 1 when it could not be opened
   std::string error;  // why not
+  int endSignal = 0;
+  std::string endReason = "the terminal has gone away";
+  std::optional<EndedFromOutside> ended;
 };
 
 // An editor on bytes held in memory.

@@ -193,10 +193,22 @@ TEST_P(FailingSave, OldFileIntactReasonShownEditGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, FailingSave,
     ::testing::Values(Failure{"ReadOnlyFile", 0777, 0444, RLIM_INFINITY, "the file is read-only for you"},
-                      Failure{"ReadOnlyFolder", 0555, 0666, RLIM_INFINITY,
-                              "cannot create a file in its folder: Permission denied"},
                       Failure{"NoRoom", 0777, 0666, 100, "writing failed: File too large"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A writable file in such a folder is saved in place (in_place_save_test);
+// a new one cannot be made there at all.
+TEST(Save, ANewFileInAFolderThatTakesNoNewFileIsNotSaved) {
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+  const Failure c{"ReadOnlyFolder", 0555, 0666, RLIM_INFINITY, nullptr};
+  const std::string seen = SaveInChild(c, folder.Path("NEW"), Join({Keys("typed"), kSaveAndLeave, {"x"}}));
+  ::chmod(folder.path().c_str(), 0700);
+  EXPECT_TRUE(seen.starts_with("EDITING\n")) << seen;
+  EXPECT_NE(seen.find(" Not saved: cannot create a file in its folder: Permission denied"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("The file on the disk is as it was."), std::string::npos) << seen;
+  EXPECT_TRUE(folder.Names().empty());
+}
 
 TEST(Save, AfterAFailedSaveASecondTryCanSucceed) {
   TempFolder folder;
