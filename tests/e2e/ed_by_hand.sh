@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # ed run by hand in a real terminal: CP437 bytes shown as their glyphs, the
 # F1 help window, undo, find and duplicate, Ctrl-End, the question before
-# unsaved changes are lost, a failing save that keeps the file and the edit,
-# F3 then E saving exactly what was typed, and the terminal's modes the
-# same after ed as before.
+# unsaved changes are lost, the question before a save in place, a failing
+# save that keeps the file and the edit, F3 then E saving exactly what was
+# typed, and the terminal's modes the same after ed as before.
 set -euo pipefail
 source "$VELT_E2E_LIB"
 e2e_init ed_by_hand
@@ -70,19 +70,30 @@ e2e_wait_text "(Y/N)"
 e2e_keys n
 e2e_wait_text "Still editing"
 
-# A folder that cannot take the temporary file: the save fails, says why,
-# and the file and the edit stay.
+# A folder that cannot take the temporary file: ed asks before it saves in
+# place, and No leaves the file and the edit as they were.
 chmod 555 "$data"
+e2e_keys F3
+e2e_wait_text "File Menu"
+e2e_keys e
+e2e_wait_text "Save in Place"
+e2e_wait_text "saved in place: a failure part-way would damage it."
+e2e_keys n
+e2e_wait_text "Not saved; still editing."
+chmod 755 "$data"
+
+# A read-only file: the save fails, says why, and the file and the edit stay.
+chmod 444 "$data/list"
 e2e_keys F3
 e2e_wait_text "File Menu"
 e2e_keys e
 e2e_wait_text "Not Saved"
 e2e_wait_text "The file on the disk is as it was."
 e2e_keys x
-e2e_wait_text "Not saved: cannot create a file in its folder: Permission denied"
+e2e_wait_text "Not saved: the file is read-only for you"
 e2e_wait_text "Changed"
 cmp "$E2E_DIR/original" "$data/list" || e2e_fail "a failed save changed the file"
-chmod 755 "$data"
+chmod 644 "$data/list"
 
 e2e_keys C-Home Delete
 e2e_type "r"

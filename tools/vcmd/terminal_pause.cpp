@@ -1,52 +1,78 @@
 #include <fcntl.h>
-#include <signal.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 
+#include "platform/signal_relay.h"
 #include "print_command.h"
 
 namespace velt::vcmd {
 
 namespace {
 
-// Its only work is to end the read that SIGCONT resumes, so that the
-// terminal's mode can be set again.
-void on_continue(int) {}
-
-// While it lives, SIGCONT interrupts a read instead of resuming it.
-class ContinueInterrupts {
- public:
-  ContinueInterrupts() {
-    struct sigaction action {};
-    action.sa_handler = on_continue;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART
-    sigaction(SIGCONT, &action, &old_);
-  }
-  ContinueInterrupts(const ContinueInterrupts&) = delete;
-  ContinueInterrupts& operator=(const ContinueInterrupts&) = delete;
-  ~ContinueInterrupts() { sigaction(SIGCONT, &old_, nullptr); }
-
- private:
-  struct sigaction old_ {};
-};
-
-// Reads one key in single-key mode. After Ctrl-Z and fg the shell has given
-// the terminal back in its own line mode, so the mode is set again after
-// every interruption, keeping what was typed meanwhile (TCSANOW).
-void read_one_key(int tty, const termios& single) {
-  const ContinueInterrupts interrupts;
-  char byte = 0;
-  while (true) {
-    const ssize_t got = ::read(tty, &byte, 1);
-    if (got >= 0 || errno != EINTR) return;
-    while (::tcsetattr(tty, TCSANOW, &single) != 0) {
-      if (errno != EINTR) return;
-    }
+void set_modes(int tty, const termios& modes, int when) {
+  while (::tcsetattr(tty, when, &modes) != 0 && errno == EINTR) {
   }
 }
+
+// The terminal's modes while the pause waits: one key at a time, unseen.
+// The keys that make signals still make them, and each way out of the
+// wait puts `saved` back first.
+class KeyWait {
+ public:
+  KeyWait(int tty, const termios& saved, SignalRelay& relay) : tty_(tty), saved_(saved), relay_(relay) {
+    single_ = saved;
+    single_.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    single_.c_cc[VMIN] = 1;
+    single_.c_cc[VTIME] = 0;
+  }
+
+  // Until a key is read, or the terminal reads nothing more.  A key typed
+  // before the prompt does not count.
+  void run() {
+    set_modes(tty_, single_, TCSAFLUSH);
+    while (!key_read()) service_signals();
+    set_modes(tty_, saved_, TCSAFLUSH);
+  }
+
+ private:
+  // Blocks until the terminal or a signal has something; true once a key
+  // has been taken or the terminal has gone.
+  bool key_read() {
+    pollfd fds[2] = {{tty_, POLLIN, 0}, {relay_.fd(), POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0 || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return false;
+    char byte = 0;
+    const ssize_t got = ::read(tty_, &byte, 1);
+    if (got >= 0) return true;  // a key, or the end of the terminal
+    return errno != EINTR && errno != EAGAIN;
+  }
+
+  // The handlers only record; the modes are given back here.  After Ctrl-Z
+  // and fg the shell has the terminal in its own line mode: it is set again,
+  // keeping what was typed meanwhile.
+  void service_signals() {
+    const SignalEvents e = relay_.Take();
+    if (e.terminate != 0) {
+      set_modes(tty_, saved_, TCSANOW);
+      [[maybe_unused]] const ssize_t ended = ::write(tty_, "\r\n", 2);
+      relay_.Uninstall();
+      SignalRelay::DieBy(e.terminate);
+    }
+    if (e.suspend) {
+      set_modes(tty_, saved_, TCSANOW);
+      relay_.StopSelf();
+    }
+    if (e.suspend || e.resumed) set_modes(tty_, single_, TCSANOW);
+  }
+
+  int tty_;
+  termios saved_;
+  termios single_{};
+  SignalRelay& relay_;
+};
 
 }  // namespace
 
@@ -61,13 +87,9 @@ void TerminalPause::wait(std::ostream& out) {
   out.flush();
   static constexpr char kPrompt[] = "Press any key to continue . . .";
   [[maybe_unused]] const ssize_t shown = ::write(tty, kPrompt, sizeof kPrompt - 1);
-  termios single = saved;
-  single.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-  single.c_cc[VMIN] = 1;
-  single.c_cc[VTIME] = 0;
-  if (::tcsetattr(tty, TCSAFLUSH, &single) == 0) {
-    read_one_key(tty, single);
-    ::tcsetattr(tty, TCSAFLUSH, &saved);
+  // Only the modes changed: a crash puts them back and writes nothing.
+  if (Result<std::unique_ptr<SignalRelay>> relay = SignalRelay::Install(tty, saved, {}); relay.ok()) {
+    KeyWait(tty, saved, *relay.value()).run();
   }
   [[maybe_unused]] const ssize_t ended = ::write(tty, "\r\n", 2);
   ::close(tty);

@@ -262,5 +262,47 @@ TEST_F(VcmdProgram, PrintsPauseTakesASingleKeyAgainAfterAStopAndContinue) {
   EXPECT_EQ(after.c_lflag, before.c_lflag);
 }
 
+// Every way out of the key wait gives the terminal back as it was: a signal
+// sent by kill, Ctrl-C and Ctrl-\\ typed on the terminal; the program still
+// ends by the signal.
+TEST_F(VcmdProgram, PrintsPauseEndedByASignalRestoresTheTerminal) {
+  struct Way {
+    const char* name;
+    int signal;
+    const char* typed;  // nullptr: sent by kill
+  };
+  const Way ways[] = {{"kill -TERM", SIGTERM, nullptr}, {"kill -HUP", SIGHUP, nullptr},
+                      {"kill -INT", SIGINT, nullptr},   {"kill -QUIT", SIGQUIT, nullptr},
+                      {"Ctrl-C", SIGINT, "\x03"},       {"Ctrl-\\", SIGQUIT, "\x1c"}};
+  for (const Way& way : ways) {
+    Pty pty;
+    ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+    termios before {};
+    ASSERT_EQ(::tcgetattr(pty.slave(), &before), 0);
+    std::promise<pid_t> pid;
+    ChildOptions options;
+    options.folder = work.path();
+    options.terminal = pty.slave();
+    options.env = {"PATH=" + bin.path()};  // no spooler
+    options.started = [&](pid_t child) { pid.set_value(child); };
+    auto running =
+        std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options); });
+    const pid_t child = pid.get_future().get();
+    EXPECT_NE(pty.read_until("Press any key", 10000).find("Press any key"), std::string::npos) << way.name;
+    ASSERT_TRUE(within(10000, [&] { return single_key_mode(pty.slave()); })) << way.name;
+    if (way.typed != nullptr)
+      ASSERT_EQ(::write(pty.master(), way.typed, 1), 1);
+    else
+      ASSERT_EQ(::kill(child, way.signal), 0);
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(10)), std::future_status::ready) << way.name << ": still waiting";
+    EXPECT_EQ(running.get().signal, way.signal) << way.name;
+    termios after {};
+    ASSERT_EQ(::tcgetattr(pty.slave(), &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << way.name;
+    EXPECT_EQ(after.c_iflag, before.c_iflag) << way.name;
+    EXPECT_EQ(after.c_cc[VMIN], before.c_cc[VMIN]) << way.name;
+  }
+}
+
 }  // namespace
 }  // namespace velt::vcmd
