@@ -1,11 +1,16 @@
 // sample: `sample N [SEED]` writes N master-file records to standard output.
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdint>
-#include <iostream>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "common/file_size_limit.h"
 #include "common/program_entry.h"
+#include "common/write_all.h"
 #include "sample_records.h"
 
 namespace {
@@ -41,11 +46,15 @@ int run(const velt::tools::Arguments& args) {
   if (args.size() == 2 && !parse_number(args[1], seed)) {
     return velt::tools::WrongUse(kSample, not_a_number("the seed", args[1]));
   }
-  std::ios::sync_with_stdio(false);
-  velt::sample::write_records(std::cout, count, seed);
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "sample: cannot write the records\n";
+  // Past the file-size limit a write fails as on a full disk, and says so.
+  const velt::tools::FileSizeLimitFails sizeLimitFails;
+  velt::Status written;
+  const bool whole = velt::sample::write_records(count, seed, [&written](std::string_view block) {
+    written = velt::tools::WriteAll(STDOUT_FILENO, block);
+    return written.ok();
+  });
+  if (!whole) {
+    std::fprintf(stderr, "sample: cannot write the records: %s\n", std::strerror(written.err()));
     return 1;
   }
   return 0;

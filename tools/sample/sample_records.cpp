@@ -78,18 +78,18 @@ std::string make_record(SplitMix64& random) {
   return record;
 }
 
-void write_records(std::ostream& out, std::size_t count, std::uint64_t seed) {
+bool write_records(std::size_t count, std::uint64_t seed, const std::function<bool(std::string_view)>& put) {
   SplitMix64 random(seed);
   std::string block;
   for (std::size_t i = 0; i < count; ++i) {
     block += make_record(random);
     block += '\n';
     if (block.size() >= (1 << 16)) {
-      out << block;
+      if (!put(block)) return false;
       block.clear();
     }
   }
-  out << block;
+  return block.empty() || put(block);
 }
 
 }  // namespace velt::sample

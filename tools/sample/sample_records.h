@@ -5,8 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace velt::sample {
 
@@ -26,7 +27,8 @@ class SplitMix64 {
 // One record of kRecordWidth characters, without a line ending.
 std::string make_record(SplitMix64& random);
 
-// `count` records, each ending in LF.
-void write_records(std::ostream& out, std::size_t count, std::uint64_t seed);
+// `count` records, each ending in LF, handed to `put` in blocks; stops and
+// returns false when `put` does.
+bool write_records(std::size_t count, std::uint64_t seed, const std::function<bool(std::string_view)>& put);
 
 }  // namespace velt::sample

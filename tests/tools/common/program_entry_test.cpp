@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "harness/child_process.h"
+#include "harness/temp_folder.h"
 
 namespace velt::tools {
 namespace {
 
+using velt::testing::ChildOptions;
 using velt::testing::run_child;
 
 std::string Tool(const std::string& name) { return std::string(LIBEXEC_DIR) + "/" + name; }
@@ -59,6 +61,29 @@ TEST(ProgramEntry, TheOtherProgramsRunAsBefore) {
   const auto sample = run_child({Tool("sample"), "2", "7"});
   EXPECT_EQ(sample.status, 0);
   EXPECT_EQ(sample.out.size(), 2u * 79);
+}
+
+// Under a file-size limit (SIGXFSZ at its default, as a shell leaves it) or
+// on a full disk, sample says what failed in one line instead of dying.
+TEST(ProgramEntry, SampleThatCannotWriteSaysWhyInOneLine) {
+  velt::test::TempFolder folder;
+  struct Case {
+    std::string output;
+    rlim_t limit;
+    std::string said;
+  };
+  const Case cases[] = {
+      {folder.Path("WIRDAT"), 4096, "sample: cannot write the records: File too large\n"},
+      {"/dev/full", RLIM_INFINITY, "sample: cannot write the records: No space left on device\n"},
+  };
+  for (const Case& c : cases) {
+    ChildOptions options;
+    options.file_size_limit = c.limit;
+    const auto result = run_child({"/bin/sh", "-c", "exec \"$0\" 100000 > \"$1\"", Tool("sample"), c.output}, options);
+    EXPECT_EQ(result.signal, 0) << c.output;
+    EXPECT_EQ(result.status, 1) << c.output;
+    EXPECT_EQ(result.err, c.said);
+  }
 }
 
 }  // namespace

@@ -9,12 +9,15 @@ namespace velt::sample {
 namespace {
 
 std::vector<std::string> records(std::size_t count, std::uint64_t seed) {
-  std::ostringstream out;
-  write_records(out, count, seed);
+  std::string out;
+  EXPECT_TRUE(write_records(count, seed, [&out](std::string_view block) {
+    out += block;
+    return true;
+  }));
   std::vector<std::string> lines;
-  std::istringstream in(out.str());
+  std::istringstream in(out);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  EXPECT_EQ(out.str().size(), count * 79) << "78 columns and a line feed each";
+  EXPECT_EQ(out.size(), count * 79) << "78 columns and a line feed each";
   return lines;
 }
 

@@ -1,6 +1,7 @@
 // COPY, DIR and PRINT called directly, in a folder of their own.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -71,6 +72,25 @@ TEST_F(CopyCommand, ANewTargetTakesTheSourcesPermissions) {
   ASSERT_EQ(copy({folder.Path("WIRDAT-U"), folder.Path("NEW")}).status, 0);
   EXPECT_EQ(folder.Read("NEW"), "sorted\n");
   EXPECT_EQ(mode_of(folder.Path("NEW")) & 0700, 0600u);
+}
+
+// A private file's copy is as private, whatever the umask allows.
+TEST_F(CopyCommand, ANewTargetIsNeverMoreOpenThanItsSource) {
+  ASSERT_EQ(copy({folder.Path("WIRDAT"), folder.Path("NEW")}).status, 0);
+  EXPECT_EQ(folder.Read("NEW"), "master\n");
+  EXPECT_EQ(mode_of(folder.Path("NEW")), 0600u);
+}
+
+TEST_F(CopyCommand, AReplacedTargetKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  ASSERT_EQ(::chown(folder.Path("WIRDAT").c_str(), 65534, 65533), 0);
+  ASSERT_EQ(copy({folder.Path("WIRDAT-U"), folder.Path("WIRDAT")}).status, 0);
+  struct stat info {};
+  ASSERT_EQ(::stat(folder.Path("WIRDAT").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65533u);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(folder.Read("WIRDAT"), "sorted\n");
 }
 
 TEST_F(CopyCommand, AMissingSourceLeavesTheTargetUntouched) {
