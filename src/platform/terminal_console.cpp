@@ -110,7 +110,8 @@ void TerminalConsole::Pace(int cells) {
 void TerminalConsole::ServiceSignals() {
   const SignalEvents e = relay_->Take();
   if (e.terminate != 0) Terminate(e.terminate, EndedBy(e.terminate));
-  if (tty_->Lost()) Terminate(SIGHUP, "the terminal has gone away");  // a write to it failed
+  if (const int err = tty_->LostBy(); err != 0)
+    Terminate(SIGHUP, Status::Failed("writing to the terminal", err).Text());
   if (e.suspend) {
     Suspend();
     return;

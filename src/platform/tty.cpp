@@ -77,7 +77,7 @@ void Tty::Write(std::string_view bytes) const {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) lost_ = true;
+    if (n < 0) lostBy_ = errno;
     if (n <= 0) return;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }

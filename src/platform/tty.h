@@ -54,10 +54,11 @@ class Tty {
   // child, which goes on in VELT's colours.  Safe to repeat.
   void Give(bool resetColours);
 
-  // Writes all of `bytes`; a terminal that has gone away is noted (Lost).
+  // Writes all of `bytes`; a terminal that has gone away is noted (LostBy).
   void Write(std::string_view bytes) const;
-  // Whether a write has failed: the terminal is gone.
-  bool Lost() const { return lost_; }
+  // The errno of a write that failed, since the terminal is gone; 0 while
+  // writes work.
+  int LostBy() const { return lostBy_; }
   // The terminal's size, when it can be had.
   Result<TerminalSize> Size() const;
 
@@ -67,7 +68,7 @@ class Tty {
   termios original_;
   bool mouse_;
   bool raw_ = false;
-  mutable bool lost_ = false;
+  mutable int lostBy_ = 0;
 };
 
 }  // namespace velt

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -168,6 +169,60 @@ TEST(Tty, NoControllingTerminalIsAnErrorWithoutOutput) {
   ::waitpid(pid, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the terminal failed with ENXIO, and so did the console: " << report;
   EXPECT_EQ(report, std::string("no terminal: cannot open /dev/tty (") + std::strerror(ENXIO) + ")\n");
+}
+
+// A terminal that is gone may be seen first by a write, the tone or a
+// frame: the next key wait ends the session as a lost terminal, naming the
+// write.  The hangup that closing the terminal sends is ignored here, so
+// that only the failed write tells.
+TEST(Console, AWriteThatFailsEndsTheSessionAtTheNextKeyWait) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string slaveName = ::ptsname(master);
+  int out[2], opened[2], gone[2];
+  ASSERT_EQ(::pipe(out), 0);
+  ASSERT_EQ(::pipe(opened), 0);
+  ASSERT_EQ(::pipe(gone), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(master);
+    ::signal(SIGHUP, SIG_IGN);
+    std::string report = "no terminal";
+    if (::setsid() >= 0 && ::open(slaveName.c_str(), O_RDWR) >= 0) {
+      auto console = Console::Open("ed", OutsideEnd::Report);
+      char byte = 0;
+      [[maybe_unused]] const ssize_t told = ::write(opened[1], "1", 1);
+      [[maybe_unused]] const ssize_t closed = ::read(gone[0], &byte, 1);  // the terminal is gone now
+      if (!console.ok()) {
+        report = OpenFailureText(console.status());
+      } else {
+        console.value()->speaker().Tone(2000, 1);
+        try {
+          console.value()->keyboard().ReadEvent();
+          report = "a key was read";
+        } catch (const EndedFromOutside& end) {
+          report = std::to_string(end.signal) + " " + end.what();
+        }
+      }
+    }
+    [[maybe_unused]] const ssize_t n = ::write(out[1], report.data(), report.size());
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(opened[0], &byte, 1), 1);
+  ReadAll(master);
+  ::close(master);
+  ASSERT_EQ(::write(gone[1], "1", 1), 1);
+  std::string report;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_EQ(report, std::to_string(SIGHUP) + " writing to the terminal: " + std::strerror(EIO));
 }
 
 }  // namespace
