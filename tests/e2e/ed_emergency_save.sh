@@ -5,14 +5,13 @@
 # that the copy is there; a terminal that goes away (its window closed,
 # the hangup signal ignored) is noticed on the read, and the text is saved
 # as well.  The file itself is never touched.
-set -euo pipefail
 source "$VELT_E2E_LIB"
 
 ED="$VELT_BUILD/libexec/velt/ed"
 original=$'one\r\ntwo \xb3\r\n'
 
-# start_ed NAME: ed on data/WIRDAT in a fresh server, waiting for its screen.
-start_ed() {
+# with_master NAME: a fresh server and scratch folder, with data/WIRDAT in it.
+with_master() {
   e2e_init "$1"
   mkdir "$E2E_DIR/data"
   printf '%s' "$original" > "$E2E_DIR/data/WIRDAT"
@@ -25,7 +24,7 @@ expect_file() {  # PATH BYTES WHAT
 }
 
 # A hangup with unsaved work.
-start_ed ed_emergency_hup
+with_master ed_emergency_hup
 e2e_start --stderr --cwd "$E2E_DIR/data" "$ED" WIRDAT
 e2e_wait_text "Unchanged"
 e2e_type "new "
@@ -63,7 +62,7 @@ e2e_cleanup
 
 # The terminal goes away: its server is killed with ed in it.  The hangup
 # signal is ignored, so that only the failing read tells ed.
-start_ed ed_emergency_lost
+with_master ed_emergency_lost
 e2e_start --stderr --cwd "$E2E_DIR/data" bash -c 'trap "" HUP; exec "$0" "$@"' "$ED" WIRDAT
 e2e_wait_text "Unchanged"
 e2e_keys C-End

@@ -9,6 +9,7 @@
 #include "builtins.h"
 #include "command_line.h"
 #include "platform/ascii_case.h"
+#include "platform/terminal_safe.h"
 #include "print_command.h"
 #include "program_lookup.h"
 
@@ -31,7 +32,8 @@ int run_program(const std::vector<std::string>& words, const Environment& env, s
   out.flush();
   err.flush();
   ::execv(path->c_str(), argv.data());
-  err << "vcmd: cannot run " << *path << ": " << std::strerror(errno) << "\n";
+  const int why = errno;
+  err << "vcmd: cannot run " << TerminalSafe(*path) << ": " << std::strerror(why) << "\n";
   return 126;
 }
 

@@ -68,6 +68,15 @@ TEST_F(VcmdProgram, AnUnknownNameIsABadCommand) {
   EXPECT_EQ(result.out, "");
 }
 
+// A program that is found but cannot be run is named, with an escape
+// sequence in its name shown as text.
+TEST_F(VcmdProgram, AProgramThatCannotRunIsNamedSafely) {
+  bin.Write("bad\x1b[2jname", "not a program", 0755);
+  const auto result = vcmd("BAD\x1b[2JNAME.COM WIRDAT");
+  EXPECT_EQ(result.status, 126);
+  EXPECT_EQ(result.err, "vcmd: cannot run " + bin.Path("bad?[2jname") + ": Exec format error\n");
+}
+
 TEST_F(VcmdProgram, HandsOnTheWordsUntouchedAndTheStatus) {
   const auto result = vcmd("ARGS.EXE $HOME a;b 'c *  WIRDAT* >x");
   EXPECT_EQ(result.status, 3);
