@@ -74,6 +74,35 @@ constexpr ByteTable make_table(bool fold) {
 inline constexpr ByteTable kFoldTable = make_table(true);
 inline constexpr ByteTable kExactTable = make_table(false);
 
+// kFoldTable applied to eight bytes at once: a byte from 'a' to 'z' loses
+// 0x20, every other byte stays.
+constexpr std::uint64_t fold_word(std::uint64_t bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHigh = 0x8080808080808080;
+  const std::uint64_t low7 = bytes & ~kHigh;
+  const std::uint64_t from_a = low7 + (0x80 - 'a') * kOnes;  // high bit set where low7 >= 'a'
+  const std::uint64_t past_z = low7 + (0x80 - 'z' - 1) * kOnes;  // high bit set where low7 > 'z'
+  const std::uint64_t lower = from_a & ~past_z & ~bytes & kHigh;
+  return bytes - (lower >> 2);
+}
+
+// Every byte value in every place of a word, beside other bytes, folds as
+// the table says.
+constexpr bool fold_word_follows_the_table() {
+  for (unsigned value = 0; value < 256; ++value) {
+    for (unsigned at = 0; at < 8; ++at) {
+      std::uint64_t word = 0;
+      for (unsigned j = 0; j < 8; ++j) word |= std::uint64_t{j == at ? value : (value + 37 * j) & 0xFF} << (8 * j);
+      const std::uint64_t folded = fold_word(word);
+      for (unsigned j = 0; j < 8; ++j) {
+        if (((folded >> (8 * j)) & 0xFF) != kFoldTable[(word >> (8 * j)) & 0xFF]) return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(fold_word_follows_the_table());
+
 template <int Words>
 struct Record {
   std::uint64_t word[Words];
@@ -88,12 +117,29 @@ class LineOrder {
   LineOrder(const Places& places, const KeySpec& key)
       : places_(places),
         table_(key.fold ? kFoldTable.data() : kExactTable.data()),
+        fold_(key.fold),
         column_(key.first - 1),
         width_(key.width()),
-        prefix_(key.to_end() ? kPrefix : std::min(kPrefix, key.width())) {}
+        prefix_(key.to_end() ? kPrefix : std::min(kPrefix, key.width())) {
+    for (int w = 0; w < Words; ++w) {
+      const std::size_t bytes = std::clamp<std::size_t>(prefix_, 8 * w, 8 * w + 8) - 8 * w;
+      kept_[w] = bytes == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * bytes);
+    }
+  }
 
   // `line` is the line at `place`, without its ending.
   void fill(Record<Words>& record, std::uint64_t place, std::string_view line) const {
+    record.place = place;
+    const char* key = line.data() + column_;
+    // Most lines hold the whole key: then it is read eight bytes at a time.
+    if (column_ + prefix_ <= line.size() && key + kPrefix <= places_.data() + places_.size()) {
+      for (int w = 0; w < Words; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, key + 8 * w, 8);
+        record.word[w] = __builtin_bswap64(fold_ ? fold_word(word) : word) & kept_[w];
+      }
+      return;
+    }
     unsigned char bytes[kPrefix] = {};
     for (std::size_t j = 0; j < prefix_; ++j) {
       const std::size_t at = column_ + j;
@@ -104,7 +150,6 @@ class LineOrder {
       std::memcpy(&word, bytes + 8 * w, 8);
       record.word[w] = __builtin_bswap64(word);
     }
-    record.place = place;
   }
 
   bool operator()(const Record<Words>& a, const Record<Words>& b) const {
@@ -134,6 +179,8 @@ class LineOrder {
 
   Places places_;
   const unsigned char* table_;
+  bool fold_;
+  std::uint64_t kept_[Words];  // the bits of each word that hold key bytes
   std::size_t column_;
   std::size_t width_;
   std::size_t prefix_;

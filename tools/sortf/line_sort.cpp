@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "big_array.h"
 #include "line_order.h"
 #include "merge_writer.h"
 #include "parallel.h"
@@ -22,50 +23,26 @@ namespace {
 constexpr std::size_t kBytesPerThread = 1024 * 1024;
 constexpr unsigned kMaxThreads = 64;
 
-// The lines that start in data[begin, end): position 0 and every position
-// after a line feed.
-std::size_t count_starts(const char* data, std::size_t begin, std::size_t end) {
-  if (begin >= end) return 0;
-  const char* at = data + (begin == 0 ? 0 : begin - 1);
-  const char* const stop = data + end - 1;
-  std::size_t starts = begin == 0 ? 1 : 0;
-  // memchr is many times faster than a loop over the bytes.
-  while (at < stop) {
-    const void* feed = std::memchr(at, '\n', static_cast<std::size_t>(stop - at));
-    if (feed == nullptr) break;
-    ++starts;
-    at = static_cast<const char*>(feed) + 1;
-  }
-  return starts;
-}
-
+// Where the first line that starts at or after `begin` starts.
 std::size_t first_start_at_or_after(const char* data, std::size_t size, std::size_t begin) {
   if (begin == 0 || data[begin - 1] == '\n') return begin;
   const void* feed = std::memchr(data + begin, '\n', size - begin);
   return feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
 }
 
-// The input cut into one chunk per thread, with the index of each chunk's first line.
-struct Chunks {
-  std::vector<std::size_t> begin;      // byte offsets, one more than chunks
-  std::vector<std::size_t> first_line;  // line indexes, one more than chunks
-
-  std::size_t count() const { return begin.size() - 1; }
-  std::size_t lines() const { return first_line.back(); }
-};
-
-Chunks cut_into_chunks(std::string_view data, unsigned threads) {
-  // One run per thread: merging more, smaller runs costs more than their
-  // better use of the cache saves.
-  const std::size_t count = threads;
-  Chunks chunks;
-  for (std::size_t c = 0; c <= count; ++c) chunks.begin.push_back(data.size() * c / count);
-  chunks.first_line.assign(count + 1, 0);
-  run_parallel(threads, count, [&](std::size_t c) {
-    chunks.first_line[c + 1] = count_starts(data.data(), chunks.begin[c], chunks.begin[c + 1]);
-  });
-  for (std::size_t c = 1; c <= count; ++c) chunks.first_line[c] += chunks.first_line[c - 1];
-  return chunks;
+// The lines of data[begin, end) that a sample of its first bytes promises,
+// a little over, so that the records of most chunks never move.
+std::size_t expected_lines(const char* data, std::size_t begin, std::size_t end) {
+  constexpr std::size_t kSample = 64 * 1024;
+  const std::size_t sample = std::min(kSample, end - begin);
+  const char* at = data + begin;
+  const char* const stop = at + sample;
+  std::size_t feeds = 1;
+  while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(stop - at)))) != nullptr) {
+    ++feeds;
+    ++at;
+  }
+  return (end - begin) * feeds / sample * 9 / 8 + 1024;
 }
 
 template <int Words, bool Tail>
@@ -74,35 +51,43 @@ class Engine {
   using Rec = Record<Words>;
 
   Engine(std::string_view data, const KeySpec& key, unsigned threads)
-      : data_(data), key_(key), places_(data), threads_(threads), chunks_(cut_into_chunks(data, threads)) {}
+      : data_(data), key_(key), places_(data), threads_(threads), order_(places_, key_) {}
 
   SortOutcome run(OutputSink& sink) {
-    const std::size_t n = chunks_.lines();
-    records_ = std::make_unique_for_overwrite<Rec[]>(n);
-    const LineOrder<Words, Tail> order(places_, key_);
-    run_parallel(threads_, chunks_.count(), [&](std::size_t c) {
-      index_chunk(c, order);
-      radix_sort(records_.get() + chunks_.first_line[c], records_.get() + chunks_.first_line[c + 1], order);
+    // One run per thread: merging more, smaller runs costs more than their
+    // better use of the cache saves.
+    const std::size_t chunks = threads_;
+    std::vector<BigArray<Rec>> records(chunks);
+    run_parallel(threads_, chunks, [&](std::size_t c) {
+      records[c] = index_chunk(data_.size() * c / chunks, data_.size() * (c + 1) / chunks);
+      RadixSorter<Words, Tail>(order_).sort(records[c].begin(), records[c].end());
     });
-    MergeWriter<Words, Tail> writer(places_, order, runs(), last_line_start());
+    std::vector<Run<Words>> runs;
+    std::size_t n = 0;
+    for (const auto& chunk : records) {
+      if (chunk.size() != 0) runs.push_back({chunk.begin(), chunk.end()});
+      n += chunk.size();
+    }
+    MergeWriter<Words, Tail> writer(places_, order_, std::move(runs), last_line_start());
     return {n, writer.write(threads_, sink)};
   }
 
  private:
-  // Makes the record of every line that starts in chunk c; the last of them
-  // may end in a later chunk.
-  void index_chunk(std::size_t c, const LineOrder<Words, Tail>& order) {
+  // The records of the lines that start in data[begin, end), in input
+  // order; the last of them may end past `end`.
+  BigArray<Rec> index_chunk(std::size_t begin, std::size_t end) const {
     const char* data = data_.data();
     const std::size_t size = data_.size();
-    std::size_t index = chunks_.first_line[c];
-    std::size_t at = first_start_at_or_after(data, size, chunks_.begin[c]);
-    while (at < chunks_.begin[c + 1]) {
+    BigArray<Rec> records(begin < end ? expected_lines(data, begin, end) : 0);
+    std::size_t at = first_start_at_or_after(data, size, begin);
+    while (at < end) {
       const void* feed = std::memchr(data + at, '\n', size - at);
-      const std::size_t end =
+      const std::size_t next =
           feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
-      order.fill(records_[index++], Places::pack(at, end - at), without_ending({data + at, end - at}));
-      at = end;
+      order_.fill(records.append(), Places::pack(at, next - at), without_ending({data + at, next - at}));
+      at = next;
     }
+    return records;
   }
 
   std::size_t last_line_start() const {
@@ -110,22 +95,11 @@ class Engine {
     return feed == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(feed) - data_.data()) + 1;
   }
 
-  std::vector<Run<Words>> runs() const {
-    std::vector<Run<Words>> result;
-    for (std::size_t c = 0; c < chunks_.count(); ++c) {
-      const Rec* begin = records_.get() + chunks_.first_line[c];
-      const Rec* end = records_.get() + chunks_.first_line[c + 1];
-      if (begin != end) result.push_back({begin, end});
-    }
-    return result;
-  }
-
   std::string_view data_;
   KeySpec key_;
   Places places_;
   unsigned threads_;
-  Chunks chunks_;
-  std::unique_ptr<Rec[]> records_;
+  LineOrder<Words, Tail> order_;
 };
 
 template <int Words, bool Tail>

@@ -133,7 +133,7 @@ class MergeWriter {
   // The lines come from all over the input: ask for the ones a run will
   // want soon, so that copying them does not wait on memory.
   static void prefetch_ahead(const Run<Words>& run, const Places& places) {
-    constexpr std::ptrdiff_t kAhead = 6;
+    constexpr std::ptrdiff_t kAhead = 16;
     if (run.end - run.begin > kAhead) {
       const char* line = places.bytes(run.begin[kAhead].place);
       __builtin_prefetch(line);

@@ -1,73 +1,113 @@
-// Sorts records by the bytes of their key words, most significant first,
-// in place (American flag sort): each pass spreads a range over 256 buckets
-// by one byte, then each bucket goes on with the next byte. Small ranges and
-// ranges whose key bytes are all used up go to std::sort with the full order,
-// which also breaks ties by the line's place.
+// Sorts records by the bytes of their key words, most significant first:
+// each pass spreads a range over 256 buckets by one byte, then each bucket
+// goes on with the next byte. When the words hold the whole key, the line's
+// place follows them as more bytes, so that equal keys come out in input
+// order without a comparison; small ranges, and keys that go on past the
+// words, go to std::sort with the full order.
+//
+// A range too big for the scratch buffer is spread in place (American flag
+// sort); a smaller one through the buffer, which costs no mispredicted
+// branch per record.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "line_order.h"
 
 namespace velt::sortf {
 
-namespace radix_detail {
+template <int Words, bool Tail>
+class RadixSorter {
+ public:
+  using Rec = Record<Words>;
+  static constexpr std::ptrdiff_t kSmallRange = 48;
+  // 512 KiB: fits the cache beside the range being spread.
+  static constexpr std::size_t kScratchRecords = 16 * 1024;
 
-inline constexpr std::ptrdiff_t kSmallRange = 48;
+  explicit RadixSorter(const LineOrder<Words, Tail>& order)
+      : order_(order), scratch_(std::make_unique_for_overwrite<Rec[]>(kScratchRecords)) {}
 
-template <int Words>
-inline unsigned key_byte(const Record<Words>& record, std::size_t byte) {
-  return static_cast<unsigned>(record.word[byte / 8] >> (56 - 8 * (byte % 8))) & 0xFFu;
-}
+  void sort(Rec* begin, Rec* end) { sort(begin, end, 0); }
 
-// Puts the records of [begin, end) in the order of their byte `byte`;
-// `bounds[b]` is where bucket b starts, `bounds[256]` the end.
-template <int Words>
-void spread(Record<Words>* begin, Record<Words>* end, std::size_t byte, std::array<std::size_t, 257>& bounds) {
-  std::array<std::size_t, 256> count{};
-  for (const Record<Words>* r = begin; r != end; ++r) ++count[key_byte(*r, byte)];
-  bounds[0] = 0;
-  for (unsigned b = 0; b < 256; ++b) bounds[b + 1] = bounds[b] + count[b];
-  std::array<std::size_t, 256> next;
-  std::copy(bounds.begin(), bounds.end() - 1, next.begin());
-  for (unsigned b = 0; b < 256; ++b) {
-    while (next[b] < bounds[b + 1]) {
-      Record<Words>& record = begin[next[b]];
-      const unsigned home = key_byte(record, byte);
-      if (home == b) {
-        ++next[b];
-      } else {
-        std::swap(record, begin[next[home]++]);
+ private:
+  // The place is unique, so its bytes settle every tie that the words leave.
+  static constexpr std::size_t kRadixBytes = Words * 8 + (Tail ? 0 : 8);
+
+  using Counts = std::array<std::size_t, 256>;
+  using Bounds = std::array<std::size_t, 257>;
+
+  // Word w of the key words followed by the place.
+  static std::uint64_t key_word(const Rec& record, std::size_t w) { return w < Words ? record.word[w] : record.place; }
+
+  static unsigned key_byte(const Rec& record, std::size_t byte) {
+    return static_cast<unsigned>(key_word(record, byte / 8) >> (56 - 8 * (byte % 8))) & 0xFFu;
+  }
+
+  void sort(Rec* begin, Rec* end, std::size_t byte) {
+    if (end - begin > kSmallRange) byte = first_difference(begin, end, byte);
+    if (byte == kRadixBytes || end - begin <= kSmallRange) {
+      std::sort(begin, end, order_);
+      return;
+    }
+    Counts counts{};
+    for (const Rec* r = begin; r != end; ++r) ++counts[key_byte(*r, byte)];
+    Bounds bounds;
+    bounds[0] = 0;
+    for (unsigned b = 0; b < 256; ++b) bounds[b + 1] = bounds[b] + counts[b];
+    if (bounds[256] <= kScratchRecords) {
+      spread_through_scratch(begin, end, byte, bounds);
+    } else {
+      spread_in_place(begin, byte, bounds);
+    }
+    for (unsigned b = 0; b < 256; ++b) {
+      if (bounds[b + 1] - bounds[b] > 1) sort(begin + bounds[b], begin + bounds[b + 1], byte + 1);
+    }
+  }
+
+  // The first byte from `byte` on in which the records are not all alike,
+  // or kRadixBytes: one pass a word, however many bytes they share (blanks,
+  // the zeros past the key, the high bytes of the place). The bytes before
+  // `byte` are alike already: they brought the records into this range.
+  static std::size_t first_difference(const Rec* begin, const Rec* end, std::size_t byte) {
+    for (std::size_t w = byte / 8; 8 * w < kRadixBytes; ++w) {
+      const std::uint64_t first = key_word(*begin, w);
+      std::uint64_t differs = 0;
+      for (const Rec* r = begin + 1; r != end; ++r) differs |= key_word(*r, w) ^ first;
+      if (differs != 0) return 8 * w + static_cast<std::size_t>(__builtin_clzll(differs)) / 8;
+    }
+    return kRadixBytes;
+  }
+
+  void spread_through_scratch(Rec* begin, const Rec* end, std::size_t byte, const Bounds& bounds) {
+    std::array<std::size_t, 256> next;
+    std::copy(bounds.begin(), bounds.end() - 1, next.begin());
+    for (const Rec* r = begin; r != end; ++r) scratch_[next[key_byte(*r, byte)]++] = *r;
+    std::copy(scratch_.get(), scratch_.get() + bounds[256], begin);
+  }
+
+  static void spread_in_place(Rec* begin, std::size_t byte, const Bounds& bounds) {
+    std::array<std::size_t, 256> next;
+    std::copy(bounds.begin(), bounds.end() - 1, next.begin());
+    for (unsigned b = 0; b < 256; ++b) {
+      while (next[b] < bounds[b + 1]) {
+        Rec& record = begin[next[b]];
+        const unsigned home = key_byte(record, byte);
+        if (home == b) {
+          ++next[b];
+        } else {
+          std::swap(record, begin[next[home]++]);
+        }
       }
     }
   }
-}
 
-}  // namespace radix_detail
-
-template <int Words, typename Order>
-void radix_sort(Record<Words>* begin, Record<Words>* end, const Order& order, std::size_t byte = 0) {
-  using namespace radix_detail;
-  constexpr std::size_t kKeyBytes = Words * 8;
-  // Bytes that every record shares (blanks, the zeros past the key) need no pass.
-  while (byte < kKeyBytes && end - begin > kSmallRange) {
-    const unsigned first = key_byte(*begin, byte);
-    if (!std::all_of(begin + 1, end, [&](const Record<Words>& r) { return key_byte(r, byte) == first; })) break;
-    ++byte;
-  }
-  if (byte == kKeyBytes || end - begin <= kSmallRange) {
-    std::sort(begin, end, order);
-    return;
-  }
-  std::array<std::size_t, 257> bounds;
-  spread(begin, end, byte, bounds);
-  for (unsigned b = 0; b < 256; ++b) {
-    if (bounds[b + 1] - bounds[b] > 1) radix_sort(begin + bounds[b], begin + bounds[b + 1], order, byte + 1);
-  }
-}
+  const LineOrder<Words, Tail>& order_;
+  std::unique_ptr<Rec[]> scratch_;
+};
 
 }  // namespace velt::sortf

@@ -1,7 +1,12 @@
-// The gathering threads hand full buffers to one writer thread: the file
-// system takes writes to one file one at a time anyway, and threads that
-// queue for it inside the kernel only slow each other down. A fixed pool of
-// buffers bounds the memory; a gatherer waits only when all are in flight.
+// The gathering threads hand full buffers to be written, and one of them
+// at a time writes them: the file system takes writes to one file one at
+// a time anyway, and threads that queue for it inside the kernel only slow
+// each other down. The thread that hands in a buffer while nobody writes
+// becomes the writer until the queue is empty, so a buffer is mostly
+// written by the thread that filled it, from its own cache, and no thread
+// of its own competes with the gatherers for the processors. A fixed pool
+// of buffers bounds the memory; a gatherer waits only when all are in
+// flight.
 #pragma once
 
 #include <algorithm>
@@ -12,7 +17,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "line_sort.h"
@@ -26,14 +30,12 @@ class WriteBehind {
   WriteBehind(OutputSink& sink, std::size_t buffers, std::size_t buffer_bytes)
       : sink_(sink), buffer_bytes_(buffer_bytes) {
     for (std::size_t i = 0; i < buffers; ++i) free_.push_back(std::make_unique_for_overwrite<char[]>(buffer_bytes));
-    writer_ = std::thread([this] { write_all(); });
   }
 
   WriteBehind(const WriteBehind&) = delete;
   WriteBehind& operator=(const WriteBehind&) = delete;
 
-  ~WriteBehind() { finish(); }
-
+  // The buffer freed last, whose bytes are likeliest still in a cache.
   Buffer take() {
     std::unique_lock<std::mutex> lock(mutex_);
     freed_.wait(lock, [this] { return !free_.empty(); });
@@ -42,24 +44,28 @@ class WriteBehind {
     return buffer;
   }
 
+  // Queues the buffer, and writes the queue when nobody else is writing it.
   void submit(std::uint64_t offset, Buffer buffer, std::size_t count) {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      jobs_.push_back({offset, std::move(buffer), count});
+    std::unique_lock<std::mutex> lock(mutex_);
+    jobs_.push_back({offset, std::move(buffer), count});
+    if (writing_) return;
+    writing_ = true;
+    while (!jobs_.empty()) {
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      const bool skip = failed_;
+      lock.unlock();
+      const bool ok = skip || sink_.write_at(job.offset, job.bytes.get(), job.count);
+      lock.lock();
+      if (!ok) failed_ = true;
+      free_.push_back(std::move(job.bytes));
+      freed_.notify_one();
     }
-    queued_.notify_one();
+    writing_ = false;
   }
 
-  // Waits until every buffer is written; false when a write failed.
-  bool finish() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      closing_ = true;
-    }
-    queued_.notify_one();
-    if (writer_.joinable()) writer_.join();
-    return !failed_;
-  }
+  // After the last submit: false when a write failed.
+  bool finish() const { return !failed(); }
 
   std::size_t buffer_bytes() const { return buffer_bytes_; }
 
@@ -75,33 +81,14 @@ class WriteBehind {
     std::size_t count;
   };
 
-  void write_all() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (true) {
-      queued_.wait(lock, [this] { return !jobs_.empty() || closing_; });
-      if (jobs_.empty()) return;
-      Job job = std::move(jobs_.front());
-      jobs_.pop_front();
-      const bool skip = failed_;
-      lock.unlock();
-      const bool ok = skip || sink_.write_at(job.offset, job.bytes.get(), job.count);
-      lock.lock();
-      if (!ok) failed_ = true;
-      free_.push_back(std::move(job.bytes));
-      freed_.notify_one();
-    }
-  }
-
   OutputSink& sink_;
   const std::size_t buffer_bytes_;
   mutable std::mutex mutex_;
-  std::condition_variable queued_;
   std::condition_variable freed_;
   std::vector<Buffer> free_;
   std::deque<Job> jobs_;
-  bool closing_ = false;
+  bool writing_ = false;
   bool failed_ = false;
-  std::thread writer_;
 };
 
 // One part's bytes, gathered a buffer at a time.
@@ -110,28 +97,43 @@ class PartBuffer {
   PartBuffer(WriteBehind& writer, std::uint64_t offset) : writer_(writer), offset_(offset) {}
 
   void put(const char* bytes, std::size_t count) {
+    if (count < room_) {  // nearly always: a line, into a buffer with room for it
+      std::memcpy(at_, bytes, count);
+      at_ += count;
+      room_ -= count;
+      return;
+    }
     while (count > 0) {
-      if (!buffer_) buffer_ = writer_.take();
-      const std::size_t piece = std::min(count, writer_.buffer_bytes() - used_);
-      std::memcpy(buffer_.get() + used_, bytes, piece);
-      used_ += piece;
+      if (room_ == 0) {
+        flush();
+        buffer_ = writer_.take();
+        at_ = buffer_.get();
+        room_ = writer_.buffer_bytes();
+      }
+      const std::size_t piece = std::min(count, room_);
+      std::memcpy(at_, bytes, piece);
+      at_ += piece;
+      room_ -= piece;
       bytes += piece;
       count -= piece;
-      if (used_ == writer_.buffer_bytes()) flush();
     }
   }
 
   void flush() {
-    if (used_ > 0) writer_.submit(offset_, std::move(buffer_), used_);
-    offset_ += used_;
-    used_ = 0;
+    if (!buffer_) return;
+    const auto used = static_cast<std::size_t>(at_ - buffer_.get());
+    writer_.submit(offset_, std::move(buffer_), used);
+    offset_ += used;
+    at_ = nullptr;
+    room_ = 0;
   }
 
  private:
   WriteBehind& writer_;
   std::uint64_t offset_;
   WriteBehind::Buffer buffer_;
-  std::size_t used_ = 0;
+  char* at_ = nullptr;
+  std::size_t room_ = 0;
 };
 
 }  // namespace velt::sortf

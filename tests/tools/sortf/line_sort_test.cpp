@@ -2,8 +2,11 @@
 // ending, short lines, equal keys, the bytes between Z and a, long keys,
 // keys to the end of the line, with one thread and with many.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -72,7 +75,7 @@ TEST(LineSort, MatchesTheReferenceForEveryKeyShapeAndThreadCount) {
   for (const FileShape& shape : kShapes) {
     for (const KeyCase& key_case : kKeys) {
       const KeySpec key = *parse_key_switch(key_case.key_switch);
-      for (unsigned threads : {1u, 3u, 8u}) {
+      for (unsigned threads : {1u, 3u, 8u, 37u}) {
         const std::string data = make_file(shape, ++seed);
         const std::string expected = reference_sort(data, key_case.first, key_case.last);
         ASSERT_EQ(sort_lines_to_string(data, key, threads), expected)
@@ -81,6 +84,68 @@ TEST(LineSort, MatchesTheReferenceForEveryKeyShapeAndThreadCount) {
       }
     }
   }
+}
+
+// Few keys over many lines: ranges spread in place and through the scratch
+// buffer, groups of equal keys ordered by their places, equal keys that
+// span runs and the parts the runs are cut into.
+TEST(LineSort, FewKeysOverManyLinesKeepInputOrderAcrossRunsAndParts) {
+  std::mt19937 random(7);
+  std::string data;
+  for (int i = 0; i < 60000; ++i) {
+    const char* keys[] = {"smith", "SMITH ", "jones", "Smith", "zed"};
+    data += keys[random() % 5];
+    data += " " + std::to_string(i) + (i % 7 == 0 ? "\r\n" : "\n");
+  }
+  const std::string expected = reference_sort(data, 1, 6);
+  for (unsigned threads : {1u, 2u, 5u, 16u}) {
+    EXPECT_TRUE(sort_lines_to_string(data, *parse_key_switch("/+1,6"), threads) == expected) << threads;
+  }
+  // All keys equal: the input comes out as it went in.
+  std::string same;
+  for (int i = 0; i < 30000; ++i) same += "key " + std::to_string(i) + "\n";
+  for (unsigned threads : {1u, 4u, 16u}) {
+    EXPECT_TRUE(sort_lines_to_string(same, *parse_key_switch("/+1,3"), threads) == same) << threads;
+  }
+}
+
+// The records of a chunk are set aside for as many lines as its first
+// bytes promise; short lines after long ones need more.
+TEST(LineSort, ShortLinesAfterLongOnesAreAllSorted) {
+  std::string data;
+  for (int i = 0; i < 100; ++i) data += std::to_string(i % 10) + std::string(2000, 'x') + "\n";
+  for (int i = 0; i < 200000; ++i) data += std::to_string((i * 7) % 10) + "\n";
+  for (unsigned threads : {1u, 2u}) {
+    EXPECT_TRUE(sort_lines_to_string(data, *parse_key_switch("/+1,1"), threads) == reference_sort(data, 1, 1))
+        << threads;
+  }
+}
+
+// The input ends right before a page that cannot be read: a key read a
+// word at a time must not read past its end.
+TEST(LineSort, KeysAtTheVeryEndOfTheInputAreReadWithinIt) {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  char* area = static_cast<char*>(::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(area, MAP_FAILED);
+  ASSERT_EQ(::mprotect(area + page, page, PROT_NONE), 0);
+  struct EndCase {
+    const char* key_switch;
+    std::string data;
+  };
+  const EndCase cases[] = {
+      {"/+1,20", "bbbbbbbbbbbbbbbbbbbb\naaaaaaaaaaaaaaaaaaaa"},  // 20 of a 24-byte prefix
+      {"/+3,5", "zzzzz\nyyyyy"},                                 // 3 of 8
+      {"/+1,8", "b\n12345678"},
+      {"/+2", "b\nabc"},
+  };
+  for (const EndCase& c : cases) {
+    char* at = area + page - c.data.size();
+    std::memcpy(at, c.data.data(), c.data.size());
+    const KeySpec key = *parse_key_switch(c.key_switch);
+    EXPECT_EQ(sort_lines_to_string({at, c.data.size()}, key, 1), reference_sort(c.data, key.first, key.last))
+        << c.key_switch;
+  }
+  ::munmap(area, 2 * page);
 }
 
 TEST(LineSort, WithoutFoldingLowerCaseComesAfterTheCapitals) {
