@@ -1,11 +1,14 @@
 // An array of hundreds of megabytes of plain records: anonymous memory in
 // huge pages where the system gives them (one page fault for 2 MiB instead
-// of 512), grown by moving its pages rather than copying its records.
+// of 512). A huge page is cleared whole when it is first touched, so only
+// the elements that are surely wanted get them; the room kept beyond, for
+// an estimate that falls short, is in small pages, cleared only when used.
 #pragma once
 
 #include <sys/mman.h>
 
-#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -14,11 +17,12 @@ namespace velt::sortf {
 
 template <typename T>
 class BigArray {
-  static_assert(std::is_trivially_copyable_v<T>);
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 4096);
 
  public:
   BigArray() = default;
-  explicit BigArray(std::size_t capacity) { reserve(capacity == 0 ? 1 : capacity); }
+  // Room for about `expected` elements.
+  explicit BigArray(std::size_t expected) { reserve(expected + expected / 16 + 1024, expected); }
   BigArray(BigArray&& other) noexcept
       : data_(std::exchange(other.data_, nullptr)),
         size_(std::exchange(other.size_, 0)),
@@ -41,23 +45,39 @@ class BigArray {
 
   // The next element, left for the caller to fill.
   T& append() {
-    if (size_ == capacity_) reserve(capacity_ + capacity_ / 2 + 1024);
+    if (size_ == capacity_) reserve(capacity_ + capacity_ / 2 + 1024, size_);
     return data_[size_++];
   }
 
  private:
   static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  static constexpr std::size_t kPage = 4096;
 
-  static std::size_t bytes(std::size_t count) { return (count * sizeof(T) + kHugePage - 1) / kHugePage * kHugePage; }
+  static std::size_t bytes(std::size_t count) { return (count * sizeof(T) + kPage - 1) / kPage * kPage; }
 
-  void reserve(std::size_t capacity) {
-    void* p = data_ == nullptr
-                  ? ::mmap(nullptr, bytes(capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                  : ::mremap(data_, bytes(capacity_), bytes(capacity), MREMAP_MAYMOVE);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    ::madvise(p, bytes(capacity), MADV_HUGEPAGE);  // only advice: without it the pages are small
-    data_ = static_cast<T*>(p);
+  // Moves the elements into room for `capacity`, of which the first
+  // `wanted` are sure to be used.
+  void reserve(std::size_t capacity, std::size_t wanted) {
+    T* room = map_aligned(bytes(capacity));
+    const std::size_t huge = wanted * sizeof(T) / kHugePage * kHugePage;
+    if (huge > 0) ::madvise(room, huge, MADV_HUGEPAGE);  // only advice: without it the pages are small
+    if (data_ != nullptr) {
+      std::memcpy(static_cast<void*>(room), data_, size_ * sizeof(T));
+      ::munmap(data_, bytes(capacity_));
+    }
+    data_ = room;
     capacity_ = bytes(capacity) / sizeof(T);
+  }
+
+  // A huge page needs an address that is a multiple of its size.
+  static T* map_aligned(std::size_t length) {
+    void* p = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > start) ::munmap(p, aligned - start);
+    ::munmap(reinterpret_cast<void*>(aligned + length), start + kHugePage - aligned);
+    return reinterpret_cast<T*>(aligned);
   }
 
   T* data_ = nullptr;

@@ -30,8 +30,7 @@ std::size_t first_start_at_or_after(const char* data, std::size_t size, std::siz
   return feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
 }
 
-// The lines of data[begin, end) that a sample of its first bytes promises,
-// a little over, so that the records of most chunks never move.
+// The lines of data[begin, end) that a sample of its first bytes promises.
 std::size_t expected_lines(const char* data, std::size_t begin, std::size_t end) {
   constexpr std::size_t kSample = 64 * 1024;
   const std::size_t sample = std::min(kSample, end - begin);
@@ -42,7 +41,7 @@ std::size_t expected_lines(const char* data, std::size_t begin, std::size_t end)
     ++feeds;
     ++at;
   }
-  return (end - begin) * feeds / sample * 9 / 8 + 1024;
+  return (end - begin) * feeds / sample;
 }
 
 template <int Words, bool Tail>
