@@ -36,6 +36,15 @@ std::string ScreenSession::WaitKey() {
   }
 }
 
+std::optional<InputEvent> ScreenSession::ReadyKeyOrMouse() {
+  while (keyboard.InputReady()) {
+    InputEvent event = NextEvent();
+    if (!std::holds_alternative<PasteEvent>(event)) return event;
+    ShortTone();
+  }
+  return std::nullopt;
+}
+
 void ScreenSession::ShortTone() { speaker.Tone(2000, 1); }
 
 }  // namespace velt::tools

@@ -1,6 +1,7 @@
 #pragma once
 // What list and ed draw on and read from: the same video memory, window
 // stack, keyboard and speaker as VELT, so that a test can script a whole run.
+#include <optional>
 #include <string>
 
 #include "platform/input_event.h"
@@ -25,6 +26,10 @@ struct ScreenSession {
   InputEvent WaitKeyOrMouse();
   // WaitKeyOrMouse where the mouse does nothing either.
   std::string WaitKey();
+  // What WaitKeyOrMouse would give at once, without showing the screen or
+  // waiting; nothing when no input is typed ahead. For long work that
+  // looks for keys as it goes.
+  std::optional<InputEvent> ReadyKeyOrMouse();
   // The short tone of a key that does nothing here.
   void ShortTone();
 

@@ -1,46 +1,58 @@
 #include "line_index.h"
 
+#include <string.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace velt::list {
 
 namespace {
-// Each scan covers at least this much, so a small file is indexed at once.
-constexpr std::size_t kScanBytes = 64 * 1024;
+
+// The line feeds in p[0, n): a loop the compiler turns into vector
+// compares, as fast as memory, however short the lines.
+std::size_t CountFeeds(const char* p, std::size_t n) {
+  constexpr std::size_t kLanes = 32;
+  constexpr std::size_t kRun = 255 * kLanes;  // no lane can overflow
+  std::size_t total = 0;
+  while (n > 0) {
+    const std::size_t m = std::min(n, kRun);
+    std::uint8_t lanes[kLanes] = {};
+    std::size_t i = 0;
+    for (; i + kLanes <= m; i += kLanes)
+      for (std::size_t k = 0; k < kLanes; ++k) lanes[k] = static_cast<std::uint8_t>(lanes[k] + (p[i + k] == '\n'));
+    for (const std::uint8_t lane : lanes) total += lane;
+    for (; i < m; ++i) total += p[i] == '\n';
+    p += m;
+    n -= m;
+  }
+  return total;
+}
+
 }  // namespace
 
-LineIndex::LineIndex(std::string_view text) : text_(text) {
-  if (!text_.empty()) starts_.push_back(0);
+LineIndex::LineIndex(std::string_view text) : text_(text), feedsBefore_{0} {}
+
+std::size_t LineIndex::Next(std::size_t start) const {
+  const void* feed = std::memchr(text_.data() + start, '\n', text_.size() - start);
+  if (feed == nullptr) return npos;
+  const auto next = static_cast<std::size_t>(static_cast<const char*>(feed) - text_.data()) + 1;
+  return next < text_.size() ? next : npos;
 }
 
-void LineIndex::ScanFurther() {
-  const std::size_t end = std::min(text_.size(), scanned_ + kScanBytes);
-  const char* base = text_.data();
-  std::size_t pos = scanned_;
-  while (pos < end) {
-    const void* hit = std::memchr(base + pos, '\n', end - pos);
-    if (hit == nullptr) break;
-    pos = static_cast<std::size_t>(static_cast<const char*>(hit) - base) + 1;
-    if (pos < text_.size()) starts_.push_back(pos);
-  }
-  scanned_ = end;
+std::size_t LineIndex::StartOf(std::size_t offset) const {
+  const void* feed = offset == 0 ? nullptr : ::memrchr(text_.data(), '\n', offset);
+  return feed == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(feed) - text_.data()) + 1;
 }
 
-bool LineIndex::HasLine(std::size_t n) {
-  while (starts_.size() <= n && !Complete()) ScanFurther();
-  return n < starts_.size();
-}
+std::size_t LineIndex::Previous(std::size_t start) const { return StartOf(start - 1); }
 
-std::size_t LineIndex::LineStart(std::size_t n) {
-  HasLine(n);
-  return starts_[n];
-}
+std::size_t LineIndex::LastStart() const { return text_.empty() ? npos : StartOf(text_.size() - 1); }
 
-std::string_view LineIndex::Line(std::size_t n) {
-  HasLine(n + 1);  // the next start, or the end of the text, bounds line n
-  const std::size_t start = starts_[n];
-  std::size_t end = n + 1 < starts_.size() ? starts_[n + 1] : text_.size();
+std::string_view LineIndex::Line(std::size_t start) const {
+  const std::size_t next = Next(start);
+  std::size_t end = next == npos ? text_.size() : next;
   if (end > start && text_[end - 1] == '\n') {
     --end;
     if (end > start && text_[end - 1] == '\r') --end;
@@ -48,15 +60,31 @@ std::string_view LineIndex::Line(std::size_t n) {
   return text_.substr(start, end - start);
 }
 
-std::size_t LineIndex::LineAt(std::size_t offset) {
-  while (scanned_ <= offset && !Complete()) ScanFurther();
-  const auto it = std::upper_bound(starts_.begin(), starts_.end(), offset);
-  return static_cast<std::size_t>(it - starts_.begin()) - 1;
+std::optional<std::size_t> LineIndex::Number(std::size_t start) const {
+  if (start > counted_) return std::nullopt;
+  const std::size_t block = start / kBlockBytes;
+  return feedsBefore_[block] + CountFeeds(text_.data() + block * kBlockBytes, start - block * kBlockBytes);
 }
 
-std::size_t LineIndex::LineCount() {
-  while (!Complete()) ScanFurther();
-  return starts_.size();
+std::optional<std::size_t> LineIndex::Count() const {
+  if (!Complete()) return std::nullopt;
+  const bool open = !text_.empty() && text_.back() != '\n';  // a last line without an ending
+  return feedsBefore_.back() + CountFeeds(text_.data() + (feedsBefore_.size() - 1) * kBlockBytes,
+                                          text_.size() - (feedsBefore_.size() - 1) * kBlockBytes) +
+         (open ? 1 : 0);
+}
+
+std::pair<std::size_t, std::size_t> LineIndex::CountFurther(std::size_t upTo) {
+  const std::size_t from = counted_;
+  if (upTo <= from) return {from, from};
+  const std::size_t blocks = (std::min(upTo - from, kStretchBytes) + kBlockBytes - 1) / kBlockBytes;
+  const std::size_t to = std::min(text_.size(), from + blocks * kBlockBytes);
+  // Only whole blocks get a number of their own; the last, short one is
+  // counted when a number in it is asked for.
+  for (std::size_t block = from; block + kBlockBytes <= to; block += kBlockBytes)
+    feedsBefore_.push_back(feedsBefore_.back() + CountFeeds(text_.data() + block, kBlockBytes));
+  counted_ = to;
+  return {from, to};
 }
 
 }  // namespace velt::list

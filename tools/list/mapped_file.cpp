@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -93,6 +94,14 @@ MappedFile MappedFile::Open(const std::string& path) {
   }
   if (!f.ok()) f.Release();
   return f;
+}
+
+void MappedFile::Forget(std::size_t from, std::size_t to) const {
+  static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  to = std::min(to, size_);
+  from = (from + page - 1) / page * page;
+  to = to / page * page;
+  if (data_ != nullptr && from < to) madvise(const_cast<char*>(data_) + from, to - from, MADV_DONTNEED);
 }
 
 bool MappedFile::Changed() const {

@@ -25,6 +25,11 @@ class MappedFile {
   // Pages that a cut took away read as zeros until Remap().
   std::string_view bytes() const { return {data_, size_}; }
 
+  // Gives back the pages wholly inside bytes [from, to): they leave the
+  // memory of the process and are read from the file again when looked at,
+  // so that a pass over a big file does not keep all of it resident.
+  void Forget(std::size_t from, std::size_t to) const;
+
   // True when the file no longer has the size mapped, or pages of the
   // mapping vanished because another program cut the file short.
   bool Changed() const;

@@ -19,6 +19,15 @@ class ShownFile {
   const std::string& error() const { return file_.error(); }
   std::string_view bytes() const { return file_.bytes(); }
   LineIndex& lines() { return lines_; }
+  const LineIndex& lines() const { return lines_; }
+  const MappedFile& file() const { return file_; }
+
+  // Counts the line feeds on towards `upTo`, a stretch at most, and lets
+  // the pages read go.
+  void CountFurther(std::size_t upTo) {
+    const auto [from, to] = lines_.CountFurther(upTo);
+    file_.Forget(from, to);
+  }
 
   // Maps the file anew when another program has changed its size or cut it
   // short under the mapping; then the lines are indexed from the start

@@ -1,5 +1,6 @@
 #include "viewer.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -15,6 +16,10 @@ namespace velt::list {
 namespace {
 
 constexpr std::size_t kPage = kTextRows;
+constexpr std::size_t npos = LineIndex::npos;
+// A search looks for keys after each step of this many bytes (a few
+// milliseconds), so that ESC can stop it.
+constexpr std::size_t kSearchStep = 16 << 20;
 constexpr int kWheelLines = 3;  // for each turn of the mouse wheel
 
 // The lines that `input` scrolls the view: down the file for the wheel
@@ -39,8 +44,10 @@ int Viewer::Run() {
   }
   Enter(0, Place::FirstPage);
   for (;;) {
+    CountNearNumbers();
     DrawAsItIsNow();
-    const InputEvent input = io_.WaitKeyOrMouse();
+    CountWhileIdle();
+    const InputEvent input = NextInput();
     const auto* key = std::get_if<KeyEvent>(&input);
     const int wheel = WheelLines(input);
     if (key == nullptr && wheel == 0) continue;  // a click means nothing here
@@ -54,13 +61,27 @@ int Viewer::Run() {
   }
 }
 
+// The input read while a search ran comes first.
+InputEvent Viewer::NextInput() {
+  if (typedAhead_.empty()) return io_.WaitKeyOrMouse();
+  InputEvent input = std::move(typedAhead_.front());
+  typedAhead_.pop_front();
+  return input;
+}
+
 // Another program may change the file while it is shown.  Its size is
 // looked at before each key and each screen (one fstat, so paging stays
-// instant); a cut that lands in between reads as zeros until then.
+// instant); a cut that lands in between reads as zeros until then.  The
+// view keeps its place in the file, or shows the last page when that
+// place is gone.
 bool Viewer::FollowChanges() {
   if (!shown_->Refresh()) return false;
   match_.reset();
-  if (top_ > 0 && !HasLine(top_)) ShowLastPage();
+  if (top_ >= shown_->bytes().size()) {
+    ShowLastPage();
+  } else {
+    top_ = shown_->lines().StartOf(top_);
+  }
   message_ = " The file was changed by another program; shown as it is now.";
   return true;
 }
@@ -76,7 +97,61 @@ void Viewer::Enter(std::size_t fileNo, Place place) {
   if (place == Place::LastPage) ShowLastPage();
 }
 
-bool Viewer::HasLine(std::size_t n) { return shown_->ok() && shown_->lines().HasLine(n); }
+bool Viewer::HasLines() const { return shown_->ok() && !shown_->bytes().empty(); }
+
+// The start of the line `lines` lines below the one at `start`, or npos
+// when the file ends before.
+std::size_t Viewer::StartAfter(std::size_t start, std::size_t lines) const {
+  for (; lines > 0 && start != npos; --lines) start = shown_->lines().Next(start);
+  return start;
+}
+
+// The start of the line `lines` lines above the one at `start`, or of the
+// first line.
+std::size_t Viewer::StartBefore(std::size_t start, std::size_t lines) const {
+  for (; lines > 0 && start > 0; --lines) start = shown_->lines().Previous(start);
+  return start;
+}
+
+// Where the lines on the screen start, from the top.
+std::vector<std::size_t> Viewer::PageStarts() const {
+  std::vector<std::size_t> starts;
+  for (std::size_t start = HasLines() ? top_ : npos; start != npos && starts.size() < kPage;
+       start = shown_->lines().Next(start))
+    starts.push_back(start);
+  return starts;
+}
+
+// How far the line feeds must be counted for the status line, which
+// numbers the lines shown and gives the total once the page reaches the
+// end of the file: to the end of the page.
+std::size_t Viewer::CountWanted() const {
+  if (!HasLines()) return 0;
+  const std::size_t below = StartAfter(top_, kPage);
+  return below == npos ? shown_->bytes().size() : below;
+}
+
+// Numbers a stretch away are counted before the screen is drawn, so that
+// it is drawn once.
+void Viewer::CountNearNumbers() {
+  const std::size_t wanted = CountWanted();
+  const std::size_t counted = shown_->lines().Counted();
+  if (wanted > counted && wanted - counted <= LineIndex::kStretchBytes) shown_->CountFurther(wanted);
+}
+
+// Further ones are counted a stretch at a time after the screen is shown,
+// only while no key waits, so that a key is never held up by more than a
+// stretch; the screen is drawn again when they are in.
+void Viewer::CountWhileIdle() {
+  while (shown_->lines().Counted() < CountWanted()) {
+    if (io_.keyboard.InputReady()) return;
+    shown_->CountFurther(shown_->bytes().size());
+    if (shown_->lines().Counted() >= CountWanted()) {
+      DrawAsItIsNow();
+      io_.video.Show();
+    }
+  }
+}
 
 bool Viewer::HandleKey(const std::string& key) {
   if (IsExtended(key)) {
@@ -119,8 +194,9 @@ bool Viewer::HandleScan(unsigned char scan) {
 }
 
 bool Viewer::PageDown() {
-  if (HasLine(top_ + kPage)) {
-    top_ += kPage;
+  const std::size_t below = HasLines() ? StartAfter(top_, kPage) : npos;
+  if (below != npos) {
+    top_ = below;
     match_.reset();
     return true;
   }
@@ -131,7 +207,7 @@ bool Viewer::PageDown() {
 
 bool Viewer::PageUp() {
   if (top_ > 0) {
-    top_ = top_ > kPage ? top_ - kPage : 0;
+    top_ = StartBefore(top_, kPage);
     match_.reset();
     return true;
   }
@@ -141,8 +217,8 @@ bool Viewer::PageUp() {
 }
 
 bool Viewer::LineDown() {
-  if (!HasLine(top_ + kPage)) return false;
-  ++top_;
+  if (!HasLines() || StartAfter(top_, kPage) == npos) return false;
+  top_ = shown_->lines().Next(top_);
   match_.reset();
   return true;
 }
@@ -157,14 +233,14 @@ void Viewer::ScrollLines(int lines) {
 
 bool Viewer::LineUp() {
   if (top_ == 0) return false;
-  --top_;
+  top_ = shown_->lines().Previous(top_);
   match_.reset();
   return true;
 }
 
+// Found from the end, without counting the lines before.
 bool Viewer::ShowLastPage() {
-  const std::size_t count = shown_->ok() ? shown_->lines().LineCount() : 0;
-  top_ = count > kPage ? count - kPage : 0;
+  top_ = HasLines() ? StartBefore(shown_->lines().LastStart(), kPage - 1) : 0;
   match_.reset();
   return true;
 }
@@ -183,20 +259,18 @@ void Viewer::Find() {
   DrawKeyRow();
   io_.video.Show();
   message_.clear();
-  if (!FindFrom(*needle)) message_ = " \"" + *needle + "\" not found";
+  switch (FindFrom(*needle)) {
+    case Search::kFound: break;
+    case Search::kNotFound: message_ = " \"" + *needle + "\" not found"; break;
+    case Search::kStopped: message_ = " Search for \"" + *needle + "\" stopped"; break;
+  }
 }
 
 // From the top line shown, or just after the match shown, on to the end of
-// the last file.
-bool Viewer::FindFrom(const std::string& needle) {
-  std::size_t from = 0;
-  if (match_) {
-    from = match_->offset + 1;
-  } else if (HasLine(top_)) {
-    from = shown_->lines().LineStart(top_);
-  } else {
-    from = shown_->bytes().size();
-  }
+// the last file; a step at a time, each step's pages let go after it.
+Viewer::Search Viewer::FindFrom(const std::string& needle) {
+  std::size_t from = match_ ? match_->offset + 1 : HasLines() ? top_ : shown_->bytes().size();
+  bool first = true;
   for (std::size_t fileNo = fileNo_; fileNo < files_.size(); ++fileNo, from = 0) {
     std::unique_ptr<ShownFile> next;
     ShownFile* file = shown_.get();
@@ -204,24 +278,43 @@ bool Viewer::FindFrom(const std::string& needle) {
       next = std::make_unique<ShownFile>(files_[fileNo]);
       file = next.get();
     }
-    const std::size_t at = file->ok() ? FindFolded(file->bytes(), needle, from) : std::string::npos;
-    if (at == std::string::npos) continue;
-    if (next) {
-      fileNo_ = fileNo;
-      shown_ = std::move(next);
+    const std::string_view text = file->ok() ? file->bytes() : std::string_view();
+    for (std::size_t step = from; step < text.size(); step += kSearchStep) {
+      if (!first && EscWhileSearching()) return Search::kStopped;
+      first = false;
+      const std::size_t end = std::min(text.size(), step + kSearchStep);
+      // A match that starts in the step may end past it.
+      const std::size_t at = FindFolded(text.substr(0, std::min(text.size(), end + needle.size() - 1)), needle, step);
+      file->file().Forget(step, end);
+      if (at == npos) continue;
+      if (next) {
+        fileNo_ = fileNo;
+        shown_ = std::move(next);
+      }
+      ShowMatch(at, needle.size());
+      return Search::kFound;
     }
-    ShowMatch(at, needle.size());
-    return true;
+  }
+  return Search::kNotFound;
+}
+
+// What is typed while a search runs: ESC stops it, the rest is kept for
+// after it.
+bool Viewer::EscWhileSearching() {
+  while (std::optional<InputEvent> input = io_.ReadyKeyOrMouse()) {
+    const auto* key = std::get_if<KeyEvent>(&*input);
+    if (key != nullptr && key->key == std::string(1, kEsc)) return true;
+    typedAhead_.push_back(std::move(*input));
   }
   return false;
 }
 
 // The match's line goes to the top, and sideways so that the match is seen.
 void Viewer::ShowMatch(std::size_t offset, std::size_t length) {
-  LineIndex& lines = shown_->lines();
-  top_ = lines.LineAt(offset);
+  const LineIndex& lines = shown_->lines();
+  top_ = lines.StartOf(offset);
   const std::string_view line = lines.Line(top_);
-  const std::size_t start = offset - lines.LineStart(top_);
+  const std::size_t start = offset - top_;
   const std::size_t first = ColumnOf(line, start);
   const std::size_t end = ColumnOf(line, start + length);
   if (end <= static_cast<std::size_t>(kScreenCols)) {

@@ -2,6 +2,7 @@
 // The file viewer: the files one after another on the 80 x 25 screen, a
 // status line on top, the keys on the bottom row.
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ class Viewer {
 
   // Where the view stands, for tests.
   std::size_t FileNumber() const { return fileNo_; }
-  std::size_t TopLine() const { return top_; }
+  std::size_t TopStart() const { return top_; }
   std::size_t LeftColumn() const { return left_; }
 
  private:
@@ -33,7 +34,9 @@ class Viewer {
     std::size_t length;
   };
   enum class Place { FirstPage, LastPage };
+  enum class Search { kFound, kNotFound, kStopped };
 
+  InputEvent NextInput();
   bool HandleKey(const std::string& key);  // false to leave
   bool HandleScan(unsigned char scan);
   bool PageDown();
@@ -44,11 +47,18 @@ class Viewer {
   bool ShowLastPage();
   bool ScrollRight();
   void Find();
-  bool FindFrom(const std::string& needle);
+  Search FindFrom(const std::string& needle);
+  bool EscWhileSearching();
   void ShowMatch(std::size_t offset, std::size_t length);
   void Enter(std::size_t fileNo, Place place);
-  bool HasLine(std::size_t n);
+  bool HasLines() const;
+  std::size_t StartAfter(std::size_t start, std::size_t lines) const;
+  std::size_t StartBefore(std::size_t start, std::size_t lines) const;
+  std::vector<std::size_t> PageStarts() const;
   bool FollowChanges();
+  std::size_t CountWanted() const;
+  void CountNearNumbers();
+  void CountWhileIdle();
 
   // Drawing (viewer_screen.cpp).
   void DrawAsItIsNow();
@@ -65,12 +75,13 @@ class Viewer {
   std::string asked_;
   std::size_t fileNo_ = 0;
   std::unique_ptr<ShownFile> shown_;
-  std::size_t top_ = 0;
+  std::size_t top_ = 0;  // where the top line shown starts in the file
   std::size_t left_ = 0;
   std::optional<Match> match_;
   std::string lastFind_;
   std::string message_;
   bool unreadable_ = false;  // a file came up that could not be read
+  std::deque<InputEvent> typedAhead_;  // read while a search ran
 };
 
 }  // namespace velt::list

@@ -1,6 +1,8 @@
 // How the viewer draws: status line, the lines of the file, the key row.
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "common/status_line.h"
 #include "line_render.h"
@@ -56,11 +58,12 @@ void Viewer::DrawStatus() {
     where += "cannot be read";
   } else if (shown_->bytes().empty()) {
     where += "empty file";
+  } else if (const auto number = shown_->lines().Number(top_)) {
+    const std::size_t shown = PageStarts().size();
+    where += "lines " + std::to_string(*number + 1) + "-" + std::to_string(*number + shown);
+    if (const auto count = shown_->lines().Count()) where += " of " + std::to_string(*count);
   } else {
-    std::size_t shown = 0;
-    while (shown < static_cast<std::size_t>(kTextRows) && HasLine(top_ + shown)) ++shown;
-    where += "lines " + std::to_string(top_ + 1) + "-" + std::to_string(top_ + shown);
-    if (shown_->lines().Complete()) where += " of " + std::to_string(shown_->lines().LineCount());
+    where += "counting lines...";  // filled in once the lines above are counted
   }
   if (left_ > 0) where += "   columns " + std::to_string(left_ + 1) + "-" + std::to_string(left_ + kScreenCols);
   where += " ";
@@ -74,10 +77,10 @@ void Viewer::DrawStatus() {
 void Viewer::DrawText() {
   std::string row(kScreenCols, ' ');
   auto cells = std::span(reinterpret_cast<unsigned char*>(row.data()), row.size());
+  const std::vector<std::size_t> page = PageStarts();
   for (int r = 0; r < kTextRows; ++r) {
-    const std::size_t n = top_ + static_cast<std::size_t>(r);
-    if (HasLine(n)) {
-      RenderLine(shown_->lines().Line(n), left_, cells);
+    if (static_cast<std::size_t>(r) < page.size()) {
+      RenderLine(shown_->lines().Line(page[static_cast<std::size_t>(r)]), left_, cells);
       io_.video.QPRINT(kFirstTextRow + r, 1, row, kTextAttr);
     } else {
       io_.video.QFILL(kFirstTextRow + r, 1, 1, kScreenCols, ' ', kTextAttr);
@@ -89,17 +92,19 @@ void Viewer::DrawText() {
 
 void Viewer::DrawMatch() {
   if (!match_) return;
-  LineIndex& lines = shown_->lines();
-  const std::size_t n = lines.LineAt(match_->offset);
-  if (n < top_ || n >= top_ + static_cast<std::size_t>(kTextRows)) return;
-  const std::string_view line = lines.Line(n);
-  const std::size_t start = match_->offset - lines.LineStart(n);
+  const LineIndex& lines = shown_->lines();
+  const std::size_t lineStart = lines.StartOf(match_->offset);
+  const std::vector<std::size_t> page = PageStarts();
+  const auto row = std::find(page.begin(), page.end(), lineStart);
+  if (row == page.end()) return;
+  const std::string_view line = lines.Line(lineStart);
+  const std::size_t start = match_->offset - lineStart;
   std::size_t first = ColumnOf(line, start);
   std::size_t end = ColumnOf(line, start + match_->length);
   first = std::max(first, left_);
   end = std::min(end, left_ + kScreenCols);
   if (first >= end) return;
-  io_.video.QATTR(kFirstTextRow + static_cast<int>(n - top_), static_cast<int>(first - left_) + 1, 1,
+  io_.video.QATTR(kFirstTextRow + static_cast<int>(row - page.begin()), static_cast<int>(first - left_) + 1, 1,
                   static_cast<int>(end - first), kMatchAttr);
 }
 
@@ -121,8 +126,8 @@ void Viewer::DrawKeyRow() {
 
 bool Viewer::AnyShownLineGoesOn() {
   std::array<unsigned char, kScreenCols> cells{};
-  for (std::size_t r = 0; r < static_cast<std::size_t>(kTextRows) && HasLine(top_ + r); ++r)
-    if (RenderLine(shown_->lines().Line(top_ + r), left_, cells)) return true;
+  for (const std::size_t start : PageStarts())
+    if (RenderLine(shown_->lines().Line(start), left_, cells)) return true;
   return false;
 }
 

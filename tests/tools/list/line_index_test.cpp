@@ -2,11 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 namespace velt::list {
 namespace {
+
+constexpr std::size_t npos = LineIndex::npos;
+
+// Every line start from the top, by Next.
+std::vector<std::size_t> StartsDown(const LineIndex& index) {
+  std::vector<std::size_t> starts;
+  for (std::size_t s = index.text().empty() ? npos : 0; s != npos; s = index.Next(s)) starts.push_back(s);
+  return starts;
+}
+
+// Every line start from the last, by Previous.
+std::vector<std::size_t> StartsUp(const LineIndex& index) {
+  std::vector<std::size_t> starts;
+  std::size_t s = index.LastStart();
+  if (s == npos) return starts;
+  for (;; s = index.Previous(s)) {
+    starts.insert(starts.begin(), s);
+    if (s == 0) return starts;
+  }
+}
+
+void CountAll(LineIndex& index) {
+  while (!index.Complete()) index.CountFurther(index.text().size());
+}
 
 struct LinesCase {
   std::string text;
@@ -29,42 +54,88 @@ TEST(LineIndex, SplitsLinesAndHidesOnlyTheCrBeforeLf) {
   };
   for (const auto& c : cases) {
     LineIndex index(c.text);
-    ASSERT_EQ(index.LineCount(), c.lines.size()) << testing::PrintToString(c.text);
+    const std::vector<std::size_t> starts = StartsDown(index);
+    ASSERT_EQ(starts.size(), c.lines.size()) << testing::PrintToString(c.text);
+    EXPECT_EQ(StartsUp(index), starts) << testing::PrintToString(c.text);
     for (std::size_t n = 0; n < c.lines.size(); ++n)
-      EXPECT_EQ(index.Line(n), c.lines[n]) << testing::PrintToString(c.text) << " line " << n;
-    EXPECT_FALSE(index.HasLine(c.lines.size()));
+      EXPECT_EQ(index.Line(starts[n]), c.lines[n]) << testing::PrintToString(c.text) << " line " << n;
+    CountAll(index);
+    EXPECT_EQ(index.Count(), c.lines.size()) << testing::PrintToString(c.text);
   }
 }
 
-TEST(LineIndex, LineAtFindsTheLineOfEveryByte) {
+TEST(LineIndex, StartOfFindsTheLineOfEveryByte) {
   const std::string text = "ab\r\ncd\n\nefg";
   LineIndex index(text);
-  const std::size_t expected[] = {0, 0, 0, 0, 1, 1, 1, 2, 3, 3, 3};
-  for (std::size_t offset = 0; offset < text.size(); ++offset)
-    EXPECT_EQ(index.LineAt(offset), expected[offset]) << "offset " << offset;
-  EXPECT_EQ(index.LineStart(3), 8u);
+  const std::size_t start[] = {0, 0, 0, 0, 4, 4, 4, 7, 8, 8, 8};
+  const std::size_t number[] = {0, 0, 0, 0, 1, 1, 1, 2, 3, 3, 3};
+  CountAll(index);
+  for (std::size_t offset = 0; offset < text.size(); ++offset) {
+    EXPECT_EQ(index.StartOf(offset), start[offset]) << "offset " << offset;
+    EXPECT_EQ(index.Number(index.StartOf(offset)), number[offset]) << "offset " << offset;
+  }
 }
 
-TEST(LineIndex, IndexesOnlyAsFarAsAsked) {
+// Numbers come from the counts kept at block starts and the feeds counted
+// after them: lines that start right at a block's start, or end on its last
+// byte, are numbered like the others.
+TEST(LineIndex, NumbersEveryLineAcrossBlocks) {
+  std::mt19937 random(3);
   std::string text;
-  for (int k = 0; k < 200000; ++k) text += "record " + std::to_string(k) + "\n";
+  while (text.size() < 3 * LineIndex::kBlockBytes) {
+    text += std::string(random() % 90, 'x');
+    text += '\n';
+    // Now and then a line that starts on a block's first byte.
+    const std::size_t toBlock = LineIndex::kBlockBytes - text.size() % LineIndex::kBlockBytes;
+    if (random() % 200 == 0 && toBlock > 1) text += std::string(toBlock - 1, 'y') + "\n";
+  }
+  text += "last without an ending";
   LineIndex index(text);
-  ASSERT_TRUE(index.HasLine(22));
-  EXPECT_FALSE(index.Complete());
-  EXPECT_EQ(index.Line(22), "record 22");
-  EXPECT_EQ(index.Line(150000), "record 150000");
-  EXPECT_FALSE(index.Complete());
-  EXPECT_EQ(index.LineCount(), 200000u);
-  EXPECT_TRUE(index.Complete());
+  CountAll(index);
+  const std::vector<std::size_t> starts = StartsDown(index);
+  for (std::size_t n = 0; n < starts.size(); ++n) ASSERT_EQ(index.Number(starts[n]), n) << "start " << starts[n];
+  EXPECT_EQ(index.Count(), starts.size());
 }
 
-TEST(LineIndex, LongLineAcrossManyScansStaysOneLine) {
+TEST(LineIndex, CountsOnlyAsFarAsAskedAStretchAtATime) {
+  std::string text;
+  for (int k = 0; k < 200000; ++k) text += "record " + std::to_string(k) + std::string(20, '.') + "\n";
+  LineIndex index(text);
+  std::size_t start = 0;
+  for (int k = 0; k < 150000; ++k) start = index.Next(start);
+  EXPECT_EQ(index.Line(start), "record 150000" + std::string(20, '.'));  // found without counting
+  EXPECT_FALSE(index.Number(start));
+  EXPECT_EQ(index.Number(0), 0u);
+
+  const auto [from, to] = index.CountFurther(100);  // a block covers it
+  EXPECT_EQ(from, 0u);
+  EXPECT_EQ(to, LineIndex::kBlockBytes);
+  EXPECT_EQ(index.Number(index.Next(0)), 1u);
+  EXPECT_FALSE(index.Count());
+
+  const auto [again, far] = index.CountFurther(text.size());  // no more than a stretch
+  EXPECT_EQ(again, LineIndex::kBlockBytes);
+  EXPECT_EQ(far, again + LineIndex::kStretchBytes);
+  EXPECT_FALSE(index.Number(start));
+  CountAll(index);
+  EXPECT_EQ(index.Number(start), 150000u);
+  EXPECT_EQ(index.Count(), 200000u);
+  const auto [end, nothing] = index.CountFurther(text.size());
+  EXPECT_EQ(end, nothing);
+}
+
+TEST(LineIndex, LongLineAcrossManyBlocksStaysOneLine) {
   const std::string text = std::string(300000, 'x') + "\nshort";
   LineIndex index(text);
   EXPECT_EQ(index.Line(0).size(), 300000u);
-  EXPECT_EQ(index.Line(1), "short");
-  EXPECT_EQ(index.LineAt(299999), 0u);
-  EXPECT_EQ(index.LineAt(300001), 1u);
+  EXPECT_EQ(index.Next(0), 300001u);
+  EXPECT_EQ(index.Line(300001), "short");
+  EXPECT_EQ(index.Next(300001), npos);
+  EXPECT_EQ(index.StartOf(299999), 0u);
+  EXPECT_EQ(index.StartOf(300000), 0u);  // its line feed
+  EXPECT_EQ(index.StartOf(300001), 300001u);
+  EXPECT_EQ(index.Previous(300001), 0u);
+  EXPECT_EQ(index.LastStart(), 300001u);
 }
 
 }  // namespace

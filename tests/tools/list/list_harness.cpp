@@ -3,6 +3,7 @@
 namespace velt::list::test {
 
 ListRun::ListRun() {
+  keyboard.oneByOne = true;  // the keys come as a user types them, unless a test types ahead
   keyboard.onWait = [this] { waits.push_back(video); };
 }
 

@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "list_harness.h"
 
@@ -109,6 +112,42 @@ TEST(MappedFile, PagesCutAwayReadAsZerosUntilRemapped) {
     return seen;
   });
   EXPECT_EQ(said, "x zeros kept changed 100");
+}
+
+// Kibibytes of the mapping that holds `at` in memory now, from the
+// kernel's own account.
+long ResidentKib(const void* at) {
+  std::ifstream maps("/proc/self/smaps");
+  const auto address = reinterpret_cast<std::uintptr_t>(at);
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    std::uintptr_t begin = 0, end = 0;
+    if (std::sscanf(line.c_str(), "%lx-%lx ", &begin, &end) == 2) {  // a mapping's first line
+      inside = begin <= address && address < end;
+    } else if (inside && line.rfind("Rss:", 0) == 0) {
+      return std::stol(line.substr(4));
+    }
+  }
+  return -1;
+}
+
+TEST(MappedFile, ForgottenPagesLeaveMemoryAndReadTheSameAgain) {
+  TempFolder folder;
+  std::string bytes;
+  for (int k = 0; bytes.size() < (8u << 20); ++k) bytes += "line " + std::to_string(k) + "\n";
+  const MappedFile file = MappedFile::Open(folder.Write("big", bytes));
+  ASSERT_TRUE(file.ok());
+  const std::string_view mapped = file.bytes();
+  std::size_t sum = 0;
+  for (std::size_t at = 0; at < mapped.size(); at += 512) sum += static_cast<unsigned char>(mapped[at]);
+  EXPECT_GT(ResidentKib(mapped.data()), 7 * 1024) << sum;
+  file.Forget(0, mapped.size() / 2);
+  EXPECT_LT(ResidentKib(mapped.data()), 5 * 1024);
+  file.Forget(0, mapped.size());
+  EXPECT_LT(ResidentKib(mapped.data()), 64);
+  EXPECT_TRUE(mapped == bytes);  // read from the file again
+  file.Forget(10, 20);            // within a page: nothing to give back
+  EXPECT_TRUE(mapped == bytes);
 }
 
 // Only the mappings list watches are spared: any other SIGBUS still ends

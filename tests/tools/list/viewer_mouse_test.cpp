@@ -91,7 +91,7 @@ TEST_F(ViewerMouse, APasteIsDroppedWithOneShortToneWhereverTheViewerWaits) {
       EXPECT_EQ(pasted.ShortTones(), keyed.ShortTones() + 1);
       EXPECT_EQ(pasted.speaker.tones.size(), keyed.speaker.tones.size() + 1);
       EXPECT_EQ(pasted.waits.back().Cells(), keyed.waits.back().Cells());
-      EXPECT_EQ(pasted.viewer->TopLine(), keyed.viewer->TopLine());
+      EXPECT_EQ(pasted.viewer->TopStart(), keyed.viewer->TopStart());
     }
   }
 }
