@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace velt::list {
@@ -36,6 +37,38 @@ TEST(FindFolded, FindsWithoutRegardToCaseFromTheGivenPlace) {
   for (const auto& c : cases)
     EXPECT_EQ(FindFolded(c.text, c.needle, c.from), c.at)
         << testing::PrintToString(c.text) << " / " << testing::PrintToString(c.needle) << " from " << c.from;
+}
+
+// The obvious search, a place at a time.
+std::size_t NaiveFind(std::string_view text, std::string_view needle, std::size_t from) {
+  for (std::size_t i = from; !needle.empty() && i + needle.size() <= text.size(); ++i) {
+    std::size_t k = 0;
+    while (k < needle.size() && FoldCase(static_cast<unsigned char>(text[i + k])) ==
+                                    FoldCase(static_cast<unsigned char>(needle[k])))
+      ++k;
+    if (k == needle.size()) return i;
+  }
+  return npos;
+}
+
+// Long texts, where sixteen places are tried at once: matches and near
+// misses at every place of a block and at the very end, needles whose
+// rarest bytes agree while others do not, letters in both cases.
+TEST(FindFolded, FindsWhatAPlaceByPlaceSearchFindsInLongTexts) {
+  std::mt19937 random(11);
+  const std::string alphabet = "aAbB  ,-eE\x87\x80\x94\x99x1";
+  for (int round = 0; round < 300; ++round) {
+    std::string text(16 + random() % 200, ' ');
+    for (char& ch : text) ch = alphabet[random() % alphabet.size()];
+    const std::size_t length = 1 + random() % 6;
+    const std::size_t at = random() % (text.size() - length + 1);
+    std::string needle = text.substr(at, length);
+    for (char& ch : needle)
+      if (random() % 2 == 0) ch = alphabet[random() % alphabet.size()];  // now and then a near miss
+    for (std::size_t from : {std::size_t{0}, at, text.size() / 2, text.size() - 1})
+      ASSERT_EQ(FindFolded(text, needle, from), NaiveFind(text, needle, from))
+          << testing::PrintToString(text) << " / " << testing::PrintToString(needle) << " from " << from;
+  }
 }
 
 TEST(FoldCase, FoldsLettersOnly) {
