@@ -143,6 +143,8 @@ void Viewer::CountNearNumbers() {
 // only while no key waits, so that a key is never held up by more than a
 // stretch; the screen is drawn again when they are in.
 void Viewer::CountWhileIdle() {
+  if (shown_->lines().Counted() >= CountWanted()) return;
+  io_.video.Show();  // the screen as it stands, before the numbers come
   while (shown_->lines().Counted() < CountWanted()) {
     if (io_.keyboard.InputReady()) return;
     shown_->CountFurther(shown_->bytes().size());

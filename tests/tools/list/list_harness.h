@@ -10,6 +10,7 @@
 #include "harness/in_child.h"
 #include "harness/scripted_keys.h"
 #include "harness/temp_folder.h"
+#include "screen/presenter.h"
 #include "screen/video.h"
 #include "screen/window_stack.h"
 #include "viewer.h"
@@ -29,14 +30,26 @@ class ListRun {
   Video video;
   WindowStack windows{video};
   std::vector<Video> waits;  // waits[i] is the screen before key i
+  std::vector<Video> shows;  // the screen at every showing, in order
   ScriptKeyboard keyboard;
   RecordingSpeaker speaker;
   std::optional<Viewer> viewer;
 
   int ShortTones() const { return speaker.ShortTones(); }
+  // The showings after the wait for key `key` was taken, up to the next wait.
+  std::vector<Video> ShowsAfterKey(std::size_t key) const;
   std::string Row(int row) const { return video.RowText(row); }
   // Row text with trailing blanks cut.
   std::string Trimmed(int row) const;
+
+ private:
+  struct Recorder : Presenter {
+    explicit Recorder(ListRun& run) : run(run) {}
+    void Show(const ScreenFrame& frame) override;
+    ListRun& run;
+  };
+  Recorder recorder_{*this};
+  std::vector<std::size_t> showsAtWait_;  // how many showings came before each wait
 };
 
 // `n` lines "<prefix> line k" for k = 1..n, each ended with LF.

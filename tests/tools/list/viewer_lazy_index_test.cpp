@@ -54,6 +54,17 @@ TEST_F(ViewerLazyIndex, EndShowsTheLastPageBeforeTheLinesAreCounted) {
   EXPECT_EQ(w[2].Text(kFirstTextRow, 1, 16), "big line 299977 ");
 }
 
+// Even with no key to come, the last page is shown before the counting,
+// and again when the numbers are in.
+TEST_F(ViewerLazyIndex, EndIsShownAtOnceAndTheNumbersWhenCounted) {
+  ASSERT_FALSE(run.Run({big}, {key::End}));
+  const std::vector<Video> shows = run.ShowsAfterKey(0);
+  ASSERT_GE(shows.size(), 2u);
+  EXPECT_NE(Status(shows.front()).find("counting lines... "), std::string::npos) << Status(shows.front());
+  EXPECT_EQ(Text(shows.front()), Text(run.waits.at(1)));
+  EXPECT_NE(Status(shows.back()).find("lines 299978-300000 of 300000 "), std::string::npos) << Status(shows.back());
+}
+
 TEST_F(ViewerLazyIndex, AFindBeyondTheCountedLinesLandsOnItsLine) {
   const Script find = Find("BIG LINE 250000");
   RunTypedAhead(Join({find, {key::Down}}));
