@@ -50,7 +50,7 @@ class MergeWriter {
     if (!sink.prepare(offsets.back())) return false;
     // Buffers that fit the cache, fewer and smaller for a small output.
     const std::size_t buffer_bytes =
-        std::clamp<std::size_t>(offsets.back() / (8 * threads), 16 * 1024, 256 * 1024);
+        std::clamp<std::size_t>(offsets.back() / (8 * threads), 16 * 1024, 128 * 1024);
     WriteBehind writer(sink, threads + 2, buffer_bytes);
     run_parallel(threads, part_count, [&](std::size_t part) {
       PartBuffer buffer(writer, offsets[part]);

@@ -26,8 +26,8 @@ class RadixSorter {
  public:
   using Rec = Record<Words>;
   static constexpr std::ptrdiff_t kSmallRange = 48;
-  // 512 KiB: fits the cache beside the range being spread.
-  static constexpr std::size_t kScratchRecords = 16 * 1024;
+  // 128 KiB a thread: it fits the cache beside the range being spread.
+  static constexpr std::size_t kScratchRecords = 4 * 1024;
 
   explicit RadixSorter(const LineOrder<Words, Tail>& order)
       : order_(order), scratch_(std::make_unique_for_overwrite<Rec[]>(kScratchRecords)) {}
