@@ -26,12 +26,14 @@ test: build
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
 
+# Every benchmark program of bench/*.cpp, then every bench/*_bench.sh on
+# the release programs: a new benchmark is a new file there.
 bench: build
 	@scripts/ensure-deps.sh bench
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	@for b in build/benchmarks/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
-	bench/sortf_bench.sh build
+	@for s in bench/*_bench.sh; do echo "== $$s"; $$s build || exit 1; done
 
 # Every fuzzer for FUZZ_SECONDS each.
 fuzz:

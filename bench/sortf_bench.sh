@@ -1,78 +1,100 @@
 #!/usr/bin/env bash
-# The speed and memory of sortf against cp and GNU sort on generated master
-# files, warm cache, interleaved runs, medians. Not part of the tests.
+# sortf against cp on generated master files (79-byte records), warm cache:
+# on all processors and on two (taskset -c 0,1), cp beside it in the same
+# round, rounds interleaved, medians of the per-round ratios. Not part of
+# the tests.
 #
 #   bench/sortf_bench.sh [BUILD_DIR] [ROUNDS]
 #
-# Set CPUS=0,1 to run everything on those processors only (taskset).
+# Goals, 10M records: sortf at most 1.2 x cp on all processors (15) and
+# 2.5 x cp on two; 1M records: 1.5 x and 3 x. CPU seconds on all processors
+# at most 1.3 x those on two. Peak memory at most 1.5 x the input.
+# SIZES="1000000" runs fewer sizes.
 set -euo pipefail
 
 build=${1:-build}
-rounds=${2:-11}
+rounds=${2:-7}
+sizes=${SIZES:-10000000 1000000}
 tools="$build/libexec/velt"
 for tool in sortf sample; do
   [ -x "$tools/$tool" ] || { echo "no $tools/$tool: build first" >&2; exit 1; }
 done
-pin=()
-if [ -n "${CPUS:-}" ]; then pin=(taskset -c "$CPUS"); fi
+[ -x /usr/bin/time ] || { echo "sortf_bench.sh needs /usr/bin/time (package time)" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sortf-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 # Copies, so that a rebuild during the runs changes nothing.
 cp "$tools/sortf" "$tools/sample" "$work/"
 tools=$work
+two=(taskset -c 0,1)
 
-# Seconds one command takes, from bash's own clock (no process for timing).
-# The dirty pages of the command before are written out first: else the one
-# that follows cp or sortf pays for their writeback.
-elapsed() {
+# Runs a command; prints its wall seconds (bash's own clock) and its CPU
+# seconds (user + system). The dirty pages of the command before are
+# written out first: else the one that follows cp or sortf pays for them.
+measure() {
   sync
   local start=$EPOCHREALTIME
-  "${pin[@]}" "$@" >/dev/null
+  /usr/bin/time -f "%U %S" -o "$work/cpu" "$@" >/dev/null
   local end=$EPOCHREALTIME
-  echo "$start $end" | awk '{ printf "%.6f\n", $2 - $1 }'
+  awk -v s="$start" -v e="$end" '{ printf "%.6f %.2f\n", e - s, $1 + $2 }' "$work/cpu"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-peak_kib() { /usr/bin/time -f %M "${pin[@]}" "$@" 2>&1 >/dev/null | tail -n 1; }
+peak_kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 
 bench_size() {
   local records=$1 input="$work/WIRDAT-$1"
   "$tools/sample" "$records" 7 > "$input"
   local size; size=$(stat -c %s "$input")
-  declare -A runs=()
-  local names=(cp sortf sortf_exact gnu_sort)
-  for name in "${names[@]}"; do runs[$name]=""; done
+  local names=(cp sortf cp_2 sortf_2)
+  if [ "$records" -le 1000000 ]; then names+=(gnu_sort); fi
+  declare -A wall=() cpu=() ratio=()
   cat "$input" > /dev/null  # warm the cache
   for ((r = 0; r <= rounds; r++)); do
+    declare -A round=()
     # Each round starts with another command, so that none always follows the same one.
     for ((k = 0; k < ${#names[@]}; k++)); do
       local name=${names[$(((r + k) % ${#names[@]}))]} t
       case $name in
-        cp) t=$(elapsed cp "$input" "$work/out-cp") ;;
-        sortf) t=$(elapsed "$tools/sortf" "$input" "$work/out-sortf" /+1,24) ;;
-        sortf_exact) t=$(elapsed "$tools/sortf" "$input" "$work/out-exact" /+1,24 /C) ;;
-        gnu_sort) t=$(LC_ALL=C elapsed sort -s -f -k1.1,1.24 -o "$work/out-sort" "$input") ;;
+        cp) t=$(measure cp "$input" "$work/out-cp") ;;
+        sortf) t=$(measure "$tools/sortf" "$input" "$work/out-sortf" /+1,24) ;;
+        cp_2) t=$(measure "${two[@]}" cp "$input" "$work/out-cp") ;;
+        sortf_2) t=$(measure "${two[@]}" "$tools/sortf" "$input" "$work/out-sortf-2" /+1,24) ;;
+        gnu_sort) t=$(LC_ALL=C measure sort -s -f -k1.1,1.24 -o "$work/out-sort" "$input") ;;
       esac
-      if [ "$r" -gt 0 ]; then runs[$name]+="$t"$'\n'; fi  # the first round only warms up
+      round[$name]=${t% *}
+      if [ "$r" -gt 0 ]; then  # the first round only warms up
+        wall[$name]+="${t% *}"$'\n'
+        cpu[$name]+="${t#* }"$'\n'
+      fi
     done
+    if [ "$r" -gt 0 ]; then
+      ratio[all]+=$(awk -v a="${round[sortf]}" -v b="${round[cp]}" 'BEGIN { print a / b }')$'\n'
+      ratio[two]+=$(awk -v a="${round[sortf_2]}" -v b="${round[cp_2]}" 'BEGIN { print a / b }')$'\n'
+    fi
   done
-  declare -A med=()
-  for name in "${names[@]}"; do med[$name]=$(printf '%s' "${runs[$name]}" | median); done
+  med() { printf '%s' "$1" | median; }
   local rss; rss=$(peak_kib "$tools/sortf" "$input" "$work/out-sortf" /+1,24)
-  echo "== $records records, $size bytes, $rounds rounds, processors: ${CPUS:-all ($(nproc))}"
-  # The sample's lines are all longer than the key, so here GNU sort's order is sortf's.
-  cmp -s "$work/out-sortf" "$work/out-sort" && echo "  same bytes as GNU sort" || echo "  DIFFERS from GNU sort"
-  for name in "${names[@]}"; do printf '  %-12s %8.1f ms\n' "$name" "$(awk -v t="${med[$name]}" 'BEGIN { print t * 1000 }')"; done
-  awk -v c="${med[cp]}" -v s="${med[sortf]}" -v e="${med[sortf_exact]}" -v g="${med[gnu_sort]}" \
+  echo "== sortf, $records records, $size bytes, medians of $rounds rounds"
+  cmp -s "$work/out-sortf" "$work/out-sortf-2" && echo "  the same bytes on all processors and on two" ||
+    echo "  DIFFERENT BYTES on all processors and on two"
+  awk -v sw="$(med "${wall[sortf]}")" -v cw="$(med "${wall[cp]}")" -v r="$(med "${ratio[all]}")" \
+      -v sc="$(med "${cpu[sortf]}")" -v sw2="$(med "${wall[sortf_2]}")" -v cw2="$(med "${wall[cp_2]}")" \
+      -v r2="$(med "${ratio[two]}")" -v sc2="$(med "${cpu[sortf_2]}")" -v cpus="$(nproc)" \
       -v rss="$rss" -v size="$size" 'BEGIN {
-    printf "  sortf / cp        %6.2f x\n", s / c
-    printf "  sortf / sort      %6.3f (1/%.1f)\n", s / g, g / s
-    printf "  case-blind cost   %+6.1f %%\n", (s / e - 1) * 100
-    printf "  peak RSS          %6.1f MiB = %.2f x input\n", rss / 1024, rss * 1024 / size
+    printf "  %2d processors  sortf %8.1f ms   cp %8.1f ms   sortf / cp %5.2f x   sortf CPU %6.2f s\n", cpus, sw * 1000, cw * 1000, r, sc
+    printf "   2 processors  sortf %8.1f ms   cp %8.1f ms   sortf / cp %5.2f x   sortf CPU %6.2f s\n", sw2 * 1000, cw2 * 1000, r2, sc2
+    printf "  CPU on %d processors / CPU on 2   %5.2f\n", cpus, sc / sc2
+    printf "  peak memory    %7.1f MiB = %.2f x the input\n", rss / 1024, rss * 1024 / size
   }'
+  if [ -n "${wall[gnu_sort]:-}" ]; then
+    # The sample's lines are all longer than the key, so here GNU sort's order is sortf's.
+    cmp -s "$work/out-sortf" "$work/out-sort" && echo "  the same bytes as GNU sort" || echo "  DIFFERENT BYTES from GNU sort"
+    awk -v g="$(med "${wall[gnu_sort]}")" -v s="$(med "${wall[sortf]}")" \
+        'BEGIN { printf "  GNU sort -s -f %8.1f ms   sortf / sort %6.3f\n", g * 1000, s / g }'
+  fi
+  rm -f "$input" "$work"/out-*
 }
 
-bench_size 1000000
-bench_size 100000
+for records in $sizes; do bench_size "$records"; done

@@ -1,0 +1,175 @@
+// list on a master file of a gigabyte, on a terminal of its own, each
+// figure beside its peer measured in the same run (the runs interleaved,
+// medians printed at the end):
+//   End from the first page, to the last page shown, and list's resident
+//   memory then and once the lines are counted; beside less's End (G).
+//     Goal: within 10 ms, at most 64 MiB resident.
+//   A find from the top of a text 200 lines before the end, from Enter to
+//   the match shown; beside reading the file (dd, a MiB a read) and
+//   grep -F -i.
+//     Goal: within 0.5 s.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "harness/temp_folder.h"
+#include "pty_program.h"
+
+namespace {
+
+using velt::bench::Clock;
+using velt::bench::PtyProgram;
+using velt::bench::RunSeconds;
+using velt::bench::Seconds;
+
+constexpr long kRecords = 13'600'000;  // 79 bytes each: 1.07 GB
+const std::string kTools = VELT_TOOLS_DIR;
+const std::string kEnd = "\x1b[F";
+
+struct Input {
+  velt::test::TempFolder folder;
+  std::string path = folder.Path("WIRDAT");
+  std::string firstLine, lastLine, needle;
+
+  Input() {
+    if (RunSeconds({"sh", "-c", kTools + "/sample " + std::to_string(kRecords) + " 7 > " + path}) < 0) std::abort();
+    std::ifstream in(path);
+    std::getline(in, firstLine);
+    in.seekg(-79 * 200, std::ios::end);  // the records are all 79 bytes long
+    std::getline(in, needle);
+    needle.resize(60);  // the longest text list's find takes
+    in.seekg(-79, std::ios::end);
+    std::getline(in, lastLine);
+  }
+};
+
+const Input& TheInput() {
+  static const Input input;
+  return input;
+}
+
+// Each figure of each run, by name, for the medians at the end.
+std::map<std::string, std::vector<double>>& Figures() {
+  static std::map<std::string, std::vector<double>> figures;
+  return figures;
+}
+
+void Note(benchmark::State& state, const std::string& name, double value) {
+  Figures()[name].push_back(value);
+  state.counters[name] = value;
+}
+
+// A text as it stands on the screen: trailing blanks are not sent.
+std::string Shown(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+void BM_ListEnd(benchmark::State& state) {
+  for (auto _ : state) {
+    PtyProgram list({kTools + "/list", TheInput().path});
+    list.WaitFrames(1);
+    list.Settle(0.05);
+    const auto start = Clock::now();
+    list.Send(kEnd);
+    const double seconds = Seconds(list.WaitFrames(1) - start);
+    state.SetIterationTime(seconds);
+    Note(state, "list End ms", seconds * 1000);
+    Note(state, "list End MiB", list.ResidentMib());
+    list.Settle(0.5);  // the lines counted, the numbers shown
+    Note(state, "list counted MiB", list.ResidentMib());
+    list.Quit("x");
+  }
+}
+
+void BM_LessEnd(benchmark::State& state) {
+  for (auto _ : state) {
+    PtyProgram less({"/usr/bin/less", TheInput().path});
+    less.WaitText(Shown(TheInput().firstLine));
+    less.Settle(0.05);
+    const auto start = Clock::now();
+    less.Send("G");
+    const double seconds = Seconds(less.WaitText(Shown(TheInput().lastLine)) - start);
+    state.SetIterationTime(seconds);
+    Note(state, "less End ms", seconds * 1000);
+    Note(state, "less End MiB", less.ResidentMib());
+    less.Quit("q");
+  }
+}
+
+void BM_ListFind(benchmark::State& state) {
+  for (auto _ : state) {
+    PtyProgram list({kTools + "/list", TheInput().path});
+    list.WaitFrames(1);
+    list.Send("F" + TheInput().needle);
+    list.Settle(0.1);
+    const auto start = Clock::now();
+    list.Send("\r");
+    const double seconds = Seconds(list.WaitFrames(2) - start);  // "Searching...", then the match
+    state.SetIterationTime(seconds);
+    Note(state, "list find s", seconds);
+    Note(state, "list find MiB", list.ResidentMib());
+    list.Quit("x");
+  }
+}
+
+void BM_ReadTheFile(benchmark::State& state) {
+  for (auto _ : state) {
+    const double seconds = RunSeconds({"dd", "if=" + TheInput().path, "of=/dev/null", "bs=1M", "status=none"});
+    state.SetIterationTime(seconds);
+    Note(state, "read s", seconds);
+  }
+}
+
+void BM_GrepTheText(benchmark::State& state) {
+  for (auto _ : state) {
+    const double seconds = RunSeconds({"grep", "-F", "-i", "-m1", "-c", TheInput().needle, TheInput().path});
+    state.SetIterationTime(seconds);
+    Note(state, "grep s", seconds);
+  }
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void PrintMedians() {
+  const auto m = [](const char* name) { return Median(Figures()[name]); };
+  std::printf("\nlist, %.2f GB (%ld records), medians of %zu interleaved runs:\n",
+              static_cast<double>(kRecords) * 79 / 1e9, kRecords, Figures()["list End ms"].size());
+  std::printf("  End          list %7.2f ms, %6.1f MiB resident (%.1f MiB once counted)   less %7.2f ms, %6.1f MiB\n",
+              m("list End ms"), m("list End MiB"), m("list counted MiB"), m("less End ms"), m("less End MiB"));
+  std::printf("  find         list %7.3f s,  %6.1f MiB resident   reading the file %.3f s   grep -F -i %.3f s\n",
+              m("list find s"), m("list find MiB"), m("read s"), m("grep s"));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ListEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LessEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFind)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTheFile)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrepTheText)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  // Interleaved runs, medians only, unless the command line says otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  args.insert(args.begin() + 1, {interleave.data(), aggregates.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  TheInput();
+  benchmark::RunSpecifiedBenchmarks();
+  PrintMedians();
+  benchmark::Shutdown();
+}
