@@ -1,0 +1,22 @@
+// The sorting engine, one for each width of key in 8-byte words (and one
+// for keys that go on past four words). Each is built in a file of its
+// own, so that no file takes long to compile; line_sort.cpp picks one.
+#pragma once
+
+#include <string_view>
+
+#include "key_switch.h"
+#include "line_sort.h"
+
+namespace velt::sortf {
+
+template <int Words, bool Tail>
+SortOutcome sort_with(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink);
+
+extern template SortOutcome sort_with<1, false>(std::string_view, const KeySpec&, unsigned, OutputSink&);
+extern template SortOutcome sort_with<2, false>(std::string_view, const KeySpec&, unsigned, OutputSink&);
+extern template SortOutcome sort_with<3, false>(std::string_view, const KeySpec&, unsigned, OutputSink&);
+extern template SortOutcome sort_with<4, false>(std::string_view, const KeySpec&, unsigned, OutputSink&);
+extern template SortOutcome sort_with<4, true>(std::string_view, const KeySpec&, unsigned, OutputSink&);
+
+}  // namespace velt::sortf

@@ -1,0 +1,110 @@
+// The engine for one width of key, for the files that instantiate it:
+// each chunk of the input is indexed into records and radix sorted by a
+// thread of its own, then the sorted runs are merged into the output.
+#pragma once
+
+#include <string.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "big_array.h"
+#include "line_order.h"
+#include "merge_writer.h"
+#include "parallel.h"
+#include "radix_sort.h"
+#include "sort_engine.h"
+
+namespace velt::sortf {
+
+namespace engine_detail {
+
+// Where the first line that starts at or after `begin` starts.
+inline std::size_t first_start_at_or_after(const char* data, std::size_t size, std::size_t begin) {
+  if (begin == 0 || data[begin - 1] == '\n') return begin;
+  const void* feed = std::memchr(data + begin, '\n', size - begin);
+  return feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
+}
+
+// The lines of data[begin, end) that a sample of its first bytes promises.
+inline std::size_t expected_lines(const char* data, std::size_t begin, std::size_t end) {
+  constexpr std::size_t kSample = 64 * 1024;
+  const std::size_t sample = std::min(kSample, end - begin);
+  const char* at = data + begin;
+  const char* const stop = at + sample;
+  std::size_t feeds = 1;
+  while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(stop - at)))) != nullptr) {
+    ++feeds;
+    ++at;
+  }
+  return (end - begin) * feeds / sample;
+}
+
+template <int Words, bool Tail>
+class Engine {
+ public:
+  using Rec = Record<Words>;
+
+  Engine(std::string_view data, const KeySpec& key, unsigned threads)
+      : data_(data), key_(key), places_(data), threads_(threads), order_(places_, key_) {}
+
+  SortOutcome run(OutputSink& sink) {
+    // One run per thread: merging more, smaller runs costs more than their
+    // better use of the cache saves.
+    const std::size_t chunks = threads_;
+    std::vector<BigArray<Rec>> records(chunks);
+    run_parallel(threads_, chunks, [&](std::size_t c) {
+      records[c] = index_chunk(data_.size() * c / chunks, data_.size() * (c + 1) / chunks);
+      RadixSorter<Words, Tail>(order_).sort(records[c].begin(), records[c].end());
+    });
+    std::vector<Run<Words>> runs;
+    std::size_t n = 0;
+    for (const auto& chunk : records) {
+      if (chunk.size() != 0) runs.push_back({chunk.begin(), chunk.end()});
+      n += chunk.size();
+    }
+    MergeWriter<Words, Tail> writer(places_, order_, std::move(runs), last_line_start());
+    return {n, writer.write(threads_, sink)};
+  }
+
+ private:
+  // The records of the lines that start in data[begin, end), in input
+  // order; the last of them may end past `end`.
+  BigArray<Rec> index_chunk(std::size_t begin, std::size_t end) const {
+    const char* data = data_.data();
+    const std::size_t size = data_.size();
+    BigArray<Rec> records(begin < end ? expected_lines(data, begin, end) : 0);
+    std::size_t at = first_start_at_or_after(data, size, begin);
+    while (at < end) {
+      const void* feed = std::memchr(data + at, '\n', size - at);
+      const std::size_t next =
+          feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
+      order_.fill(records.append(), Places::pack(at, next - at), without_ending({data + at, next - at}));
+      at = next;
+    }
+    return records;
+  }
+
+  std::size_t last_line_start() const {
+    const void* feed = ::memrchr(data_.data(), '\n', data_.size() - 1);
+    return feed == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(feed) - data_.data()) + 1;
+  }
+
+  std::string_view data_;
+  KeySpec key_;
+  Places places_;
+  unsigned threads_;
+  LineOrder<Words, Tail> order_;
+};
+
+}  // namespace engine_detail
+
+template <int Words, bool Tail>
+SortOutcome sort_with(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {
+  engine_detail::Engine<Words, Tail> engine(data, key, threads);
+  return engine.run(sink);
+}
+
+}  // namespace velt::sortf
