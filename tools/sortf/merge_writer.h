@@ -148,12 +148,27 @@ class MergeWriter {
     }
     if (runs.empty()) return;
     LoserTree tree(runs, order_);
-    std::size_t emitted = 0;
+    // Where the next line goes, kept here rather than in the buffer: a copy
+    // through a char pointer could change any object in memory, so the
+    // compiler would load the buffer's own again after every line.
+    char* at = buffer.cursor();
+    char* limit = at + buffer.room();
     for (std::size_t w = tree.winner(); runs[w].begin != runs[w].end; w = tree.replay(w)) {
       prefetch_ahead(runs[w], places_);
-      emit(*runs[w].begin++, buffer);
-      if ((++emitted & 0xFFFF) == 0 && writer.failed()) return;
+      const Rec& record = *runs[w].begin++;
+      const std::size_t length = places_.length(record.place);
+      if (length < static_cast<std::size_t>(limit - at) && !is_last_line(record)) {  // nearly always
+        std::memcpy(at, places_.bytes(record.place), length);
+        at += length;
+        continue;
+      }
+      buffer.advance_to(at);
+      emit(record, buffer);
+      if (writer.failed()) return;  // looked at once a buffer
+      at = buffer.cursor();
+      limit = at + buffer.room();
     }
+    buffer.advance_to(at);
   }
 
   // A tournament over the runs' heads: each inner node keeps the loser of

@@ -119,6 +119,16 @@ class PartBuffer {
     }
   }
 
+  // Where the next byte goes and how many fit before the buffer is full,
+  // for a caller that copies many small pieces itself and then tells how
+  // far it came.
+  char* cursor() const { return at_; }
+  std::size_t room() const { return room_; }
+  void advance_to(char* at) {
+    room_ -= static_cast<std::size_t>(at - at_);
+    at_ = at;
+  }
+
   void flush() {
     if (!buffer_) return;
     const auto used = static_cast<std::size_t>(at_ - buffer_.get());
