@@ -21,7 +21,9 @@ Status InputFile::open(const std::string& path) {
   const off_t size = file.value().info().st_size;
   if (size == 0) return {};
   size_ = static_cast<std::size_t>(size);
-  void* map = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  // Not populated here: the threads that index the chunks fault their
+  // pages in side by side, sooner than one thread can map them all.
+  void* map = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
   if (map != MAP_FAILED) {
     mapping_ = map;
     data_ = static_cast<const char*>(map);
