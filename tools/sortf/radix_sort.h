@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "line_order.h"
 
@@ -29,10 +30,38 @@ class RadixSorter {
   // 128 KiB a thread: it fits the cache beside the range being spread.
   static constexpr std::size_t kScratchRecords = 4 * 1024;
 
+  // A range whose records share the bytes before `byte`.
+  struct Range {
+    Rec* begin;
+    Rec* end;
+    std::size_t byte;
+  };
+
   explicit RadixSorter(const LineOrder<Words, Tail>& order)
       : order_(order), scratch_(std::make_unique_for_overwrite<Rec[]>(kScratchRecords)) {}
 
   void sort(Rec* begin, Rec* end) { sort(begin, end, 0); }
+  void sort(const Range& range) { sort(range.begin, range.end, range.byte); }
+
+  // The first pass alone: the ranges it leaves to sort, so that other
+  // threads can take them.
+  std::vector<Range> split(Rec* begin, Rec* end) {
+    std::vector<Range> left;
+    if (end - begin <= kSmallRange) {
+      left.push_back({begin, end, 0});
+      return left;
+    }
+    const std::size_t byte = first_difference(begin, end, 0);
+    if (byte == kRadixBytes) {
+      left.push_back({begin, end, byte});
+      return left;
+    }
+    const Bounds bounds = spread(begin, end, byte);
+    for (unsigned b = 0; b < 256; ++b) {
+      if (bounds[b + 1] - bounds[b] > 1) left.push_back({begin + bounds[b], begin + bounds[b + 1], byte + 1});
+    }
+    return left;
+  }
 
  private:
   // The place is unique, so its bytes settle every tie that the words leave.
@@ -54,6 +83,14 @@ class RadixSorter {
       std::sort(begin, end, order_);
       return;
     }
+    const Bounds bounds = spread(begin, end, byte);
+    for (unsigned b = 0; b < 256; ++b) {
+      if (bounds[b + 1] - bounds[b] > 1) sort(begin + bounds[b], begin + bounds[b + 1], byte + 1);
+    }
+  }
+
+  // Puts the records in the order of byte `byte`; where each bucket starts.
+  Bounds spread(Rec* begin, Rec* end, std::size_t byte) {
     Counts counts{};
     for (const Rec* r = begin; r != end; ++r) ++counts[key_byte(*r, byte)];
     Bounds bounds;
@@ -64,9 +101,7 @@ class RadixSorter {
     } else {
       spread_in_place(begin, byte, bounds);
     }
-    for (unsigned b = 0; b < 256; ++b) {
-      if (bounds[b + 1] - bounds[b] > 1) sort(begin + bounds[b], begin + bounds[b + 1], byte + 1);
-    }
+    return bounds;
   }
 
   // The first byte from `byte` on in which the records are not all alike,

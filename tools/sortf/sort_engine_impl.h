@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -46,19 +47,35 @@ template <int Words, bool Tail>
 class Engine {
  public:
   using Rec = Record<Words>;
+  using Sorter = RadixSorter<Words, Tail>;
+  using Range = typename Sorter::Range;
 
   Engine(std::string_view data, const KeySpec& key, unsigned threads)
       : data_(data), key_(key), places_(data), threads_(threads), order_(places_, key_) {}
 
   SortOutcome run(OutputSink& sink) {
     // One run per thread: merging more, smaller runs costs more than their
-    // better use of the cache saves.
+    // better use of the cache saves. A thread indexes a chunk and spreads
+    // its records by their first byte; the ranges that leaves are sorted by
+    // whichever thread is free, the biggest first, so that a thread held up
+    // elsewhere on the machine does not hold up the others.
     const std::size_t chunks = threads_;
     std::vector<BigArray<Rec>> records(chunks);
-    run_parallel(threads_, chunks, [&](std::size_t c) {
+    std::vector<std::vector<Range>> left(chunks);
+    std::vector<std::unique_ptr<Sorter>> sorters(threads_);
+    run_parallel(threads_, chunks, [&](std::size_t c, std::size_t worker) {
       records[c] = index_chunk(data_.size() * c / chunks, data_.size() * (c + 1) / chunks);
-      RadixSorter<Words, Tail>(order_).sort(records[c].begin(), records[c].end());
+      if (!sorters[worker]) sorters[worker] = std::make_unique<Sorter>(order_);
+      left[c] = sorters[worker]->split(records[c].begin(), records[c].end());
     });
+    std::vector<Range> ranges;
+    for (const auto& chunk : left) ranges.insert(ranges.end(), chunk.begin(), chunk.end());
+    std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.end - a.begin > b.end - b.begin; });
+    run_parallel(threads_, ranges.size(), [&](std::size_t r, std::size_t worker) {
+      if (!sorters[worker]) sorters[worker] = std::make_unique<Sorter>(order_);
+      sorters[worker]->sort(ranges[r]);
+    });
+    sorters.clear();
     std::vector<Run<Words>> runs;
     std::size_t n = 0;
     for (const auto& chunk : records) {
