@@ -191,10 +191,15 @@ class MergeWriter {
     std::size_t winner() const { return loser_[0]; }
 
     // After run `from` moved on: the new overall winner.
+    // The match's outcome is a coin toss: it picks values rather than
+    // branches, so that the processor need not guess it.
     std::size_t replay(std::size_t from) {
       std::size_t candidate = from;
       for (std::size_t node = (from + k_) / 2; node >= 1; node /= 2) {
-        if (beats(loser_[node], candidate)) std::swap(loser_[node], candidate);
+        const std::size_t other = loser_[node];
+        const bool swap = beats(other, candidate);
+        loser_[node] = swap ? candidate : other;
+        candidate = swap ? other : candidate;
       }
       loser_[0] = candidate;
       return candidate;
