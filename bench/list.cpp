@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -29,7 +30,8 @@ using velt::bench::RunSeconds;
 using velt::bench::Seconds;
 
 constexpr long kRecords = 13'600'000;  // 79 bytes each: 1.07 GB
-const std::string kTools = VELT_TOOLS_DIR;
+// VELT_TOOLS names another build's libexec/velt, to measure its list.
+const std::string kTools = std::getenv("VELT_TOOLS") ? std::getenv("VELT_TOOLS") : VELT_TOOLS_DIR;
 const std::string kEnd = "\x1b[F";
 
 struct Input {
