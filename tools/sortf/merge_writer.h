@@ -40,19 +40,19 @@ class MergeWriter {
     decide_last_line_ending();
   }
 
-  bool write(unsigned threads, OutputSink& sink) {
-    threads = std::max(1u, threads);
+  bool write(Workers& workers, OutputSink& sink) {
+    const std::size_t threads = workers.threads();
     // More parts than threads, so that a thread held up elsewhere on the
     // machine delays only a small part; the others take on the rest.
     cut_into_parts(threads == 1 ? 1 : kPartsPerThread * threads);
     const std::size_t part_count = cuts_.size() - 1;
-    const std::vector<std::uint64_t> offsets = part_offsets(threads);
+    const std::vector<std::uint64_t> offsets = part_offsets(workers);
     if (!sink.prepare(offsets.back())) return false;
     // Buffers that fit the cache, fewer and smaller for a small output.
     const std::size_t buffer_bytes =
         std::clamp<std::size_t>(offsets.back() / (8 * threads), 16 * 1024, 128 * 1024);
     WriteBehind writer(sink, threads + 2, buffer_bytes);
-    run_parallel(threads, part_count, [&](std::size_t part) {
+    workers.run(part_count, [&](std::size_t part) {
       PartBuffer buffer(writer, offsets[part]);
       merge_part(part, buffer, writer);
       buffer.flush();
@@ -111,10 +111,10 @@ class MergeWriter {
     }
   }
 
-  std::vector<std::uint64_t> part_offsets(unsigned threads) const {
+  std::vector<std::uint64_t> part_offsets(Workers& workers) const {
     const std::size_t parts = cuts_.size() - 1;
     std::vector<std::uint64_t> offsets(parts + 1, 0);
-    run_parallel(threads, parts, [&](std::size_t part) {
+    workers.run(parts, [&](std::size_t part) {
       std::uint64_t bytes = 0;
       for (std::size_t j = 0; j < runs_.size(); ++j) {
         for (const Rec* r = cuts_[part][j]; r != cuts_[part + 1][j]; ++r) bytes += output_length(*r);

@@ -1,42 +1,102 @@
-// Runs fn(0) .. fn(tasks - 1) on `threads` threads (the calling thread is
-// one of them), each thread taking the next task as it gets free, and
-// returns when all are done. fn may also take the number of the thread
-// that runs the task, from 0 to threads - 1, for what each thread keeps.
+// Threads for the sort's steps, started once for all of them: each step
+// runs fn(0) .. fn(tasks - 1), each thread taking the next task as it gets
+// free (the calling thread is one of them), and returns when all are done.
+// fn may also take the number of the thread that runs the task, from 0 to
+// threads - 1, for what each thread keeps.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <type_traits>
 #include <vector>
 
 namespace velt::sortf {
 
-template <typename Fn>
-void run_parallel(std::size_t threads, std::size_t tasks, Fn&& fn) {
-  if (tasks == 0) return;
-  threads = std::clamp<std::size_t>(threads, 1, tasks);
-  std::atomic<std::size_t> next{0};
-  const auto work = [&](std::size_t worker) {
-    for (std::size_t task = next++; task < tasks; task = next++) {
-      if constexpr (std::is_invocable_v<Fn, std::size_t, std::size_t>) {
-        fn(task, worker);
-      } else {
-        fn(task);
-      }
+class Workers {
+ public:
+  explicit Workers(std::size_t threads) : threads_(std::max<std::size_t>(threads, 1)) {
+    helpers_.reserve(threads_ - 1);
+    for (std::size_t i = 1; i < threads_; ++i) helpers_.emplace_back([this, i] { help(i); });
+  }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+  ~Workers() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
     }
-  };
-  std::vector<std::jthread> workers;
-  workers.reserve(threads - 1);
-  for (std::size_t i = 1; i < threads; ++i) workers.emplace_back(work, i);
-  work(0);
-}
+    started_.notify_all();
+  }
 
-// One task per thread.
-template <typename Fn>
-void run_parallel(std::size_t count, Fn&& fn) {
-  run_parallel(count, count, std::forward<Fn>(fn));
-}
+  std::size_t threads() const { return threads_; }
+
+  template <typename Fn>
+  void run(std::size_t tasks, Fn&& fn) {
+    if (tasks == 0) return;
+    next_ = 0;
+    tasks_ = tasks;
+    step_ = [&](std::size_t worker) {
+      for (std::size_t task = next_++; task < tasks_; task = next_++) {
+        if constexpr (std::is_invocable_v<Fn, std::size_t, std::size_t>) {
+          fn(task, worker);
+        } else {
+          fn(task);
+        }
+      }
+    };
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      ++generation_;
+      busy_ = threads_ - 1;
+    }
+    started_.notify_all();
+    std::exception_ptr failure;
+    try {
+      step_(0);
+    } catch (...) {
+      failure = std::current_exception();  // the others still use fn: wait for them first
+      next_ = tasks_;
+    }
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      finished_.wait(lock, [this] { return busy_ == 0; });
+    }
+    if (failure) std::rethrow_exception(failure);
+  }
+
+ private:
+  void help(std::size_t worker) {
+    std::size_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        started_.wait(lock, [&] { return closing_ || generation_ != seen; });
+        if (closing_) return;
+        seen = generation_;
+      }
+      step_(worker);
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (--busy_ == 0) finished_.notify_one();
+    }
+  }
+
+  const std::size_t threads_;
+  std::atomic<std::size_t> next_{0};
+  std::size_t tasks_ = 0;
+  std::function<void(std::size_t)> step_;
+  std::mutex mutex_;
+  std::condition_variable started_;
+  std::condition_variable finished_;
+  std::size_t generation_ = 0;
+  std::size_t busy_ = 0;
+  bool closing_ = false;
+  std::vector<std::jthread> helpers_;  // last: joined before the rest goes
+};
 
 }  // namespace velt::sortf

@@ -63,7 +63,8 @@ class Engine {
     std::vector<BigArray<Rec>> records(chunks);
     std::vector<std::vector<Range>> left(chunks);
     std::vector<std::unique_ptr<Sorter>> sorters(threads_);
-    run_parallel(threads_, chunks, [&](std::size_t c, std::size_t worker) {
+    Workers workers(threads_);
+    workers.run(chunks, [&](std::size_t c, std::size_t worker) {
       records[c] = index_chunk(data_.size() * c / chunks, data_.size() * (c + 1) / chunks);
       if (!sorters[worker]) sorters[worker] = std::make_unique<Sorter>(order_);
       left[c] = sorters[worker]->split(records[c].begin(), records[c].end());
@@ -71,7 +72,7 @@ class Engine {
     std::vector<Range> ranges;
     for (const auto& chunk : left) ranges.insert(ranges.end(), chunk.begin(), chunk.end());
     std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.end - a.begin > b.end - b.begin; });
-    run_parallel(threads_, ranges.size(), [&](std::size_t r, std::size_t worker) {
+    workers.run(ranges.size(), [&](std::size_t r, std::size_t worker) {
       if (!sorters[worker]) sorters[worker] = std::make_unique<Sorter>(order_);
       sorters[worker]->sort(ranges[r]);
     });
@@ -83,7 +84,7 @@ class Engine {
       n += chunk.size();
     }
     MergeWriter<Words, Tail> writer(places_, order_, std::move(runs), last_line_start());
-    return {n, writer.write(threads_, sink)};
+    return {n, writer.write(workers, sink)};
   }
 
  private:
