@@ -1,6 +1,7 @@
 // The sorting engine, one for each width of key in 8-byte words (and one
 // for keys that go on past four words). Each is built in a file of its
-// own, so that no file takes long to compile; line_sort.cpp picks one.
+// own (sort_keys_to_*.cpp), so that no file takes long to compile;
+// line_sort.cpp picks one.
 #pragma once
 
 #include <string_view>

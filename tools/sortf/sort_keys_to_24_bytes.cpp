@@ -1,9 +1,8 @@
-// Keys of 17 to 32 bytes.
+// Keys of 17 to 24 bytes: three words.
 #include "sort_engine_impl.h"
 
 namespace velt::sortf {
 
 template SortOutcome sort_with<3, false>(std::string_view, const KeySpec&, unsigned, OutputSink&);
-template SortOutcome sort_with<4, false>(std::string_view, const KeySpec&, unsigned, OutputSink&);
 
 }  // namespace velt::sortf

@@ -1,0 +1,8 @@
+// Keys of 25 to 32 bytes: four words.
+#include "sort_engine_impl.h"
+
+namespace velt::sortf {
+
+template SortOutcome sort_with<4, false>(std::string_view, const KeySpec&, unsigned, OutputSink&);
+
+}  // namespace velt::sortf
