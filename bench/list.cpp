@@ -9,6 +9,7 @@
 //   grep -F -i.
 //     Goal: within 0.5 s.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -91,6 +92,10 @@ void BM_ListEnd(benchmark::State& state) {
 }
 
 void BM_LessEnd(benchmark::State& state) {
+  if (::access("/usr/bin/less", X_OK) != 0) {
+    state.SkipWithError("no /usr/bin/less to measure beside list");
+    return;
+  }
   for (auto _ : state) {
     PtyProgram less({"/usr/bin/less", TheInput().path});
     less.WaitText(Shown(TheInput().firstLine));
