@@ -30,9 +30,19 @@ std::string HostForNames() {
 
 std::string TemporaryName(std::string_view target, pid_t pid, std::string_view host, std::string_view unique,
                           std::size_t nameMax) {
-  const std::string writer = "." + std::to_string(pid) + "@" + std::string(host) + "." + std::string(unique);
+  // Appended piece by piece: GCC 12 at -O3 takes a string inserted behind
+  // a leading "." for an overlapping copy, an error where warnings are.
+  std::string writer = ".";
+  writer += std::to_string(pid);
+  writer += '@';
+  writer += host;
+  writer += '.';
+  writer += unique;
   const std::size_t room = nameMax > writer.size() + 1 ? nameMax - writer.size() - 1 : 1;
-  return "." + std::string(target.substr(0, room)) + writer;
+  std::string name = ".";
+  name += target.substr(0, room);
+  name += writer;
+  return name;
 }
 
 // Read from the end, where the parts have a fixed form: NAME may hold any
@@ -42,7 +52,9 @@ std::optional<pid_t> WriterOn(std::string_view entry, std::string_view host) {
   const std::string_view unique = entry.substr(entry.size() - kUniqueLetters);
   if (!std::all_of(unique.begin(), unique.end(), IsUniqueLetter)) return std::nullopt;
   entry.remove_suffix(kUniqueLetters);
-  const std::string tail = "@" + std::string(host) + ".";
+  std::string tail = "@";
+  tail += host;
+  tail += '.';
   if (!entry.ends_with(tail)) return std::nullopt;
   entry.remove_suffix(tail.size());
   const std::size_t dot = entry.rfind('.');
