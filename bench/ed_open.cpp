@@ -124,7 +124,9 @@ void BM_EdOpenBesideReadingAndScanning(benchmark::State& state) {
   const std::string file = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/ed-open-bench-WIRDAT";
   {
     std::ofstream out(file, std::ios::binary);
-    velt::sample::write_records(out, kRecords, 7);
+    velt::sample::write_records(kRecords, 7, [&](std::string_view bytes) {
+      return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+    });
   }
   struct stat st {};
   ::stat(file.c_str(), &st);
