@@ -6,6 +6,8 @@
 namespace velt::tools {
 
 bool IsExecutableFile(const std::string& path) {
+  // The system would read the path only up to a NUL, and so find another file.
+  if (path.find('\0') != std::string::npos) return false;
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }

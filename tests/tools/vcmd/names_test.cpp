@@ -68,6 +68,9 @@ TEST(ProgramLookup, OwnFolderFirstThenPathInOrder) {
   EXPECT_EQ(find_program("nosuch", own.path(), path), std::nullopt);
   EXPECT_EQ(find_program("", own.path(), path), std::nullopt);
   EXPECT_EQ(find_program(second.Path("ed"), own.path(), ""), second.Path("ed"));
+  // A NUL would cut the name short for the system: "sortf\0x" is not sortf.
+  EXPECT_EQ(find_program(std::string("sortf\0x", 7), own.path(), path), std::nullopt);
+  EXPECT_EQ(find_program(second.Path("ed") + std::string("\0", 1), own.path(), ""), std::nullopt);
 }
 
 }  // namespace
