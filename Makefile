@@ -3,6 +3,7 @@
 # build/ (the programs), build/test (the tests), build/benchmarks.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
+CRASH_KILLS ?= 400
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all build run test bench fuzz package clean
@@ -35,12 +36,14 @@ bench: build
 	@for b in build/benchmarks/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 	@for s in bench/*_bench.sh; do echo "== $$s"; $$s build || exit 1; done
 
-# Every fuzzer for FUZZ_SECONDS each.
+# Every fuzzer for FUZZ_SECONDS each, then the crash test with CRASH_KILLS
+# kills per writer.
 fuzz:
 	@scripts/ensure-deps.sh test
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
 	@for f in build/test/tests/fuzz/run_*.sh; do echo "== $$f"; sh $$f $(FUZZ_SECONDS) || exit 1; done
+	VELT_CRASH_KILLS=$(CRASH_KILLS) build/test/tests/crash_tests
 
 # A Debian package of the programs of build/, their manual pages and the
 # README, in build/.

@@ -115,6 +115,21 @@ ChildResult run_child(const std::vector<std::string>& argv_in, const ChildOption
   return result;
 }
 
+pid_t start_child(const std::vector<std::string>& argv_in, const ChildOptions& options) {
+  std::vector<std::string> argv_texts = argv_in;
+  std::vector<std::string> env_texts = merged_environment(options.env);
+  auto argv = pointers(argv_texts);
+  auto envp = pointers(env_texts);
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null < 0) throw std::runtime_error("/dev/null");
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork");
+  if (child == 0) become_child(argv, envp, options, null, null);
+  ::close(null);
+  if (options.started) options.started(child);
+  return child;
+}
+
 void write_script(const std::string& path, const std::string& body) {
   std::ofstream(path, std::ios::trunc) << "#!/bin/sh\n" << body << "\n";
   ::chmod(path.c_str(), 0755);

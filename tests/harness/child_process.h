@@ -31,6 +31,10 @@ struct ChildResult {
 
 ChildResult run_child(const std::vector<std::string>& argv, const ChildOptions& options = {});
 
+// Starts `argv` as run_child does, with its output thrown away, and returns
+// its id at once: the caller waits for it (waitpid), and may kill it first.
+pid_t start_child(const std::vector<std::string>& argv, const ChildOptions& options = {});
+
 // Writes an executable shell script.
 void write_script(const std::string& path, const std::string& body);
 
