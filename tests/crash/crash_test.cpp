@@ -1,10 +1,11 @@
 // Every write that replaces a user's file, killed with SIGKILL at moments
 // spread over it: sortf sorting a file in place, COPY replacing a file and
 // ed saving.  After each kill the file is exactly the old content or exactly
-// the new, never anything else.  The moments run from the temporary file's
-// appearance over the bytes written to well past the rename, timed on whole
-// runs first, so both outcomes are seen.  VELT_CRASH_KILLS sets the kills
-// per writer.
+// the new, never anything else, and the temporary file a kill leaves goes
+// at the next run's start: after the last kill a whole run leaves no other
+// file.  The moments run from the temporary file's appearance over the
+// bytes written to well past the rename, timed on whole runs first, so both
+// outcomes are seen.  VELT_CRASH_KILLS sets the kills per writer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,30 +81,33 @@ void Reset(const TempFolder& folder, const Scenario& scenario) {
   for (const auto& [name, bytes] : scenario.files) folder.Write(name, bytes);
 }
 
-// The entries a run left beside the scenario's files, removed.
-std::size_t RemoveStrays(const TempFolder& folder, const Scenario& scenario) {
-  std::size_t strays = 0;
-  for (const std::string& name : EntriesOf(folder.path())) {
-    if (scenario.files.count(name) != 0) continue;
-    std::remove(folder.Path(name).c_str());
-    ++strays;
-  }
+// The entries beside the scenario's files.
+std::set<std::string> Strays(const TempFolder& folder, const Scenario& scenario) {
+  std::set<std::string> strays;
+  for (const std::string& name : EntriesOf(folder.path()))
+    if (scenario.files.count(name) == 0) strays.insert(name);
   return strays;
 }
 
-// Whole runs: each writes the new content and leaves nothing else; the
-// longest time from the last byte written to the rename.
+// A run to the end: it writes the new content and leaves nothing else, not
+// even what a writer killed before it left.
+WriterRun RunWhole(const TempFolder& folder, const Writer& writer, const Scenario& scenario) {
+  Reset(folder, scenario);
+  const WriterRun run = RunWriter(writer, std::nullopt);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.temp_seen && run.all_written && run.temp_gone)
+      << "temporary file seen " << run.temp_seen << ", " << run.written << " bytes written, gone " << run.temp_gone;
+  EXPECT_TRUE(folder.Read(scenario.target) == scenario.expected) << "a whole run wrote something else";
+  EXPECT_EQ(Strays(folder, scenario), std::set<std::string>{});
+  return run;
+}
+
+// The longest time from the last byte written to the rename, on whole runs.
 Nanos MeasureWholeRuns(const TempFolder& folder, const Writer& writer, const Scenario& scenario) {
   Nanos longest{};
   for (int r = 0; r < kWholeRuns; ++r) {
-    Reset(folder, scenario);
-    const WriterRun run = RunWriter(writer, std::nullopt);
-    EXPECT_EQ(run.failure, "");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.temp_seen && run.all_written && run.temp_gone)
-        << "temporary file seen " << run.temp_seen << ", " << run.written << " bytes written, gone " << run.temp_gone;
-    EXPECT_TRUE(folder.Read(scenario.target) == scenario.expected) << "a whole run wrote something else";
-    EXPECT_EQ(RemoveStrays(folder, scenario), 0u);
+    const WriterRun run = RunWhole(folder, writer, scenario);
     longest = std::max(longest, run.gone - run.finished_writing);
   }
   return longest;
@@ -141,8 +145,12 @@ void KillAtMoments(const Scenario& scenario) {
                     << scenario.target << " holds " << now.size() << " bytes: neither the old content nor the new";
     }
     tally.killed += run.killed ? 1 : 0;
-    tally.strays += RemoveStrays(folder, scenario);
+    // Only its own: each run first removes what a writer killed before left.
+    const std::set<std::string> strays = Strays(folder, scenario);
+    for (const std::string& stray : strays) EXPECT_EQ(stray, run.temp) << "left by an earlier kill";
+    tally.strays += strays.size();
   }
+  RunWhole(folder, writer, scenario);
   EXPECT_GT(tally.old_content, 0u) << "no kill came before the rename";
   EXPECT_GT(tally.new_content, 0u) << "no kill came after the rename";
   std::printf("%s: %zu moments, %zu of them kills: %zu old, %zu new; %zu temporary files left behind; "

@@ -75,6 +75,7 @@ void Watch(pid_t pid, const Writer& writer, const std::set<std::string>& before,
     if (!total && ::waitpid(pid, &wait_status, WNOHANG) == pid) return Ended(wait_status, run);
     if (total) run.written = *total - base;
     if (!run.temp_seen && !(temp = NewEntry(before, entries)).empty()) {
+      run.temp = temp;
       run.temp_seen = true;
       run.appeared = now;
     }

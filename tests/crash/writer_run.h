@@ -36,6 +36,7 @@ struct Moment {
 };
 
 struct WriterRun {
+  std::string temp;  // the temporary file's name, once seen
   bool temp_seen = false;
   bool all_written = false;  // the writer's size written
   bool temp_gone = false;    // renamed or removed while it was watched
