@@ -13,7 +13,7 @@ struct Place {
   Script keys;  // from the start to the bar's key wait
 };
 
-const std::vector<Place>& Bars() {
+const std::vector<Place>& WaitingBars() {
   static const std::vector<Place> bars{
       {"main bar on Options", {}},
       {"main bar on Edit", {key::Right, key::Right}},
@@ -37,7 +37,7 @@ const std::vector<std::pair<const char*, std::string>>& UnusedKeys() {
 }
 
 TEST(TerminalKeys, AltKeysAndCtrlJGiveTheShortToneAndChangeNothing) {
-  for (const Place& bar : Bars()) {
+  for (const Place& bar : WaitingBars()) {
     Session before;
     EXPECT_FALSE(before.Run(bar.keys)) << bar.name;
     for (const auto& [name, bytes] : UnusedKeys()) {

@@ -24,7 +24,7 @@ TEST(OpenVerticalBar, FramesTheItemsHighlightsTheFirstAndCastsNoShadow) {
     int attr;
   };
   for (const Case& c : {Case{kShortBar, MakeAttr(15, 8)}, Case{kTallBar, MakeAttr(11, 1)}}) {
-    SCOPED_TRACE(testing::PrintToString(c.items.front().text));
+    SCOPED_TRACE(::testing::PrintToString(c.items.front().text));
     test::Session s;
     s.v.video.QFILL(1, 1, kScreenRows, kScreenCols, '.', MakeAttr(2, 3));
     const Video before = s.v.video;

@@ -18,15 +18,15 @@ namespace {
 using velt::testing::ChildOptions;
 using velt::testing::run_child;
 
-std::string Tool(const std::string& name) { return std::string(LIBEXEC_DIR) + "/" + name; }
+std::string LibexecTool(const std::string& name) { return std::string(LIBEXEC_DIR) + "/" + name; }
 
 TEST(StaleTemporaries, AreRemovedAtTheNextStartAndLiveOnesAreLeft) {
   struct Run {
     const char* name;
     std::vector<std::string> argv;
   };
-  const Run runs[] = {{"sortf", {Tool("sortf"), "IN", "OUT", "/+1"}},
-                      {"COPY", {Tool("vcmd"), "/C", "COPY IN OUT"}}};
+  const Run runs[] = {{"sortf", {LibexecTool("sortf"), "IN", "OUT", "/+1"}},
+                      {"COPY", {LibexecTool("vcmd"), "/C", "COPY IN OUT"}}};
   for (const Run& run : runs) {
     velt::test::TempFolder folder;
     const velt::test::RunningProcess writer;

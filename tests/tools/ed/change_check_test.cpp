@@ -15,7 +15,6 @@
 namespace velt::ed::test {
 namespace {
 
-const Script kSave{key::F3, "E"};
 constexpr int kQuestionRow = 10;  // the question window's top frame row
 
 // Another program's change, made while ed waits for the F3 that saves.

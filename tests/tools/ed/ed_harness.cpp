@@ -65,4 +65,10 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string Numbered(int lines) {
+  std::string bytes;
+  for (int i = 1; i <= lines; ++i) bytes += "line " + std::to_string(i) + "\n";
+  return bytes;
+}
+
 }  // namespace velt::ed::test

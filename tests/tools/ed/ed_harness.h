@@ -26,6 +26,14 @@ inline const std::string CtrlU = "\x15";
 inline const std::string F7 = ExtendedKey(kScanF7);
 }  // namespace key
 
+// F3 then E: save and leave.
+inline const Script kSave{key::F3, "E"};
+
+inline std::string Row(const Video& video, int row) { return video.RowText(row); }
+
+// "line 1" to "line N", one a line.
+std::string Numbered(int lines);
+
 // Records each print; `contents` is the file as it was while the spooler had it.
 class FakeSpooler : public Spooler {
  public:

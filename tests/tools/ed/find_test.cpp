@@ -93,9 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"NotAcrossALineBreak", "ab\ncd\n", "bc", {0, 0}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::string Row(const Video& video, int row) { return video.RowText(row); }
-
-std::string Numbered(int lines) {
+std::string NumberedUsers(int lines) {
   std::string bytes;
   for (int i = 1; i <= lines; ++i) bytes += "user " + std::to_string(i) + "\n";
   return bytes;
@@ -114,7 +112,7 @@ TEST(FindPrompt, AsksOnRow25AndEditsTheText) {
 }
 
 TEST(FindPrompt, EnterMovesTheCursorToTheNextPlace) {
-  InMemory ed(Numbered(200));
+  InMemory ed(NumberedUsers(200));
   ed.Keys(Join({{key::CtrlF}, Keys("USER 150"), {key::Enter}}));
   EXPECT_EQ(ed.editor.Line(), 149u);
   EXPECT_EQ(ed.editor.Column(), 0u);
@@ -125,7 +123,7 @@ TEST(FindPrompt, EnterMovesTheCursorToTheNextPlace) {
 
 // F7 asks as Ctrl-F does; Ctrl-N then goes on with the same text.
 TEST(FindPrompt, F7AndThenCtrlNForTheNext) {
-  InMemory ed(Numbered(30));
+  InMemory ed(NumberedUsers(30));
   ed.Keys(Join({{key::F7}, Keys("user 2"), {key::Enter}}));
   EXPECT_EQ(ed.editor.Line(), 1u);
   ed.Keys({key::CtrlN});
@@ -147,7 +145,7 @@ TEST(FindPrompt, CtrlNWithNothingLookedForYetAsks) {
 }
 
 TEST(FindPrompt, NotFoundLeavesTheCursorWithANote) {
-  InMemory ed(Numbered(50));
+  InMemory ed(NumberedUsers(50));
   ed.Keys(Join({Repeat(key::Down, 30), {key::Right, key::CtrlF}, Keys("nobody"), {key::Enter}}));
   EXPECT_EQ(ed.editor.Line(), 30u);
   EXPECT_EQ(ed.editor.Column(), 1u);

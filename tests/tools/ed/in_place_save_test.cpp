@@ -15,8 +15,6 @@
 namespace velt::ed::test {
 namespace {
 
-const Script kSave{key::F3, "E"};
-
 ino_t InodeOf(const std::string& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;

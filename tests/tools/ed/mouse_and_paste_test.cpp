@@ -10,12 +10,6 @@
 namespace velt::ed::test {
 namespace {
 
-std::string Numbered(int lines) {
-  std::string bytes;
-  for (int i = 1; i <= lines; ++i) bytes += "line " + std::to_string(i) + "\n";
-  return bytes;
-}
-
 std::string Row(const Video& video, int row) { return video.RowText(row); }
 
 struct PasteCase {

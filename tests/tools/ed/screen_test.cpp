@@ -10,14 +10,6 @@
 namespace velt::ed::test {
 namespace {
 
-std::string Numbered(int lines) {
-  std::string bytes;
-  for (int i = 1; i <= lines; ++i) bytes += "line " + std::to_string(i) + "\n";
-  return bytes;
-}
-
-std::string Row(const Video& video, int row) { return video.RowText(row); }
-
 TEST(Screen, EveryByteIsItsCp437Glyph) {
   std::string high;
   for (int b = 128; b < 208; ++b) high.push_back(static_cast<char>(b));

@@ -8,7 +8,7 @@
 namespace velt::list {
 namespace {
 
-constexpr auto npos = std::string_view::npos;
+constexpr auto kNowhere = std::string_view::npos;
 
 struct FindCase {
   std::string text;
@@ -22,21 +22,21 @@ TEST(FindFolded, FindsWithoutRegardToCaseFromTheGivenPlace) {
       {"Network SALES dept", "sales", 0, 8},
       {"Network SALES dept", "SaLeS", 0, 8},
       {"Network SALES dept", "sales", 8, 8},
-      {"Network SALES dept", "sales", 9, npos},
+      {"Network SALES dept", "sales", 9, kNowhere},
       {"abcabc", "ABC", 1, 3},
-      {"abc", "abcd", 0, npos},
-      {"abc", "", 0, npos},
-      {"", "a", 0, npos},
+      {"abc", "abcd", 0, kNowhere},
+      {"abc", "", 0, kNowhere},
+      {"", "a", 0, kNowhere},
       {"x\x80y", "\x87", 0, 1},      // c-cedilla in either case
       {"x\x87y", "\x80", 0, 1},
-      {"[\\]", "{|}", 0, npos},      // not letters: no case
+      {"[\\]", "{|}", 0, kNowhere},      // not letters: no case
       {"tab\there", "B\tH", 0, 2},
       {std::string("a\0b", 3), std::string("\0B", 2), 0, 1},
       {"aaab", "aab", 0, 1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FindFolded(c.text, c.needle, c.from), c.at)
-        << testing::PrintToString(c.text) << " / " << testing::PrintToString(c.needle) << " from " << c.from;
+        << ::testing::PrintToString(c.text) << " / " << ::testing::PrintToString(c.needle) << " from " << c.from;
 }
 
 // The obvious search, a place at a time.
@@ -48,7 +48,7 @@ std::size_t NaiveFind(std::string_view text, std::string_view needle, std::size_
       ++k;
     if (k == needle.size()) return i;
   }
-  return npos;
+  return kNowhere;
 }
 
 // Long texts, where sixteen places are tried at once: matches and near
@@ -67,7 +67,7 @@ TEST(FindFolded, FindsWhatAPlaceByPlaceSearchFindsInLongTexts) {
       if (random() % 2 == 0) ch = alphabet[random() % alphabet.size()];  // now and then a near miss
     for (std::size_t from : {std::size_t{0}, at, text.size() / 2, text.size() - 1})
       ASSERT_EQ(FindFolded(text, needle, from), NaiveFind(text, needle, from))
-          << testing::PrintToString(text) << " / " << testing::PrintToString(needle) << " from " << from;
+          << ::testing::PrintToString(text) << " / " << ::testing::PrintToString(needle) << " from " << from;
   }
 }
 
