@@ -39,6 +39,7 @@ Renderer::Renderer(TerminalTraits traits) : traits_(traits) {
     glyphs_[c] = traits.utf8 ? std::string(Cp437Utf8(c)) : std::string(1, Cp437Ascii(c));
   }
   out_.reserve(16384);
+  frameGlyph_.fill(kNone);
 }
 
 void Renderer::Invalidate() {
@@ -79,9 +80,40 @@ void Renderer::DrawCell(int index, Cell cell) {
   AppendSgr(out_, sgr_, CellAttr(cell), traits_.truecolor);
   sgr_ = CellAttr(cell);
   out_ += glyphs_[static_cast<std::size_t>(CellChar(cell))];
+  ForgetGlyphAt(index);
   shown_[static_cast<std::size_t>(index)] = cell;
   // With autowrap off the cursor sticks at column 80; better not to guess.
   cursor_ = index % kScreenCols == kScreenCols - 1 ? -1 : index + 1;
+}
+
+// A cell written over a glyph's cell takes the glyph away on the terminal:
+// a wide one's other half is blank there now, so it is to be drawn again
+// (its mark stays, and makes it differ from whatever the frame has).
+void Renderer::ForgetGlyphAt(int index) {
+  const auto at = static_cast<std::size_t>(index);
+  if (!glyphShown_.test(at)) return;
+  glyphShown_.reset(at);
+  shownGlyph_[at].clear();
+}
+
+void Renderer::DrawGlyph(int index, Cell cell, const Utf8Glyph& glyph, Cell covered) {
+  if (cursor_ != index) MoveTo(index);
+  AppendSgr(out_, sgr_, CellAttr(cell), traits_.truecolor);
+  sgr_ = CellAttr(cell);
+  out_ += glyph.utf8;
+  const auto at = static_cast<std::size_t>(index);
+  ForgetGlyphAt(index);
+  shown_[at] = cell;
+  shownGlyph_[at] = glyph.utf8;
+  glyphShown_.set(at);
+  if (glyph.wide) {
+    ForgetGlyphAt(index + 1);
+    shown_[at + 1] = covered;
+    glyphShown_.set(at + 1);
+  }
+  // Terminals may not agree on the width of every character: the next cell
+  // is reached by a move of its own.
+  cursor_ = -1;
 }
 
 void Renderer::ClearTo(const ScreenFrame& frame) {
@@ -91,18 +123,46 @@ void Renderer::ClearTo(const ScreenFrame& frame) {
   sgr_ = attr;
   cursor_ = -1;
   shown_.fill(MakeCell(' ', attr));
+  for (int i = 0; i < kScreenCells; ++i) ForgetGlyphAt(i);
   valid_ = true;
   childOutput_ = false;
   notice_.clear();
 }
 
+// Glyphs are shown only where the terminal takes UTF-8; elsewhere their
+// cells' stand-ins are.
+void Renderer::MarkGlyphs(const ScreenFrame& frame) {
+  frameGlyph_.fill(kNone);
+  if (!traits_.utf8) return;
+  for (std::size_t g = 0; g < frame.glyphs.size(); ++g) {
+    const Utf8Glyph& glyph = frame.glyphs[g];
+    const bool fits = glyph.cell >= 0 && glyph.cell < kScreenCells &&
+                      !(glyph.wide && glyph.cell % kScreenCols == kScreenCols - 1);
+    if (!fits) continue;  // the video memory makes none such
+    frameGlyph_[static_cast<std::size_t>(glyph.cell)] = static_cast<int>(g);
+    if (glyph.wide) frameGlyph_[static_cast<std::size_t>(glyph.cell + 1)] = kCovered;
+  }
+}
+
+bool Renderer::Differs(int index, const ScreenFrame& frame) const {
+  const auto at = static_cast<std::size_t>(index);
+  if (frame.cells[at] != shown_[at] || (childOutput_ && frame.written.test(at))) return true;
+  const int g = frameGlyph_[at];
+  if (g == kNone) return glyphShown_.test(at);
+  // A covered cell holds no text, so it differs from every glyph.
+  return shownGlyph_[at] != frame.glyphs[static_cast<std::size_t>(g)].utf8;
+}
+
 const std::string& Renderer::Render(const ScreenFrame& frame) {
   out_.assign(kSyncBegin);
   if (frame.repaint || !valid_) ClearTo(frame);
+  MarkGlyphs(frame);
   for (int i = 0; i < kScreenCells; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    const Cell cell = frame.cells[at];
-    if (cell != shown_[at] || (childOutput_ && frame.written.test(at))) DrawCell(i, cell);
+    const int g = frameGlyph_[at];
+    if (g == kCovered || !Differs(i, frame)) continue;  // a covered cell goes with its glyph
+    if (g == kNone) DrawCell(i, frame.cells[at]);
+    else DrawGlyph(i, frame.cells[at], frame.glyphs[static_cast<std::size_t>(g)], frame.cells[at + 1]);
   }
   const int target = (frame.cursorRow - 1) * kScreenCols + (frame.cursorCol - 1);
   if (cursor_ != target) MoveTo(target);

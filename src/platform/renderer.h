@@ -39,11 +39,23 @@ class Renderer {
  private:
   void ClearTo(const ScreenFrame& frame);
   void DrawCell(int index, Cell cell);
+  void DrawGlyph(int index, Cell cell, const Utf8Glyph& glyph, Cell covered);
+  void ForgetGlyphAt(int index);
+  void MarkGlyphs(const ScreenFrame& frame);
+  bool Differs(int index, const ScreenFrame& frame) const;
   void MoveTo(int index);
 
   TerminalTraits traits_;
   std::array<std::string, 256> glyphs_;
   std::array<Cell, kScreenCells> shown_{};
+  // Glyphs on the terminal: which cells hold one (a glyph, or the cell a
+  // wide one covers, whose text is empty), and a glyph's UTF-8.
+  ScreenFrame::CellSet glyphShown_;
+  std::array<std::string, kScreenCells> shownGlyph_;
+  // The frame's glyphs by cell: an index into its glyphs, kNone or kCovered.
+  static constexpr int kNone = -1;
+  static constexpr int kCovered = -2;
+  std::array<int, kScreenCells> frameGlyph_;
   bool valid_ = false;          // shown_ is what the terminal holds
   bool childOutput_ = false;    // an outside program's cells may stand beside shown_
   std::string notice_;          // the notice standing, if any

@@ -5,10 +5,21 @@
 // showing.  A value, so the presenter never reaches back into the screen.
 #include <array>
 #include <bitset>
+#include <string>
+#include <vector>
 
 #include "screen/cell.h"
 
 namespace velt {
+
+// A cell that shows a character the PC's code page lacks, from its UTF-8:
+// the text of a file in list and ed.  VELT's own screens have none.
+struct Utf8Glyph {
+  int cell = 0;       // row-major from 0
+  bool wide = false;  // East Asian wide: takes the next cell too; goes with the text
+  std::string utf8;   // one character with the combining marks that go with it
+  bool operator==(const Utf8Glyph&) const = default;
+};
 
 struct ScreenFrame {
   using CellSet = std::bitset<kScreenCells>;
@@ -21,6 +32,7 @@ struct ScreenFrame {
   // The cells written since the last frame, whatever their value: after an
   // outside program only these are VELT's on the terminal.
   CellSet written;
+  std::vector<Utf8Glyph> glyphs;  // by cell; where one stands, its cell's code is only a stand-in
 };
 
 }  // namespace velt

@@ -22,8 +22,45 @@ int Video::Advance(int offset) { return static_cast<std::uint16_t>(offset + 2); 
 
 void Video::Put(int offset, Cell cell) {
   if (offset >= kScreenBytes) return;
-  cells_[static_cast<std::size_t>(offset / 2)] = cell;
-  written_.set(static_cast<std::size_t>(offset / 2));
+  const int index = offset / 2;
+  if (glyphCells_.test(static_cast<std::size_t>(index))) DropGlyphAt(index);
+  SetCell(index, cell);
+}
+
+void Video::SetCell(int index, Cell cell) {
+  cells_[static_cast<std::size_t>(index)] = cell;
+  written_.set(static_cast<std::size_t>(index));
+}
+
+// The glyph that takes cell `index` goes; its cells keep their codes.
+void Video::DropGlyphAt(int index) {
+  auto at = std::upper_bound(glyphs_.begin(), glyphs_.end(), index,
+                             [](int i, const Utf8Glyph& g) { return i < g.cell; });
+  if (at == glyphs_.begin()) return;
+  --at;
+  if (index != at->cell && !(at->wide && index == at->cell + 1)) return;
+  glyphCells_.reset(static_cast<std::size_t>(at->cell));
+  if (at->wide) glyphCells_.reset(static_cast<std::size_t>(at->cell + 1));
+  glyphs_.erase(at);
+}
+
+void Video::DropGlyphs() {
+  glyphs_.clear();
+  glyphCells_.reset();
+}
+
+void Video::PutGlyph(int row, int col, std::string_view utf8, bool wide, int code, int attr) {
+  const int offset = Offset(row, col);
+  if (offset >= kScreenBytes || utf8.empty()) return;
+  const int index = offset / 2;
+  if (wide && (index % kScreenCols == kScreenCols - 1)) return;
+  Put(offset, MakeCell(code, attr));
+  if (wide) Put(offset + 2, MakeCell(' ', attr));
+  const auto at = std::upper_bound(glyphs_.begin(), glyphs_.end(), index,
+                                   [](int i, const Utf8Glyph& g) { return i < g.cell; });
+  glyphs_.insert(at, Utf8Glyph{index, wide, std::string(utf8)});
+  glyphCells_.set(static_cast<std::size_t>(index));
+  if (wide) glyphCells_.set(static_cast<std::size_t>(index + 1));
 }
 
 Cell Video::Get(int offset) const {
@@ -66,7 +103,7 @@ void Video::QFILL(int row, int col, int rows, int cols, int ch, int attr) {
 
 void Video::QATTR(int row, int col, int rows, int cols, int attr) {
   ForEachCell(row, col, rows, cols, [&](int offset) {
-    if (offset < kScreenBytes) Put(offset, MakeCell(CellChar(Get(offset)), attr));
+    if (offset < kScreenBytes) SetCell(offset / 2, MakeCell(CellChar(Get(offset)), attr));
   });
 }
 
@@ -89,6 +126,7 @@ void Video::QREST(int row, int col, int rows, int cols, std::span<const Cell> ar
 
 void Video::ClearScreen() {
   cells_.fill(MakeCell(' ', CurrentAttr()));
+  DropGlyphs();
   cursorRow_ = 1;
   cursorCol_ = 1;
   repaint_ = true;
@@ -123,6 +161,7 @@ void Video::WriteText(std::string_view text, bool lineEnd) {
 }
 
 void Video::ScrollUp() {
+  DropGlyphs();  // the tools that show glyphs never scroll
   std::copy(cells_.begin() + kScreenCols, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kScreenCols, cells_.end(), MakeCell(' ', CurrentAttr()));
   cursorRow_ = kScreenRows;
@@ -140,8 +179,17 @@ std::string Video::Text(int row, int col, int length) const {
   return text;
 }
 
+const Utf8Glyph* Video::GlyphAt(int row, int col) const {
+  if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) return nullptr;
+  const int index = (row - 1) * kScreenCols + (col - 1);
+  if (!glyphCells_.test(static_cast<std::size_t>(index))) return nullptr;
+  auto at = std::upper_bound(glyphs_.begin(), glyphs_.end(), index,
+                             [](int i, const Utf8Glyph& g) { return i < g.cell; });
+  return &*std::prev(at);
+}
+
 ScreenFrame Video::TakeFrame() {
-  ScreenFrame frame{cells_, cursorRow_, cursorCol_, CurrentAttr(), repaint_, written_};
+  ScreenFrame frame{cells_, cursorRow_, cursorCol_, CurrentAttr(), repaint_, written_, glyphs_};
   repaint_ = false;
   written_.reset();
   return frame;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/cell.h"
 #include "screen/presenter.h"
@@ -24,6 +25,16 @@ class Video {
   void QSAVE(int row, int col, int rows, int cols, std::span<Cell> area, int position);
   void QREST(int row, int col, int rows, int cols, std::span<const Cell> area, int position);
 
+  // A character the code page lacks, shown from its UTF-8 (`utf8`: one
+  // character with its combining marks) at (row, col) in `attr`.  The cell
+  // holds `code`, the stand-in that Text reads and a terminal without
+  // UTF-8 shows; a wide glyph takes the next cell as well, which holds a
+  // blank.  Whatever is written over either cell later replaces the glyph;
+  // QATTR keeps it.  Dropped where it does not fit: off the screen, or wide
+  // at column 80.  A window's save keeps cells only, so whoever removes a
+  // window over glyphs draws them again.
+  void PutGlyph(int row, int col, std::string_view utf8, bool wide, int code, int attr);
+
   // The cursor text operations.
   void ClearScreen();
   void SetColors(int fg, int bg);
@@ -36,6 +47,9 @@ class Video {
   int AttrAt(int row, int col) const { return CellAttr(At(row, col)); }
   std::string Text(int row, int col, int length) const;
   std::string RowText(int row) const { return Text(row, 1, kScreenCols); }
+  // The glyph that starts at or covers (row, col); null when there is none.
+  const Utf8Glyph* GlyphAt(int row, int col) const;
+  const std::vector<Utf8Glyph>& Glyphs() const { return glyphs_; }
   const std::array<Cell, kScreenCells>& Cells() const { return cells_; }
   int CursorRow() const { return cursorRow_; }
   int CursorCol() const { return cursorCol_; }
@@ -60,6 +74,9 @@ class Video {
   template <class Visit>
   static void ForEachCell(int row, int col, int rows, int cols, Visit visit);
   void Put(int offset, Cell cell);
+  void SetCell(int index, Cell cell);  // keeps a glyph that stands there
+  void DropGlyphAt(int index);
+  void DropGlyphs();
   Cell Get(int offset) const;
   void ScrollUp();
 
@@ -70,6 +87,8 @@ class Video {
   int bg_ = 0;
   bool repaint_ = true;
   ScreenFrame::CellSet written_;
+  std::vector<Utf8Glyph> glyphs_;         // by cell
+  ScreenFrame::CellSet glyphCells_;  // the cells that glyphs_ takes
   Presenter* presenter_ = nullptr;
 };
 

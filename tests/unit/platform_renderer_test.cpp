@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/glyphs.h"
 #include "platform/renderer.h"
@@ -20,15 +22,26 @@ std::string Glyph(int code, bool utf8) {
   return utf8 ? std::string(Cp437Utf8(c)) : std::string(1, Cp437Ascii(c));
 }
 
+// What a cell should show: its glyph where the terminal takes UTF-8 ("" in
+// the cell a wide one covers, in the colours of the glyph's own cell),
+// else its code's glyph.
+TerminalModel::Shown Expected(const Video& v, int r, int c, bool utf8) {
+  const Utf8Glyph* glyph = utf8 ? v.GlyphAt(r, c) : nullptr;
+  if (glyph == nullptr) return {Glyph(v.CharAt(r, c), utf8), v.AttrAt(r, c)};
+  if (glyph->cell == (r - 1) * kScreenCols + (c - 1)) return {glyph->utf8, v.AttrAt(r, c)};
+  return {"", v.AttrAt(r, c - 1)};
+}
+
 void ExpectShows(const TerminalModel& term, const Video& v, bool utf8) {
   int wrong = 0;
   for (int r = 1; r <= kScreenRows; ++r)
     for (int c = 1; c <= kScreenCols; ++c) {
       const auto& shown = term.At(r, c);
-      if (shown.glyph != Glyph(v.CharAt(r, c), utf8) || shown.attr != v.AttrAt(r, c)) {
+      const TerminalModel::Shown expected = Expected(v, r, c, utf8);
+      if (shown.glyph != expected.glyph || shown.attr != expected.attr) {
         if (++wrong <= 5)
           ADD_FAILURE() << "row " << r << " col " << c << ": shows '" << shown.glyph << "' attr " << shown.attr
-                        << ", video has code " << v.CharAt(r, c) << " attr " << v.AttrAt(r, c);
+                        << ", should show '" << expected.glyph << "' attr " << expected.attr;
       }
     }
   EXPECT_EQ(term.row, v.CursorRow());
@@ -77,6 +90,52 @@ TEST_P(RendererTest, TerminalHoldsEveryScreenOfASequence) {
   term.Apply(renderer.Render(v.TakeFrame()));
   ExpectShows(term, v, utf8);
   EXPECT_EQ(term.clears, 2) << "ClearScreen repaints whole";
+}
+
+// The glyphs of list and ed among ordinary cells, in screens that change
+// at random: every kind put over every other, either half of a wide one
+// written over, colours changed under them.  After each frame the terminal
+// holds the video memory.
+TEST_P(RendererTest, TerminalHoldsScreensOfGlyphsChangingAtRandom) {
+  const bool utf8 = GetParam();
+  Renderer renderer({utf8, false});
+  TerminalModel term(utf8);
+  Video v;
+  v.ClearScreen();
+  const std::vector<std::pair<std::string, bool>> glyphs = {
+      {"\xC5\x82", false},          // l with stroke
+      {"e\xCC\x81", false},         // e and a combining acute
+      {"\xE4\xB8\xAD", true},      // a CJK ideograph
+      {"\xF0\x9F\x98\x80", true},  // an emoji, four bytes
+      {"\xE6\x97\xA5", true},
+  };
+  unsigned seed = 12345;
+  const auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int frame = 0; frame < 300; ++frame) {
+    for (int change = 0; change < 12; ++change) {
+      // Crowded into a few rows and columns, so that changes meet.
+      const int row = 2 + static_cast<int>(next(3));
+      const int col = 1 + static_cast<int>(next(12)) + (next(4) == 0 ? 68 : 0);
+      const int attr = static_cast<int>(next(4)) * 0x11;
+      switch (next(4)) {
+        case 0: {
+          const auto& [text, wide] = glyphs[next(static_cast<unsigned>(glyphs.size()))];
+          v.PutGlyph(row, col, text, wide, 0xFE, attr);
+          break;
+        }
+        case 1: v.QPRINT(row, col, std::string(1 + next(3), static_cast<char>('a' + next(26))), attr); break;
+        case 2: v.QATTR(row, col, 1, 1 + static_cast<int>(next(3)), attr); break;
+        default: v.QFILL(row, col, 1, 1, 0xB3, attr); break;
+      }
+    }
+    term.Apply(renderer.Render(v.TakeFrame()));
+    ExpectShows(term, v, utf8);
+    EXPECT_EQ(renderer.Render(v.TakeFrame()), "") << "the same screen again";
+    if (HasFailure()) FAIL() << "after frame " << frame;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, RendererTest, ::testing::Values(true, false),
@@ -195,6 +254,43 @@ TEST(Renderer, TruecolorSendsTheVgaPalette) {
   v.QPRINT(1, 1, "B", MakeAttr(6, 1));  // brown on blue
   const std::string out = renderer.Render(v.TakeFrame());
   EXPECT_NE(out.find("38;2;170;85;0;48;2;0;0;170mB"), std::string::npos) << out;
+}
+
+TEST(Renderer, AGlyphIsSentAsItsUtf8AndTheCellAfterAWideOneIsNot) {
+  Shown s;
+  s.v.MoveCursor(1, 1);
+  s.Show();
+  s.v.PutGlyph(5, 10, "\xC5\x82", false, 'l', 0x07);
+  s.v.PutGlyph(5, 11, "\xE4\xB8\xAD", true, 0xFE, 0x07);
+  s.v.QPRINT(5, 13, "x", 0x07);
+  // After a glyph the next cell is reached by a move: terminals differ on widths.
+  EXPECT_EQ(s.Show(), "\x1b[?2026h\x1b[5;10H\xC5\x82\x1b[5;11H\xE4\xB8\xAD\x1b[5;13Hx\x1b[H\x1b[?2026l");
+  s.v.PutGlyph(5, 10, "\xC5\x82", false, 'l', 0x07);  // the same again
+  s.v.MoveCursor(1, 1);
+  EXPECT_EQ(s.Show(), "");
+}
+
+TEST(Renderer, ARepaintAfterGlyphsIsWhatAFreshRendererSends) {
+  Shown s;
+  s.v.PutGlyph(3, 3, "\xE4\xB8\xAD", true, 0xFE, 0x07);
+  s.v.PutGlyph(3, 6, "\xC5\x82", false, 'l', 0x07);
+  s.Show();
+  s.v.ClearScreen();
+  s.v.QPRINT(1, 1, "VELT", 0x1F);
+  Renderer fresh({true, false});
+  Video same;
+  same.ClearScreen();
+  same.QPRINT(1, 1, "VELT", 0x1F);
+  EXPECT_EQ(s.Show(), fresh.Render(same.TakeFrame()));
+}
+
+TEST(Renderer, WithoutUtf8AGlyphShowsItsStandIn) {
+  Renderer renderer({false, false});
+  Video v;
+  v.PutGlyph(1, 1, "\xE4\xB8\xAD", true, 0xFE, 0x07);
+  const std::string out = renderer.Render(v.TakeFrame());
+  EXPECT_NE(out.find(Cp437Ascii(0xFE)), std::string::npos) << out;
+  for (unsigned char ch : out) EXPECT_LT(ch, 0x80);
 }
 
 TEST(Renderer, FramesAreAsciiWithoutUtf8) {

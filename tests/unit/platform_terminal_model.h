@@ -2,7 +2,9 @@
 // A small model of an ANSI terminal with autowrap off, for checking what the
 // renderer sends: it understands exactly the sequences VELT may emit (cursor
 // position and column, SGR colours and blink, erase display, synchronized
-// output marks) and fails the test on anything else.
+// output marks) and fails the test on anything else.  It knows a few wide
+// characters and combining marks, for the glyphs of list and ed; a
+// combining mark goes into the cell written just before it, as on xterm.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -38,6 +40,7 @@ class TerminalModel {
 
  private:
   std::size_t Escape(std::string_view b, std::size_t i) {
+    last_ = -1;
     EXPECT_LT(i + 1, b.size());
     EXPECT_EQ(b[i + 1], '[') << "only CSI sequences are expected";
     std::size_t j = i + 2;
@@ -102,24 +105,64 @@ class TerminalModel {
     }
   }
 
+  // A character as a terminal takes it: the code points of the test's few
+  // wide ranges take two cells (the second holds "", covered), a combining
+  // mark goes into the cell written last, and writing over either half of a
+  // wide character blanks the other, as xterm does.
   std::size_t Text(std::string_view b, std::size_t i) {
     const auto lead = static_cast<unsigned char>(b[i]);
     std::size_t len = 1;
-    if (utf8_ && lead >= 0xC0) len = lead >= 0xE0 ? 3 : 2;
+    if (utf8_ && lead >= 0xC0) len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     EXPECT_TRUE(utf8_ || lead < 0x80) << "a byte above ASCII without UTF-8";
     EXPECT_GE(lead, 0x20) << "a control character written";
     EXPECT_GE(attr, 0) << "text written with unknown colours";
-    EXPECT_TRUE(row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenCols) << "outside the screen";
-    if (row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenCols)
-      cells_[Index(row, col)] = {std::string(b.substr(i, len)), attr};
-    if (col < kScreenCols) ++col;  // autowrap off: the cursor sticks at column 80
+    EXPECT_LE(i + len, b.size()) << "a character cut off";
+    const std::string text(b.substr(i, len));
+    const char32_t cp = CodePoint(text);
+    EXPECT_FALSE(cp >= 0x80 && cp < 0xA0) << "a C1 control written";
+    EXPECT_TRUE(cp != 0x200E && cp != 0x202E && cp != 0x2028) << "a format character written";
+    if (IsCombining(cp)) {
+      EXPECT_GE(last_, 0) << "a combining mark with nothing written before it";
+      if (last_ >= 0) cells_[static_cast<std::size_t>(last_)].glyph += text;
+      return i + len;
+    }
+    const bool wide = IsWide(cp);
+    EXPECT_TRUE(row >= 1 && row <= kScreenRows && col >= 1 && col + (wide ? 1 : 0) <= kScreenCols)
+        << "outside the screen";
+    if (row >= 1 && row <= kScreenRows && col >= 1 && col + (wide ? 1 : 0) <= kScreenCols) {
+      Erase(row, col);
+      if (wide) Erase(row, col + 1);
+      cells_[Index(row, col)] = {text, attr};
+      if (wide) cells_[Index(row, col + 1)] = {"", attr};
+      last_ = static_cast<int>(Index(row, col));
+    }
+    col = std::min(col + (wide ? 2 : 1), kScreenCols);  // autowrap off: the cursor sticks at column 80
     return i + len;
   }
+
+  // Whatever stood in (r, c) goes; a wide character it was half of goes whole.
+  void Erase(int r, int c) {
+    Shown& here = cells_[Index(r, c)];
+    if (here.glyph.empty() && c > 1) cells_[Index(r, c - 1)].glyph = " ";
+    if (c < kScreenCols && cells_[Index(r, c + 1)].glyph.empty()) cells_[Index(r, c + 1)].glyph = " ";
+  }
+
+  static char32_t CodePoint(const std::string& t) {
+    const auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(t[k]) & 0x3F); };
+    const auto lead = static_cast<unsigned char>(t[0]);
+    if (t.size() == 2) return (static_cast<char32_t>(lead & 0x1F) << 6) | at(1);
+    if (t.size() == 3) return (static_cast<char32_t>(lead & 0x0F) << 12) | (at(1) << 6) | at(2);
+    if (t.size() == 4) return (static_cast<char32_t>(lead & 0x07) << 18) | (at(1) << 12) | (at(2) << 6) | at(3);
+    return lead;
+  }
+  static bool IsWide(char32_t cp) { return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x1F300 && cp <= 0x1F64F); }
+  static bool IsCombining(char32_t cp) { return cp >= 0x0300 && cp <= 0x036F; }
 
   static std::size_t Index(int r, int c) { return static_cast<std::size_t>((r - 1) * kScreenCols + c - 1); }
 
   bool utf8_;
   std::array<Shown, kScreenCells> cells_{};
+  int last_ = -1;  // the cell a combining mark would go into: the last written, if nothing came between
 };
 
 }  // namespace velt::test

@@ -1,7 +1,10 @@
 // The screen primitives and the cursor text operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "harness/golden_screen.h"
@@ -200,6 +203,73 @@ TEST(CursorText, ClearScreenUsesCurrentColoursAndAsksForFullRepaint) {
   EXPECT_EQ(v.CursorCol(), 1);
   EXPECT_TRUE(v.TakeFrame().repaint);
   EXPECT_FALSE(v.TakeFrame().repaint);
+}
+
+
+// The glyphs of list and ed: a character the code page lacks stands in its
+// cell (a wide one in two) until something is written over either cell.
+constexpr std::string_view kWide = "\xE4\xB8\xAD";  // a CJK ideograph
+constexpr int kStandIn = 0xFE;
+
+TEST(Glyph, StandsWithItsStandInAndAWideOneCoversTheNextCell) {
+  Video v;
+  v.PutGlyph(3, 10, kWide, true, kStandIn, 0x1F);
+  v.PutGlyph(3, 5, "\xC5\x82", false, 'l', 0x1F);
+  EXPECT_EQ(v.Text(3, 10, 2), "\xFE ");
+  EXPECT_EQ(v.AttrAt(3, 11), 0x1F);
+  ASSERT_NE(v.GlyphAt(3, 11), nullptr);
+  EXPECT_EQ(v.GlyphAt(3, 11), v.GlyphAt(3, 10));
+  EXPECT_EQ(v.GlyphAt(3, 12), nullptr);
+  const ScreenFrame frame = v.TakeFrame();
+  ASSERT_EQ(frame.glyphs.size(), 2u);
+  EXPECT_EQ(frame.glyphs[0], (Utf8Glyph{2 * 80 + 4, false, "\xC5\x82"})) << "in the order of the cells";
+  EXPECT_EQ(frame.glyphs[1], (Utf8Glyph{2 * 80 + 9, true, std::string(kWide)}));
+  EXPECT_TRUE(frame.written.test(2 * 80 + 10));
+}
+
+TEST(Glyph, GoesWhenEitherCellIsWrittenOverAndStaysUnderQattr) {
+  struct Case {
+    const char* what;
+    void (*write)(Video&);
+    bool stays;
+  };
+  const std::vector<Case> cases = {
+      {"QPRINT on the glyph's cell", [](Video& v) { v.QPRINT(3, 10, "a", 7); }, false},
+      {"QPRINT on the covered cell", [](Video& v) { v.QPRINT(3, 11, "a", 7); }, false},
+      {"QFILL over both", [](Video& v) { v.QFILL(3, 9, 1, 4, ' ', 7); }, false},
+      {"QREST of a save", [](Video& v) {
+         std::array<Cell, 1> saved{MakeCell('s', 7)};
+         v.QREST(3, 11, 1, 1, saved, 0);
+       }, false},
+      {"WriteText", [](Video& v) { v.MoveCursor(3, 11); v.WriteText("w", false); }, false},
+      {"another glyph on the covered cell", [](Video& v) { v.PutGlyph(3, 11, "\xC5\x82", false, 'l', 7); }, false},
+      {"ClearScreen", [](Video& v) { v.ClearScreen(); }, false},
+      {"QATTR", [](Video& v) { v.QATTR(3, 1, 1, 80, 0x4E); }, true},
+      {"a write beside it", [](Video& v) { v.QPRINT(3, 9, "a", 7); v.QPRINT(3, 12, "b", 7); }, true},
+  };
+  for (const Case& c : cases) {
+    Video v;
+    v.PutGlyph(3, 10, kWide, true, kStandIn, 0x1F);
+    c.write(v);
+    const Utf8Glyph* covering = v.GlyphAt(3, 11);
+    EXPECT_EQ(v.GlyphAt(3, 10) != nullptr, c.stays) << c.what;
+    EXPECT_EQ(covering != nullptr && covering->utf8 == kWide, c.stays) << c.what;
+    const auto glyphs = v.TakeFrame().glyphs;
+    EXPECT_EQ(std::count_if(glyphs.begin(), glyphs.end(), [](const Utf8Glyph& g) { return g.utf8 == kWide; }),
+              c.stays ? 1 : 0)
+        << c.what;
+  }
+}
+
+TEST(Glyph, AWideOneAtTheLastColumnOrOffTheScreenIsDropped) {
+  Video v;
+  const auto before = v.Cells();
+  v.PutGlyph(3, 80, kWide, true, kStandIn, 0x1F);
+  v.PutGlyph(26, 1, "\xC5\x82", false, 'l', 0x1F);
+  EXPECT_EQ(v.Cells(), before);
+  EXPECT_TRUE(v.Glyphs().empty());
+  v.PutGlyph(3, 80, "\xC5\x82", false, 'l', 0x1F);  // a narrow one fits there
+  EXPECT_NE(v.GlyphAt(3, 80), nullptr);
 }
 
 }  // namespace
