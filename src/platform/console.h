@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "platform/command_runner.h"
+#include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "platform/status.h"
+#include "platform/terminal_traits.h"
 #include "screen/presenter.h"
 
 namespace velt {
@@ -38,16 +40,20 @@ class Console {
  public:
   // Takes over the terminal (raw mode, autowrap off, signal handling) for
   // the program `name`, which leads the line said when a signal ends it;
-  // `end` says what a key wait does then.  Fails when there is no terminal,
-  // or one that cannot show a full screen; then nothing has been written
-  // to it.
-  static Result<std::unique_ptr<Console>> Open(std::string_view name, OutsideEnd end = OutsideEnd::Die);
+  // `end` says what a key wait does then; its keyboard delivers typed
+  // characters beyond ASCII as `typed` says.  Fails when there is no
+  // terminal, or one that cannot show a full screen; then nothing has been
+  // written to it.
+  static Result<std::unique_ptr<Console>> Open(std::string_view name, OutsideEnd end = OutsideEnd::Die,
+                                               KeyText typed = KeyText::kPcCodes);
   virtual ~Console() = default;
 
   virtual Keyboard& keyboard() = 0;
   virtual Speaker& speaker() = 0;
   virtual CommandRunner& runner() = 0;
   virtual Presenter& presenter() = 0;
+  // What the terminal shows: UTF-8 glyphs or ASCII, and its colours.
+  virtual TerminalTraits traits() const = 0;
   // Gives the terminal back as it was found; safe to call twice.
   virtual void Restore() = 0;
 };

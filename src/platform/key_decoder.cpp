@@ -45,12 +45,23 @@ std::optional<InputEvent> KeyDecoder::NextEvent(Millis now) {
       p = keyseq::SettleFront(pending_);  // no byte has come for the wait
     }
     pending_.erase(0, p.length);
-    if (p.kind == keyseq::Parsed::kEvent) return std::move(p.event);
+    if (p.kind == keyseq::Parsed::kEvent && Deliverable(p.event)) return std::move(p.event);
     if (p.kind == keyseq::Parsed::kPasteStart) paste_.Open();
     skipping_ = p.runaway;
   }
   if (skipping_ && timedOut) skipping_ = false;
   return std::nullopt;
+}
+
+// A typed character in the form asked for; false when it is not to be
+// delivered at all.
+bool KeyDecoder::Deliverable(InputEvent& event) const {
+  auto* key = std::get_if<KeyEvent>(&event);
+  if (key == nullptr || typed_ == KeyText::kUtf8 || !keyseq::IsCharacterKey(key->key)) return true;
+  std::optional<std::string> pc = keyseq::PcCodeOfCharacter(key->key);
+  if (!pc) return false;
+  key->key = std::move(*pc);
+  return true;
 }
 
 std::optional<std::string> KeyDecoder::Next(Millis now) {

@@ -34,6 +34,11 @@
 
 namespace velt {
 
+// How a typed character beyond ASCII is delivered, where the terminal sends
+// UTF-8: as the PC delivered it, its CP437 code (nothing when the PC had
+// none), or as its UTF-8 bytes, for a program that keeps text in UTF-8.
+enum class KeyText { kPcCodes, kUtf8 };
+
 class KeyDecoder {
  public:
   using Millis = std::chrono::milliseconds;
@@ -47,9 +52,10 @@ class KeyDecoder {
   static constexpr std::size_t kPastePiece = std::size_t{1} << 20;
 
   // `utf8`: the terminal sends UTF-8, so a typed non-ASCII character is
-  // delivered as its CP437 code (or dropped when the PC had none).
-  explicit KeyDecoder(bool utf8 = true, std::size_t pastePiece = kPastePiece)
-      : utf8_(utf8), paste_(pastePiece, utf8) {}
+  // decoded and delivered in the form `typed` says.
+  explicit KeyDecoder(bool utf8 = true, std::size_t pastePiece = kPastePiece,
+                      KeyText typed = KeyText::kPcCodes)
+      : utf8_(utf8), typed_(typed), paste_(pastePiece, utf8) {}
 
   // Bytes read from the terminal at time `now`.
   void Feed(std::string_view bytes, Millis now);
@@ -72,8 +78,10 @@ class KeyDecoder {
 
  private:
   bool SkipRunaway();
+  bool Deliverable(InputEvent& event) const;
 
   bool utf8_;
+  KeyText typed_;
   bool skipping_ = false;  // inside a runaway sequence
   std::string pending_;
   BracketedPaste paste_;

@@ -86,14 +86,33 @@ Key NumberedKey(int n, bool ctrl) {
   }
 }
 
+// A typed character beyond ASCII, as the grammar gives it: its UTF-8.  The
+// decoder delivers it so or as its CP437 code (see KeyDecoder).  Nothing
+// for what is no character: a surrogate, or beyond U+10FFFF.
+Key CharacterKey(char32_t cp) {
+  if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
+  std::string key;
+  if (cp < 0x800) {
+    key.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+  } else if (cp < 0x10000) {
+    key.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    key.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+  } else {
+    key.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    key.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    key.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+  }
+  key.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  return key;
+}
+
 // A character code as kitty's CSI code u and xterm's CSI 27;m;code ~ give it.
 Key CharacterCode(int code) {
   if (code == 13 || code == 57414) return std::string(1, kEnter);  // Enter, keypad Enter
   if (code == 127 || code == 8) return "\b";
   if (code >= 1 && code < 127) return std::string(1, static_cast<char>(code));
   if (code >= 57399 && code <= 57413) return std::string(1, "0123456789./*-+"[code - 57399]);
-  const int pc = code >= 128 ? Cp437FromCodePoint(static_cast<char32_t>(code)) : -1;
-  if (pc >= 0) return std::string(1, static_cast<char>(pc));
+  if (code >= 128) return CharacterKey(static_cast<char32_t>(code));
   return std::nullopt;
 }
 
@@ -232,7 +251,7 @@ Parsed ParseEscape(std::string_view bytes, bool utf8, std::size_t maxSequence) {
   return KeyOf(1 + held.length, ExtendedKey(kScanAlt));
 }
 
-// One character in UTF-8, delivered as its CP437 code when the PC had it.
+// One character in UTF-8.
 Parsed ParseUtf8(std::string_view bytes) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   std::size_t length = 0;
@@ -248,9 +267,8 @@ Parsed ParseUtf8(std::string_view bytes) {
     cp = (cp << 6) | (b & 0x3F);
   }
   constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
-  const int pc = cp >= kLeast[length] ? Cp437FromCodePoint(cp) : -1;
-  if (pc < 0) return Drop(length);
-  return KeyOf(length, std::string(1, static_cast<char>(pc)));
+  if (cp < kLeast[length]) return Drop(length);  // an overlong form
+  return Known(length, CharacterKey(cp));
 }
 
 }  // namespace
@@ -261,6 +279,15 @@ Parsed ParseFront(std::string_view bytes, bool utf8, std::size_t maxSequence) {
   if (b == static_cast<unsigned char>(kEsc)) return ParseEscape(bytes, utf8, maxSequence);
   if (utf8 && b >= 0x80) return ParseUtf8(bytes);
   return KeyOf(1, PlainKey(b));
+}
+
+std::optional<std::string> PcCodeOfCharacter(std::string_view key) {
+  const auto lead = static_cast<unsigned char>(key[0]);
+  char32_t cp = lead & (lead >= 0xF0 ? 0x07 : lead >= 0xE0 ? 0x0F : 0x1F);
+  for (std::size_t i = 1; i < key.size(); ++i) cp = (cp << 6) | (static_cast<unsigned char>(key[i]) & 0x3F);
+  const int pc = Cp437FromCodePoint(cp);
+  if (pc < 0) return std::nullopt;
+  return std::string(1, static_cast<char>(pc));
 }
 
 Parsed SettleFront(std::string_view bytes) {

@@ -49,12 +49,13 @@ std::string MoveTo(int row, int col) {
 }  // namespace
 
 TerminalConsole::TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
-                                 TerminalTraits traits, OutsideEnd end)
+                                 TerminalTraits traits, OutsideEnd end, KeyText typed)
     : name_(name),
       tty_(std::move(tty)),
       relay_(std::move(relay)),
+      traits_(traits),
       renderer_(traits),
-      decoder_(traits.utf8),
+      decoder_(traits.utf8, KeyDecoder::kPastePiece, typed),
       speaker_([this](std::string_view bytes) { tty_->Write(bytes); }),
       end_(end) {
   tty_->Take();

@@ -20,13 +20,14 @@ namespace velt {
 class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter {
  public:
   TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
-                  TerminalTraits traits, OutsideEnd end = OutsideEnd::Die);
+                  TerminalTraits traits, OutsideEnd end = OutsideEnd::Die, KeyText typed = KeyText::kPcCodes);
   ~TerminalConsole() override;
 
   Keyboard& keyboard() override { return *this; }
   Speaker& speaker() override { return speaker_; }
   CommandRunner& runner() override { return *this; }
   Presenter& presenter() override { return *this; }
+  TerminalTraits traits() const override { return traits_; }
   void Restore() override;
 
   InputEvent ReadEvent() override;
@@ -51,6 +52,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   std::string name_;  // the program's, first on its last line
   std::unique_ptr<Tty> tty_;
   std::unique_ptr<SignalRelay> relay_;
+  TerminalTraits traits_;
   Renderer renderer_;
   KeyDecoder decoder_;
   std::optional<InputEvent> ahead_;  // decoded by InputReady, not yet read

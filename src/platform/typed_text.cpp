@@ -7,7 +7,7 @@
 
 namespace velt {
 
-std::string TypedCharacters(std::string_view pasted, bool utf8) {
+std::string TypedCharacters(std::string_view pasted, bool utf8, KeyText form) {
   std::string typed;
   typed.reserve(pasted.size());
   while (!pasted.empty()) {
@@ -19,8 +19,11 @@ std::string TypedCharacters(std::string_view pasted, bool utf8) {
     // The decoder's own rule for a typed character, so that both agree.
     const keyseq::Parsed p = keyseq::ParseFront(pasted, true, KeyDecoder::kMaxSequence);
     if (p.kind == keyseq::Parsed::kIncomplete) break;  // cut off at the end
-    if (const auto* key = std::get_if<KeyEvent>(&p.event); p.kind == keyseq::Parsed::kEvent && key != nullptr)
-      typed += key->key;
+    const auto* key = std::get_if<KeyEvent>(&p.event);
+    if (p.kind == keyseq::Parsed::kEvent && key != nullptr) {
+      if (form == KeyText::kUtf8 || !keyseq::IsCharacterKey(key->key)) typed += key->key;
+      else if (const auto pc = keyseq::PcCodeOfCharacter(key->key)) typed += *pc;
+    }
     pasted.remove_prefix(p.length);
   }
   return typed;

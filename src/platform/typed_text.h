@@ -5,12 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key_decoder.h"
+
 namespace velt {
 
-// With `utf8` (the terminal sends UTF-8), each UTF-8 character becomes its
-// CP437 code as a typed one does, or nothing when the PC had none, as does
-// a malformed or cut-off character; every other byte, control bytes
-// included, stays as it is, for the reader to make sense of.
-std::string TypedCharacters(std::string_view pasted, bool utf8);
+// With `utf8` (the terminal sends UTF-8), each UTF-8 character becomes what
+// a typed one is in `form`: its CP437 code, or nothing when the PC had
+// none; or itself.  A malformed or cut-off character is nothing; every
+// other byte, control bytes included, stays as it is, for the reader to
+// make sense of.
+std::string TypedCharacters(std::string_view pasted, bool utf8, KeyText form = KeyText::kPcCodes);
 
 }  // namespace velt

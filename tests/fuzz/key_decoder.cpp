@@ -3,7 +3,9 @@
 // events are where a terminal could put them, pastes never grow past their
 // piece, the events are the same however the bytes are split, Next gives
 // the keys of NextEvent and nothing else, and the bytes wrapped in paste
-// marks come out as paste text alone, none of them as keys.
+// marks come out as paste text alone, none of them as keys.  Typed
+// characters asked for in UTF-8 are whole characters, and the same keys as
+// the PC's codes once those are taken of them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/key_decoder.h"
+#include "platform/key_sequences.h"
 #include "platform/keys.h"
 
 namespace {
@@ -41,8 +44,9 @@ struct Run {
 };
 
 // Feeds `input` in chunks (whole when `seed` is 0), taking events as they come.
-Run Decode(std::string_view input, bool utf8, std::size_t piece, std::uint8_t seed) {
-  KeyDecoder events(utf8, piece), keys(utf8, piece);
+Run Decode(std::string_view input, bool utf8, std::size_t piece, std::uint8_t seed,
+           velt::KeyText typed = velt::KeyText::kPcCodes) {
+  KeyDecoder events(utf8, piece, typed), keys(utf8, piece, typed);
   Run run;
   std::size_t at = 0;
   std::uint32_t state = seed;
@@ -82,6 +86,28 @@ std::vector<std::string> KeysOf(const std::vector<InputEvent>& events) {
   return keys;
 }
 
+// One character beyond ASCII, well formed: what a key in UTF-8 must be.
+bool IsWholeCharacter(const std::string& key) {
+  const auto lead = static_cast<unsigned char>(key[0]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (lead < 0xC2 || lead > 0xF4 || key.size() != length) return false;
+  return std::all_of(key.begin() + 1, key.end(), [](char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; });
+}
+
+void CheckTypedAsUtf8(std::string_view input, std::size_t piece, const std::vector<std::string>& pcKeys) {
+  const Run run = Decode(input, true, piece, 0, velt::KeyText::kUtf8);
+  std::vector<std::string> asPc;
+  for (const std::string& key : run.keys) {
+    if (!velt::keyseq::IsCharacterKey(key)) {
+      asPc.push_back(key);
+      continue;
+    }
+    Check(IsWholeCharacter(key));
+    if (auto pc = velt::keyseq::PcCodeOfCharacter(key)) asPc.push_back(*pc);
+  }
+  Check(asPc == pcKeys);
+}
+
 // `text` without any end mark, between the two marks: pastes only, which
 // joined are `text` again.
 void CheckPasted(std::string text, bool utf8, std::size_t piece, std::uint8_t seed) {
@@ -110,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Run split = Decode(input, utf8, piece, static_cast<std::uint8_t>(seed | 1));
     Check(split.events == whole.events && split.keys == whole.keys);
     CheckPasted(std::string(input), utf8, piece, seed);
+    if (utf8) CheckTypedAsUtf8(input, piece, whole.keys);
   }
   return 0;
 }

@@ -200,6 +200,8 @@ const std::vector<Case>& Cases() {
       {"not on the PC", "\xe2\x82\xacx", {"x"}},
       {"stray continuation", "\xa9x", {"x"}},
       {"overlong form", "\xe0\x82\xa2x", {"x"}},
+      {"a surrogate", "\xed\xa0\x80x", {"x"}},
+      {"kitty CSI u beyond ASCII", "\x1b[233u\x1b[322ux", {"\x82", "x"}},
       {"broken UTF-8", "\xc3x", {"x"}},
       {"UTF-8 cut off", "\xe2\x94", {}},
       {"mixed", "a\x1b[Bb\x1bOPc", {"a", kDown, "b", F(1), "c"}},
@@ -217,6 +219,39 @@ TEST(KeyDecoder, AnySplitDecodesTheSame) {
     for (const auto& chunks : Splits(c.bytes))
       EXPECT_EQ(Show(Decode(chunks)), Show(c.keys))
           << c.name << ", first of " << chunks.size() << " chunks " << chunks[0].size() << " bytes";
+}
+
+// A program that keeps its text in UTF-8 asks for typed characters so:
+// every one comes as its UTF-8, whether the PC had it or not; what is no
+// character still goes.
+TEST(KeyDecoder, TypedCharactersAsUtf8) {
+  const Case cases[] = {
+      {"e acute", "\xc3\xa9", {"\xc3\xa9"}},
+      {"not on the PC", "\xe2\x82\xacx", {"\xe2\x82\xac", "x"}},
+      {"l with stroke", "\xc5\x82", {"\xc5\x82"}},
+      {"four bytes", "\xf0\x9f\x98\x80", {"\xf0\x9f\x98\x80"}},
+      {"kitty CSI u beyond ASCII", "\x1b[322u\x1b[233;2u", {"\xc5\x82", "\xc3\xa9"}},
+      {"modifyOtherKeys beyond ASCII", "\x1b[27;2;8364~", {"\xe2\x82\xac"}},
+      {"kitty CSI u of a surrogate", "\x1b[55296ux", {"x"}},
+      {"overlong form", "\xe0\x82\xa2x", {"x"}},
+      {"a surrogate", "\xed\xa0\x80x", {"x"}},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80x", {"x"}},
+      {"broken UTF-8", "\xc3x", {"x"}},
+      {"Alt with a character", "\x1b\xc5\x82x", {kAlt, "x"}},
+      {"ASCII as ever", "a\x1b[B", {"a", kDown}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& chunks : Splits(c.bytes)) {
+      KeyDecoder d(true, KeyDecoder::kPastePiece, KeyText::kUtf8);
+      Keys keys;
+      for (const auto& chunk : chunks) {
+        d.Feed(chunk, Millis(0));
+        while (auto key = d.Next(Millis(0))) keys.push_back(*key);
+      }
+      while (auto key = d.Next(kSettled)) keys.push_back(*key);
+      EXPECT_EQ(Show(keys), Show(c.keys)) << c.name << ", in " << chunks.size() << " chunks";
+    }
+  }
 }
 
 TEST(KeyDecoder, WithoutUtf8HighBytesAreCodes) {

@@ -20,8 +20,9 @@ void Complain(const Program& program, const std::string& text) {
 
 }  // namespace
 
-int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body) {
-  Result<std::unique_ptr<Console>> opened = Console::Open(program.name, OutsideEnd::Report);
+int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body,
+                  KeyText typed) {
+  Result<std::unique_ptr<Console>> opened = Console::Open(program.name, OutsideEnd::Report, typed);
   if (!opened.ok()) {
     Complain(program, OpenFailureText(opened.status()));
     return 1;
@@ -30,7 +31,7 @@ int RunFullScreen(const Program& program, const std::function<ScreenOutcome(Scre
   Video video;
   WindowStack windows(video);
   video.SetPresenter(&console->presenter());
-  ScreenSession session{video, windows, console->keyboard(), console->speaker()};
+  ScreenSession session{video, windows, console->keyboard(), console->speaker(), console->traits().utf8};
   ScreenOutcome outcome;
   try {
     outcome = body(session);

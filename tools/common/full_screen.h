@@ -8,6 +8,7 @@
 
 #include "common/program_entry.h"
 #include "common/screen_session.h"
+#include "platform/key_decoder.h"
 
 namespace velt::tools {
 
@@ -21,7 +22,9 @@ struct ScreenOutcome {
 // ended by an exception, either said on stderr after the program's name.
 // A run ended from outside (EndedFromOutside, thrown by a key wait and
 // passed on by the run once it has done what it must first) says so in one
-// line and ends the program by the signal.
-int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body);
+// line and ends the program by the signal.  The keyboard delivers typed
+// characters beyond ASCII as `typed` says.
+int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body,
+                  KeyText typed = KeyText::kPcCodes);
 
 }  // namespace velt::tools

@@ -17,6 +17,9 @@ struct ScreenSession {
   WindowStack& windows;
   Keyboard& keyboard;
   Speaker& speaker;
+  // The terminal shows UTF-8, so a file's characters can be shown as
+  // themselves; else each byte is shown as its PC glyph, as ever.
+  bool utf8 = false;
 
   // Shows the screen and waits for a key (never empty), a mouse event or a
   // paste: for the screen that takes pasted text as text.
