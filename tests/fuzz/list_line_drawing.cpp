@@ -1,9 +1,12 @@
 // libFuzzer target for list's drawing of a line: any bytes, seen from any
-// column, become the cells a plain tab expansion gives, and those cells
-// reach the terminal with no control byte in them: past the renderer's own
-// CSI sequences the bytes are printable ASCII or, in a UTF-8 locale, whole
-// UTF-8 characters none of which is a C1 control.  The first byte chooses
-// the left column, the row and the locale; the rest is the line.
+// column, become in PC text the cells a plain tab expansion gives, and in
+// UTF-8 (where the line is valid UTF-8 and the locale is one) each
+// character's look in the column ColumnOf gives it, where it fits whole;
+// and those cells reach the terminal with no control byte in them: past the
+// renderer's own CSI sequences the bytes are printable ASCII or, in a UTF-8
+// locale, whole UTF-8 characters none of which is a C1 control or another
+// character never shown.  The first byte chooses the left column, the row
+// and the locale; the rest is the line.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/character_look.h"
+#include "common/text_characters.h"
+#include "common/unicode_properties.h"
 #include "line_render.h"
 #include "platform/renderer.h"
 #include "screen/video.h"
@@ -80,10 +86,58 @@ void CheckTerminalBytes(std::string_view bytes, bool utf8) {
     } else {
       char32_t code = 0;
       const std::size_t length = utf8 ? DecodeUtf8(bytes, at, code) : 0;
-      Check(length != 0 && code >= 0xA0);
+      Check(length != 0 && code >= 0xA0 && !velt::tools::IsHidden(code));
       at += length;
     }
   }
+}
+
+using velt::tools::CharacterLook;
+using velt::tools::Encoding;
+
+std::string Codes(const std::vector<CharacterLook>& looks) {
+  std::string codes;
+  for (const CharacterLook& look : looks) codes.push_back(static_cast<char>(look.code));
+  return codes;
+}
+
+void CheckPcText(std::string_view line, std::size_t left, const std::vector<CharacterLook>& looks, bool goes_on) {
+  const Expanded expanded = Expand(line);
+  std::string expected = left < expanded.cells.size() ? expanded.cells.substr(left, velt::kScreenCols) : "";
+  expected.resize(velt::kScreenCols, ' ');
+  Check(Codes(looks) == expected);
+  for (const CharacterLook& look : looks) Check(look.glyph.empty());
+  bool beyond = false;
+  for (std::size_t column : expanded.columns) beyond = beyond || column >= left + velt::kScreenCols;
+  Check(goes_on == beyond);
+  for (std::size_t i = 0; i <= line.size(); ++i)
+    Check(velt::list::ColumnOf(line, i, Encoding::kPcText) ==
+          (i < line.size() ? expanded.columns[i] : expanded.cells.size()));
+}
+
+// Each character whole on the screen stands in its column as its look, the
+// cell after a wide one blank; the line goes on where one starts past the
+// right edge or is cut by it.
+void CheckUtf8(std::string_view line, std::size_t left, const std::vector<CharacterLook>& looks, bool goes_on) {
+  const std::size_t right = left + velt::kScreenCols;
+  bool beyond = false;
+  std::size_t last = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t end = velt::tools::CharacterEnd(line, at, Encoding::kUtf8);
+    const std::string_view character = line.substr(at, end - at);
+    const std::size_t column = velt::list::ColumnOf(line, at, Encoding::kUtf8);
+    Check(column >= last);
+    last = column;
+    const bool tab = character == "\t";
+    const auto cells = static_cast<std::size_t>(velt::tools::CellsOf(character, Encoding::kUtf8));
+    beyond = beyond || column >= right || (!tab && column + cells > right);
+    if (!tab && column >= left && column + cells <= right) {
+      Check(looks[column - left] == velt::tools::LookOf(character, Encoding::kUtf8));
+      if (cells == 2) Check(looks[column - left + 1] == CharacterLook{});
+    }
+    at = end;
+  }
+  Check(goes_on == beyond);
 }
 
 }  // namespace
@@ -95,27 +149,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t left = (choice & 0x3F) * 5 % 97;
   const bool utf8 = (choice & 0x80) != 0;
   const int row = 1 + (choice >> 6 & 1) * 24;
+  const Encoding encoding =
+      utf8 && velt::tools::EncodingOf(line) == Encoding::kUtf8 ? Encoding::kUtf8 : Encoding::kPcText;
 
-  const Expanded expanded = Expand(line);
-  std::string cells(velt::kScreenCols, '\0');
-  const auto row_cells = std::span(reinterpret_cast<unsigned char*>(cells.data()), cells.size());
-  const bool goes_on = velt::list::RenderLine(line, left, row_cells);
-  std::string expected = left < expanded.cells.size() ? expanded.cells.substr(left, velt::kScreenCols) : "";
-  expected.resize(velt::kScreenCols, ' ');
-  Check(cells == expected);
-  bool beyond = false;
-  for (std::size_t column : expanded.columns) beyond = beyond || column >= left + velt::kScreenCols;
-  Check(goes_on == beyond);
-  for (std::size_t i = 0; i <= line.size(); ++i)
-    Check(velt::list::ColumnOf(line, i) == (i < line.size() ? expanded.columns[i] : expanded.cells.size()));
+  std::vector<CharacterLook> looks(velt::kScreenCols);
+  const bool goes_on = velt::list::RenderLine(line, encoding, left, looks);
+  if (encoding == Encoding::kPcText) CheckPcText(line, left, looks, goes_on);
+  else CheckUtf8(line, left, looks, goes_on);
 
   // Drawn whole, then moved on by a column as the right arrow does.
   velt::Video video;
   velt::Renderer renderer({.utf8 = utf8, .truecolor = (choice & 1) != 0});
-  video.QPRINT(row, 1, cells, 0x1F);
+  velt::tools::DrawLooks(video, row, 1, looks, 0x1F);
   CheckTerminalBytes(renderer.Render(video.TakeFrame()), utf8);
-  velt::list::RenderLine(line, left + 1, row_cells);
-  video.QPRINT(row, 1, cells, 0x1F);
+  velt::list::RenderLine(line, encoding, left + 1, looks);
+  velt::tools::DrawLooks(video, row, 1, looks, 0x1F);
   CheckTerminalBytes(renderer.Render(video.TakeFrame()), utf8);
   return 0;
 }

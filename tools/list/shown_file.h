@@ -1,9 +1,11 @@
 #pragma once
 // One file of the list while it is on the screen: its mapped bytes (or the
-// reason it cannot be read) and the index of its lines.
+// reason it cannot be read), the index of its lines and their reading.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/text_encoding.h"
 #include "line_index.h"
 #include "mapped_file.h"
 
@@ -11,7 +13,9 @@ namespace velt::list {
 
 class ShownFile {
  public:
-  explicit ShownFile(const std::string& path) : file_(MappedFile::Open(path)), lines_(file_.bytes()) {}
+  // `utf8`: the terminal shows UTF-8, so a UTF-8 file reads as one; else
+  // every file is shown byte by byte, as PC text.
+  ShownFile(const std::string& path, bool utf8) : file_(MappedFile::Open(path)), lines_(file_.bytes()), utf8_(utf8) {}
   ShownFile(const ShownFile&) = delete;
   ShownFile& operator=(const ShownFile&) = delete;
 
@@ -21,6 +25,11 @@ class ShownFile {
   LineIndex& lines() { return lines_; }
   const LineIndex& lines() const { return lines_; }
   const MappedFile& file() const { return file_; }
+  // The reading `line` of the file is shown in.  An ASCII line reads the
+  // same either way; only a line beyond ASCII needs the file's reading,
+  // which the one rule takes from all of its bytes: so a big ASCII file is
+  // never read whole for it.
+  tools::Encoding ReadingOf(std::string_view line);
 
   // Counts the line feeds on towards `upTo`, a stretch at most, and lets
   // the pages read go.
@@ -36,12 +45,17 @@ class ShownFile {
     if (!file_.Changed()) return false;
     file_.Remap();
     lines_ = LineIndex(file_.bytes());
+    reading_.reset();
     return true;
   }
 
  private:
+  tools::Encoding ReadAll();
+
   MappedFile file_;
   LineIndex lines_;  // refers to file_'s mapping
+  bool utf8_;
+  std::optional<tools::Encoding> reading_;  // once a line has needed it
 };
 
 }  // namespace velt::list

@@ -88,7 +88,7 @@ bool Viewer::FollowChanges() {
 
 void Viewer::Enter(std::size_t fileNo, Place place) {
   fileNo_ = fileNo;
-  shown_ = std::make_unique<ShownFile>(files_[fileNo]);
+  shown_ = std::make_unique<ShownFile>(files_[fileNo], io_.utf8);
   unreadable_ = unreadable_ || !shown_->ok();
   top_ = 0;
   left_ = 0;
@@ -277,7 +277,7 @@ Viewer::Search Viewer::FindFrom(const std::string& needle) {
     std::unique_ptr<ShownFile> next;
     ShownFile* file = shown_.get();
     if (fileNo != fileNo_) {
-      next = std::make_unique<ShownFile>(files_[fileNo]);
+      next = std::make_unique<ShownFile>(files_[fileNo], io_.utf8);
       file = next.get();
     }
     const std::string_view text = file->ok() ? file->bytes() : std::string_view();
@@ -317,8 +317,8 @@ void Viewer::ShowMatch(std::size_t offset, std::size_t length) {
   top_ = lines.StartOf(offset);
   const std::string_view line = lines.Line(top_);
   const std::size_t start = offset - top_;
-  const std::size_t first = ColumnOf(line, start);
-  const std::size_t end = ColumnOf(line, start + length);
+  const std::size_t first = ColumnOf(line, start, shown_->ReadingOf(line));
+  const std::size_t end = ColumnOf(line, start + length, shown_->ReadingOf(line));
   if (end <= static_cast<std::size_t>(kScreenCols)) {
     left_ = 0;
   } else {

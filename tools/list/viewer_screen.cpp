@@ -75,13 +75,13 @@ void Viewer::DrawStatus() {
 }
 
 void Viewer::DrawText() {
-  std::string row(kScreenCols, ' ');
-  auto cells = std::span(reinterpret_cast<unsigned char*>(row.data()), row.size());
+  std::array<tools::CharacterLook, kScreenCols> cells{};
   const std::vector<std::size_t> page = PageStarts();
   for (int r = 0; r < kTextRows; ++r) {
     if (static_cast<std::size_t>(r) < page.size()) {
-      RenderLine(shown_->lines().Line(page[static_cast<std::size_t>(r)]), left_, cells);
-      io_.video.QPRINT(kFirstTextRow + r, 1, row, kTextAttr);
+      const std::string_view line = shown_->lines().Line(page[static_cast<std::size_t>(r)]);
+      RenderLine(line, shown_->ReadingOf(line), left_, cells);
+      tools::DrawLooks(io_.video, kFirstTextRow + r, 1, cells, kTextAttr);
     } else {
       io_.video.QFILL(kFirstTextRow + r, 1, 1, kScreenCols, ' ', kTextAttr);
     }
@@ -99,8 +99,8 @@ void Viewer::DrawMatch() {
   if (row == page.end()) return;
   const std::string_view line = lines.Line(lineStart);
   const std::size_t start = match_->offset - lineStart;
-  std::size_t first = ColumnOf(line, start);
-  std::size_t end = ColumnOf(line, start + match_->length);
+  std::size_t first = ColumnOf(line, start, shown_->ReadingOf(line));
+  std::size_t end = ColumnOf(line, start + match_->length, shown_->ReadingOf(line));
   first = std::max(first, left_);
   end = std::min(end, left_ + kScreenCols);
   if (first >= end) return;
@@ -125,9 +125,11 @@ void Viewer::DrawKeyRow() {
 }
 
 bool Viewer::AnyShownLineGoesOn() {
-  std::array<unsigned char, kScreenCols> cells{};
-  for (const std::size_t start : PageStarts())
-    if (RenderLine(shown_->lines().Line(start), left_, cells)) return true;
+  std::array<tools::CharacterLook, kScreenCols> cells{};
+  for (const std::size_t start : PageStarts()) {
+    const std::string_view line = shown_->lines().Line(start);
+    if (RenderLine(line, shown_->ReadingOf(line), left_, cells)) return true;
+  }
   return false;
 }
 

@@ -3,14 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace velt::list {
 namespace {
 
-std::string Render(std::string_view line, std::size_t left, std::size_t width, bool* goesOn = nullptr) {
-  std::string out(width, '#');
-  const bool more = RenderLine(line, left, std::span(reinterpret_cast<unsigned char*>(out.data()), out.size()));
+using tools::CharacterLook;
+using tools::Encoding;
+
+// The cells' codes; a glyph is shown as [its UTF-8], the cell a wide one
+// covers as nothing.
+std::string Render(std::string_view line, std::size_t left, std::size_t width, bool* goesOn = nullptr,
+                   Encoding encoding = Encoding::kPcText) {
+  std::vector<CharacterLook> cells(width, CharacterLook{'#'});
+  const bool more = RenderLine(line, encoding, left, cells);
   if (goesOn) *goesOn = more;
+  std::string out;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i].glyph.empty()) {
+      out.push_back(static_cast<char>(cells[i].code));
+      continue;
+    }
+    out += "[" + cells[i].glyph + "]";
+    if (cells[i].wide) ++i;
+  }
   return out;
 }
 
@@ -53,11 +69,50 @@ TEST(RenderLine, EveryByteButTabIsItsOwnGlyph) {
 }
 
 TEST(ColumnOf, CountsTabsAsTheirWidth) {
-  EXPECT_EQ(ColumnOf("a\tb", 0), 0u);
-  EXPECT_EQ(ColumnOf("a\tb", 1), 1u);
-  EXPECT_EQ(ColumnOf("a\tb", 2), 8u);
-  EXPECT_EQ(ColumnOf("a\tb", 3), 9u);
-  EXPECT_EQ(ColumnOf("\t\t", 2), 16u);
+  EXPECT_EQ(ColumnOf("a\tb", 0, Encoding::kPcText), 0u);
+  EXPECT_EQ(ColumnOf("a\tb", 1, Encoding::kPcText), 1u);
+  EXPECT_EQ(ColumnOf("a\tb", 2, Encoding::kPcText), 8u);
+  EXPECT_EQ(ColumnOf("a\tb", 3, Encoding::kPcText), 9u);
+  EXPECT_EQ(ColumnOf("\t\t", 2, Encoding::kPcText), 16u);
+}
+
+// UTF-8: the PC's characters as their codes, the others as glyphs, a wide
+// one in two cells and blanks where an edge cuts it, marks with their
+// character, tab stops counted in cells.
+const std::string kWide = "\xE4\xB8\xAD";  // a CJK ideograph
+const std::string kStroke = "\xC5\x82";     // l with stroke
+
+TEST(RenderLine, Utf8CharactersTakeTheirCells) {
+  const RenderCase cases[] = {
+      {"M\xC3\xBCller, Jos\xC3\xA9", 0, "M\x81ller, Jos\x82", false},
+      {"Wa" + kStroke + "\xC4\x99sa", 0, "Wa[" + kStroke + "][\xC4\x99]sa      ", false},
+      {kWide + kWide + "x", 0, "[" + kWide + "][" + kWide + "]x       ", false},
+      {"x" + kWide, 1, "[" + kWide + "]          ", false},
+      {"x" + kWide + "y", 2, " y          ", false},  // the left edge cuts the wide one
+      {std::string(11, 'a') + kWide, 0, "aaaaaaaaaaa ", true},  // and the right edge
+      {kWide + "\tx", 0, "[" + kWide + "]      x   ", false},
+      {"e\xCC\x81t\xC3\xA9", 0, "[e\xCC\x81]t\x82         ", false},
+      {"a\xE2\x80\x8E" "b\xC2\x85" "c", 0, "a\xFE" "b\xFE" "c       ", false},  // a direction mark, a C1 control
+      {"\xCC\x81x", 0, "[ \xCC\x81]x          ", false},  // a mark with no character before it: on a blank
+      {"\x01\x1B[2J", 0, "\x01\x1B[2J       ", false},                      // the PC's glyphs, never sent as such
+  };
+  for (const auto& c : cases) {
+    bool goesOn = false;
+    EXPECT_EQ(Render(c.line, c.left, 12, &goesOn, Encoding::kUtf8), c.shown)
+        << testing::PrintToString(c.line) << " from " << c.left;
+    EXPECT_EQ(goesOn, c.goesOn) << testing::PrintToString(c.line) << " from " << c.left;
+  }
+  EXPECT_EQ(Render(kWide + kWide, 0, 12, nullptr, Encoding::kPcText), kWide + kWide + "      ")
+      << "in PC text the same bytes are six characters";
+}
+
+TEST(ColumnOf, Utf8CountsCellsOfWholeCharacters) {
+  const std::string line = kWide + "e\xCC\x81\tx";  // 0-1, 2, tab to 8, x at 8
+  EXPECT_EQ(ColumnOf(line, 3, Encoding::kUtf8), 2u);
+  EXPECT_EQ(ColumnOf(line, 4, Encoding::kUtf8), 2u) << "inside e and its mark";
+  EXPECT_EQ(ColumnOf(line, 6, Encoding::kUtf8), 3u);
+  EXPECT_EQ(ColumnOf(line, 7, Encoding::kUtf8), 8u);
+  EXPECT_EQ(ColumnOf(line, 8, Encoding::kUtf8), 9u);
 }
 
 }  // namespace
