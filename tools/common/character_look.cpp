@@ -1,5 +1,6 @@
 #include "common/character_look.h"
 
+#include "common/text_characters.h"
 #include "common/unicode_properties.h"
 #include "common/utf8.h"
 #include "platform/glyphs.h"
@@ -32,6 +33,32 @@ int CellsOf(std::string_view character, Encoding encoding) {
   if (encoding == Encoding::kPcText || character.empty()) return 1;
   const CodePoint base = DecodeUtf8(character, 0);
   return base.value >= 0x80 && IsWide(base.value) ? 2 : 1;  // a wide character is neither hidden nor a mark
+}
+
+std::size_t TextCells(std::string_view text, Encoding encoding) {
+  if (encoding == Encoding::kPcText) return text.size();
+  std::size_t cells = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = CharacterEnd(text, at, encoding);
+    cells += static_cast<std::size_t>(CellsOf(text.substr(at, end - at), encoding));
+    at = end;
+  }
+  return cells;
+}
+
+std::vector<CharacterLook> LayOut(std::string_view text, Encoding encoding, std::size_t from, std::size_t cells) {
+  std::vector<CharacterLook> looks;
+  looks.reserve(cells);
+  for (std::size_t at = LocateColumn(text, from, encoding).byte; at < text.size() && looks.size() < cells;) {
+    const std::size_t end = CharacterEnd(text, at, encoding);
+    CharacterLook look = LookOf(text.substr(at, end - at), encoding);
+    if (look.wide && looks.size() + 2 > cells) break;
+    const bool wide = look.wide;
+    looks.push_back(std::move(look));
+    if (wide) looks.emplace_back();  // the cell it covers
+    at = end;
+  }
+  return looks;
 }
 
 void DrawLooks(Video& video, int row, int col, std::span<const CharacterLook> looks, int attr) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/text_encoding.h"
 #include "screen/video.h"
@@ -28,6 +29,13 @@ struct CharacterLook {
 CharacterLook LookOf(std::string_view character, Encoding encoding);
 // How many cells it takes: LookOf's width, without making the look.
 int CellsOf(std::string_view character, Encoding encoding);
+// How many cells the characters of a text take.
+std::size_t TextCells(std::string_view text, Encoding encoding);
+
+// The looks of the characters of `text` from column `from` (a character
+// count) on, as many as fill at most `cells` cells: a wide one that would
+// not fit ends them.
+std::vector<CharacterLook> LayOut(std::string_view text, Encoding encoding, std::size_t from, std::size_t cells);
 
 // Draws the looks from (row, col) on, one a cell; a wide one takes its cell
 // and the next, which the looks hold as a blank that is not drawn (a wide

@@ -1,8 +1,9 @@
 #pragma once
-// The one file being edited: where it lives, its lines, and whether the
-// lines differ from what is on the disk.
+// The one file being edited: where it lives, its lines, how its bytes read
+// as characters, and whether the lines differ from what is on the disk.
 #include <string>
 
+#include "common/text_encoding.h"
 #include "file_store.h"
 #include "text_buffer.h"
 
@@ -14,6 +15,8 @@ struct Document {
   bool existed = false;  // false: not on the disk yet, created by the first save
   bool changed = false;
   DiskState disk{};      // the file as it stood when it was read or last saved
+  // UTF-8: what is typed is stored so, and columns count characters.
+  tools::Encoding encoding = tools::Encoding::kPcText;
 };
 
 }  // namespace velt::ed

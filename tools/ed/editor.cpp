@@ -43,7 +43,7 @@ void Editor::HandleKey(const std::string& key) {
       default: Tone(); return;
     }
   }
-  if (key.size() != 1) return Tone();
+  if (key.size() != 1) return TypeKey(key);
   const char ch = key[0];
   switch (ch) {
     case kEnter: SplitLine(); return;
@@ -55,11 +55,10 @@ void Editor::HandleKey(const std::string& key) {
     case kCtrlR: Redo(); return;
     case kCtrlF: Find(true); return;
     case kCtrlN: Find(false); return;
-    case kTab: TypeChar(ch); return;
+    case kTab: TypeText(key); return;
     default: break;
   }
-  if (static_cast<unsigned char>(ch) < 32) return Tone();
-  TypeChar(ch);
+  TypeKey(key);
 }
 
 }  // namespace velt::ed

@@ -1,8 +1,10 @@
 #pragma once
 // The editor: one file on the 80 x 25 screen.  Row 1 is the status line,
 // rows 2 to 24 show the text, row 25 the keys or the latest message.  One
-// byte is one cell, shown as its CP437 glyph, so the columns on the screen
-// are the columns of the records.
+// character is one column, in the file's reading: a byte of PC text, shown
+// as its CP437 glyph, so the columns on the screen are the columns of the
+// records; or a UTF-8 character (see common/character_look.h), where an
+// East Asian wide one takes two cells of the screen but one column.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "common/screen_layout.h"
 #include "common/screen_session.h"
+#include "common/text_characters.h"
 #include "document.h"
 #include "spooler.h"
 #include "undo_history.h"
@@ -34,7 +37,6 @@ struct EditorIo {
   tools::ScreenSession screen;
   Spooler& spooler;
   std::string tempFolder = "/tmp";  // for the copy that printing unsaved text needs
-  bool utf8Terminal = true;         // a paste comes in UTF-8, as typed keys do
   std::string homeFolder{};         // where unsaved text goes when its own folder refuses it
 };
 
@@ -64,9 +66,13 @@ class Editor {
   bool HandleMotion(unsigned char scan);
   void MoveTo(std::size_t line, std::size_t col);
   void Scroll();
-  std::size_t LineLength(std::size_t line) const { return doc_.text.Text(line).size(); }
+  // In characters of the file's reading, as the cursor's column counts.
+  std::size_t LineLength(std::size_t line) const { return tools::ColumnCount(doc_.text.Text(line), doc_.encoding); }
+  tools::ColumnPlace Place(std::size_t line, std::size_t col) const {
+    return tools::LocateColumn(doc_.text.Text(line), col, doc_.encoding);
+  }
   // editor_edit.cpp
-  void TypeChar(char ch);
+  void TypeKey(const std::string& key);
   void TypeText(const std::string& text);  // in the line, no line break in it
   void SplitLine();
   void Backspace();
@@ -83,10 +89,13 @@ class Editor {
   void HandleMouse(const MouseEvent& mouse);
   void WheelScroll(int lines);
   void Paste(std::string_view pasted);
+  std::string StoredText(std::string_view typed, std::size_t& refused) const;
   // editor_find.cpp
   void Find(bool ask);
   std::optional<std::string> AskFindText();
   // editor_view.cpp
+  int CellsBetween(std::size_t line, std::size_t from, std::size_t to) const;
+  std::size_t ColumnAtCell(std::size_t line, int cell) const;
   void DrawText();
   void DrawStatus();
   void DrawMessage();

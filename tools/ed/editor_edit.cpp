@@ -1,46 +1,78 @@
 // Changing the text: typing, splitting and joining lines, deleting and
-// duplicating them.
+// duplicating them.  The cursor's column counts characters of the file's
+// reading; the changes are made in bytes.
 #include <algorithm>
 
+#include "common/unicode_properties.h"
+#include "common/utf8.h"
 #include "editor.h"
+#include "typed_character.h"
 
 namespace velt::ed {
 
-void Editor::TypeChar(char ch) { TypeText(std::string(1, ch)); }
+namespace {
 
-// Past the line's end the gap is filled with blanks.  Overwrite replaces
-// the bytes under the text, so the columns after it stay where they are.
+bool StartsWithMark(std::string_view text, tools::Encoding encoding) {
+  return encoding == tools::Encoding::kUtf8 && !text.empty() && tools::IsCombining(tools::DecodeUtf8(text, 0).value);
+}
+
+}  // namespace
+
+// A character the file's reading cannot hold is refused, never stored as
+// another one.
+void Editor::TypeKey(const std::string& key) {
+  if (!IsCharacterKey(key)) return Tone();
+  const std::optional<std::string> bytes = StoredAs(key, doc_.encoding);
+  if (!bytes) {
+    Tone();
+    return Say("Not typed: this PC text file (code page 437) has no code for that character", false);
+  }
+  TypeText(*bytes);
+}
+
+// `text` is in the file's reading.  Past the line's end the gap is filled
+// with blanks.  Overwrite replaces as many characters as are typed, so the
+// columns after them stay where they are.  A combining mark at the start
+// goes with the character before the cursor, and replaces nothing.
 void Editor::TypeText(const std::string& text) {
-  const std::size_t length = LineLength(line_);
-  const std::size_t at = std::min(col_, length);
-  std::string bytes(col_ - at, ' ');
+  const std::string_view line = doc_.text.Text(line_);
+  const tools::ColumnPlace place = Place(line_, col_);
+  const std::size_t joined = col_ > 0 && StartsWithMark(text, doc_.encoding) ? 1 : 0;
+  const std::size_t columns = tools::ColumnCount(text, doc_.encoding) - joined;
+  std::size_t over = 0;
+  if (!insert_ && place.beyond == 0)
+    over = tools::LocateColumn(line.substr(place.byte), columns, doc_.encoding).byte;
+  std::string bytes(place.beyond, ' ');
   bytes += text;
-  const std::size_t over = insert_ ? 0 : std::min(text.size(), length - at);
-  ChangeInLine(at, over, std::move(bytes), col_ + text.size());
+  ChangeInLine(place.byte, over, std::move(bytes), col_ + columns);
 }
 
 // The new line takes the old line's ending; the old line gets one of its
 // own kind, or the file's kind when it was the last line without one.
 void Editor::SplitLine() {
-  const std::size_t at = std::min(col_, LineLength(line_));
+  const std::size_t at = Place(line_, col_).byte;
   Change(TextChange::Split(line_, at, EndingOfABreak(line_)), {line_ + 1, 0});
 }
 
-// In overwrite mode Backspace blanks the byte to the left instead of
+// In overwrite mode Backspace blanks the character to the left instead of
 // pulling the rest of the line over, so the record's columns stay.
 void Editor::Backspace() {
   if (col_ == 0) {
     if (line_ == 0) return Tone();
     return Change(TextChange::Join(line_ - 1), {line_ - 1, LineLength(line_ - 1)});
   }
-  const std::size_t at = col_ - 1;
-  const std::size_t length = LineLength(line_);
-  if (at >= length) return MoveTo(line_, at);
-  ChangeInLine(at, 1, insert_ || at + 1 == length ? "" : " ", at);
+  const std::string_view text = doc_.text.Text(line_);
+  const tools::ColumnPlace place = Place(line_, col_ - 1);
+  if (place.beyond > 0 || place.byte >= text.size()) return MoveTo(line_, col_ - 1);
+  const std::size_t end = tools::CharacterEnd(text, place.byte, doc_.encoding);
+  ChangeInLine(place.byte, end - place.byte, insert_ || end == text.size() ? "" : " ", col_ - 1);
 }
 
 void Editor::DeleteForward() {
-  if (col_ < LineLength(line_)) return ChangeInLine(col_, 1, "", col_);
+  const std::string_view text = doc_.text.Text(line_);
+  const tools::ColumnPlace place = Place(line_, col_);
+  if (place.beyond == 0 && place.byte < text.size())
+    return ChangeInLine(place.byte, tools::CharacterEnd(text, place.byte, doc_.encoding) - place.byte, "", col_);
   if (line_ + 1 >= doc_.text.LineCount()) return Tone();
   Change(TextChange::Join(line_), {line_, col_});
 }
@@ -49,8 +81,9 @@ void Editor::DeleteForward() {
 // the end of the file, so it is emptied rather than removed.
 void Editor::DeleteLine() {
   if (line_ + 1 == doc_.text.LineCount()) {
-    if (LineLength(line_) == 0) return Tone();
-    return Change(TextChange::Replace(line_, 0, LineLength(line_), ""), {line_, col_});
+    const std::size_t bytes = doc_.text.Text(line_).size();
+    if (bytes == 0) return Tone();
+    return Change(TextChange::Replace(line_, 0, bytes, ""), {line_, col_});
   }
   Change(TextChange::Erase(line_), {line_, col_});
 }

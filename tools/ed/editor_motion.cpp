@@ -19,7 +19,7 @@ bool Editor::HandleMotion(unsigned char scan) {
     case kScanDown: MoveTo(std::min(line_ + 1, last), col_); break;
     case kScanLeft: MoveTo(line_, col_ > 0 ? col_ - 1 : 0); break;
     case kScanRight:
-      if (col_ < std::max(LineLength(line_), kMaxFreeColumn)) MoveTo(line_, col_ + 1);
+      if (col_ < kMaxFreeColumn || col_ < LineLength(line_)) MoveTo(line_, col_ + 1);
       break;
     case kScanHome: MoveTo(line_, 0); break;
     case kScanEnd: MoveTo(line_, LineLength(line_)); break;
@@ -46,12 +46,15 @@ void Editor::MoveTo(std::size_t line, std::size_t col) {
   Scroll();
 }
 
+// Sideways by columns; where wide characters take more cells than the
+// columns they are, further, until the cursor's character is on the screen.
 void Editor::Scroll() {
   const auto rows = static_cast<std::size_t>(kTextRows);
   if (line_ < top_) top_ = line_;
   if (line_ >= top_ + rows) top_ = line_ - rows + 1;
   if (col_ < left_) left_ = col_ / kSideStep * kSideStep;
   if (col_ >= left_ + kScreenWidth) left_ = ((col_ - kScreenWidth) / kSideStep + 1) * kSideStep;
+  while (CellsBetween(line_, left_, col_ + 1) > kScreenCols) left_ += kSideStep;
 }
 
 }  // namespace velt::ed

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <variant>
 
+#include "common/utf8.h"
 #include "editor.h"
 #include "platform/typed_text.h"
+#include "typed_character.h"
 
 namespace velt::ed {
 
@@ -40,7 +42,7 @@ void Editor::HandleMouse(const MouseEvent& mouse) {
   if (mouse.column < 1 || mouse.column > kScreenCols) return;
   message_.clear();
   const std::size_t line = std::min(top_ + static_cast<std::size_t>(row), doc_.text.LineCount() - 1);
-  MoveTo(line, left_ + static_cast<std::size_t>(mouse.column - 1));
+  MoveTo(line, ColumnAtCell(line, mouse.column - 1));
 }
 
 // The text moves under the cursor, which keeps its row on the screen, as
@@ -58,22 +60,42 @@ void Editor::WheelScroll(int lines) {
 
 // As typed: the characters in the line (overwriting in overwrite mode),
 // a line break (CR, LF or CR LF) as Enter, tabs kept, and nothing else a
-// key would do.  All of it is one step to undo.
+// key would do; each character stored in the file's reading, and one that
+// reading has no code for left out, as typing refuses it.  All of it is
+// one step to undo.
 void Editor::Paste(std::string_view pasted) {
-  const std::string typed = TypedCharacters(pasted, io_.utf8Terminal);
+  const std::string typed = TypedCharacters(pasted, io_.screen.utf8, KeyText::kUtf8);
+  std::size_t refused = 0;
   history_.BeginGroup(doc_.text);
   for (std::size_t at = 0; at < typed.size();) {
     std::size_t end = at;
     while (end < typed.size() && !IsLineBreak(typed[end])) ++end;
-    std::string text;
-    std::copy_if(typed.begin() + static_cast<std::ptrdiff_t>(at), typed.begin() + static_cast<std::ptrdiff_t>(end),
-                 std::back_inserter(text), IsText);
+    const std::string text = StoredText(std::string_view(typed).substr(at, end - at), refused);
     if (!text.empty()) TypeText(text);
     if (end == typed.size()) break;
     SplitLine();
     at = end + (typed.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   history_.EndGroup(doc_.text);
+  if (refused > 0)
+    Say("Not pasted: " + std::to_string(refused) + " character(s) this PC text file (code page 437) has no code for",
+        false);
+}
+
+// The characters of a piece of a paste (a character beyond ASCII in UTF-8
+// where the terminal sends UTF-8, else one byte) that are text, in the
+// file's reading; `refused` counts those it has no code for.
+std::string Editor::StoredText(std::string_view typed, std::size_t& refused) const {
+  std::string text;
+  for (std::size_t at = 0; at < typed.size();) {
+    const std::size_t length = io_.screen.utf8 ? tools::DecodeUtf8(typed, at).length : 1;
+    const std::string character(typed.substr(at, length));
+    at += length;
+    if (!IsText(character[0])) continue;
+    if (const std::optional<std::string> stored = StoredAs(character, doc_.encoding)) text += *stored;
+    else ++refused;
+  }
+  return text;
 }
 
 }  // namespace velt::ed

@@ -1,6 +1,7 @@
 // Drawing the editor's screen into the video memory.
 #include <cstdio>
 
+#include "common/character_look.h"
 #include "common/status_line.h"
 #include "editor.h"
 #include "records/record_layout.h"
@@ -29,20 +30,49 @@ void Editor::Draw() {
   DrawStatus();
   DrawText();
   DrawMessage();
-  const auto screenCol = static_cast<int>(col_ - left_) + 1;
+  const int screenCol = CellsBetween(line_, left_, col_) + 1;
   io_.screen.video.MoveCursor(kFirstTextRow + static_cast<int>(line_ - top_), screenCol);
 }
 
-// Each byte goes into a cell as its CP437 code, whatever it is.
+// The cells that the columns from `from` up to `to` take on the screen;
+// past the line's end each column is one.
+int Editor::CellsBetween(std::size_t line, std::size_t from, std::size_t to) const {
+  if (to <= from) return 0;
+  if (doc_.encoding == tools::Encoding::kPcText) return static_cast<int>(to - from);
+  const std::string_view text = doc_.text.Text(line);
+  const tools::ColumnPlace start = Place(line, from);
+  const tools::ColumnPlace end = Place(line, to);
+  const std::size_t cells = tools::TextCells(text.substr(start.byte, end.byte - start.byte), doc_.encoding);
+  return static_cast<int>(cells + end.beyond - start.beyond);
+}
+
+// The column whose character stands in cell `cell` (from 0) of the text's
+// row: either half of a wide one is that one.
+std::size_t Editor::ColumnAtCell(std::size_t line, int cell) const {
+  const auto wanted = static_cast<std::size_t>(cell);
+  if (doc_.encoding == tools::Encoding::kPcText) return left_ + wanted;
+  const std::string_view text = doc_.text.Text(line);
+  std::size_t col = left_;
+  std::size_t cells = 0;
+  for (std::size_t at = Place(line, left_).byte; at < text.size(); ++col) {
+    const std::size_t end = tools::CharacterEnd(text, at, doc_.encoding);
+    cells += static_cast<std::size_t>(tools::CellsOf(text.substr(at, end - at), doc_.encoding));
+    if (cells > wanted) return col;
+    at = end;
+  }
+  return col + (wanted - cells);
+}
+
+// Each character goes into its cells as common/character_look.h has it: in
+// PC text every byte as its CP437 code, whatever it is.
 void Editor::DrawText() {
   Video& video = io_.screen.video;
   video.QFILL(kFirstTextRow, 1, kTextRows, kWidth, ' ', kTextAttr);
   for (int row = 0; row < kTextRows; ++row) {
     const std::size_t line = top_ + static_cast<std::size_t>(row);
     if (line >= doc_.text.LineCount()) break;
-    const std::string_view text = doc_.text.Text(line);
-    if (text.size() <= left_) continue;
-    video.QPRINT(kFirstTextRow + row, 1, text.substr(left_, kWidth), kTextAttr);
+    const auto looks = tools::LayOut(doc_.text.Text(line), doc_.encoding, left_, kWidth);
+    tools::DrawLooks(video, kFirstTextRow + row, 1, looks, kTextAttr);
   }
 }
 
@@ -66,8 +96,10 @@ void Editor::DrawMessage() {
     io_.screen.video.QPRINT(kKeyRow, 1, Padded(std::string(kKeysLine)), kStatusAttr);
     return;
   }
-  const std::string text = " " + message_;
-  io_.screen.video.QPRINT(kKeyRow, 1, Padded(text.substr(0, kWidth)), messageIsError_ ? kErrorAttr : kStatusAttr);
+  // A message may quote a text of the file, in the file's reading.
+  const int attr = messageIsError_ ? kErrorAttr : kStatusAttr;
+  io_.screen.video.QFILL(kKeyRow, 1, 1, kWidth, ' ', attr);
+  tools::DrawLooks(io_.screen.video, kKeyRow, 1, tools::LayOut(" " + message_, doc_.encoding, 0, kWidth), attr);
 }
 
 }  // namespace velt::ed

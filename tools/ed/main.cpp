@@ -6,7 +6,6 @@
 
 #include "common/full_screen.h"
 #include "platform/mouse_option.h"
-#include "platform/terminal_traits.h"
 #include "startup.h"
 
 namespace {
@@ -33,15 +32,16 @@ std::string EnvOr(const char* name, const char* fallback) {
 
 velt::tools::ScreenOutcome Edit(velt::tools::ScreenSession& screen, const std::string& path) {
   velt::ed::SystemSpooler spooler(EnvOr("PATH", "/usr/bin:/bin"));
-  const bool utf8 = velt::DetectTraits([](const char* name) { return std::getenv(name); }).utf8;
-  const velt::ed::EditorIo io{screen, spooler, EnvOr("TMPDIR", "/tmp"), utf8, EnvOr("HOME", "")};
+  const velt::ed::EditorIo io{screen, spooler, EnvOr("TMPDIR", "/tmp"), EnvOr("HOME", "")};
   const velt::Status edited = velt::ed::RunEditor(io, path);
   if (edited.ok()) return {};
   return {1, path + ": " + edited.Text()};
 }
 
 int Run(const velt::tools::Arguments& args) {
-  return velt::tools::RunFullScreen(kEd, [&](velt::tools::ScreenSession& screen) { return Edit(screen, args[0]); });
+  // What is typed is stored in the file's own reading, UTF-8 or PC text.
+  return velt::tools::RunFullScreen(
+      kEd, [&](velt::tools::ScreenSession& screen) { return Edit(screen, args[0]); }, velt::KeyText::kUtf8);
 }
 
 }  // namespace

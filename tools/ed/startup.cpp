@@ -24,10 +24,11 @@ void ShowOpenFailure(tools::ScreenSession& screen, const std::string& path, cons
   if (screen.windows.Count() > 0) screen.windows.RemoveWindow();
 }
 
-Result<Document> Load(const std::string& path) {
+Result<Document> Load(const std::string& path, bool utf8) {
   Result<LoadedFile> loaded = ReadTextFile(path);
   if (!loaded.ok()) return loaded.status();
   Document doc;
+  doc.encoding = EditingEncoding(loaded.value().bytes.view(), utf8);
   try {
     doc.text = TextBuffer::FromBytes(std::move(loaded.value().bytes));
   } catch (const std::bad_alloc&) {
@@ -64,9 +65,16 @@ void NoteEmergencyCopy(Editor& editor, const std::string& path) {
 
 }  // namespace
 
+tools::Encoding EditingEncoding(std::string_view bytes, bool utf8) {
+  if (!utf8) return tools::Encoding::kPcText;
+  const tools::TextScan scan = tools::ScanText(bytes);
+  return tools::EncodingOf(scan) == tools::Encoding::kUtf8 || scan.ascii ? tools::Encoding::kUtf8
+                                                                          : tools::Encoding::kPcText;
+}
+
 Status RunEditor(EditorIo io, const std::string& path) {
   RemoveWhatKilledSavesLeft(path);
-  Result<Document> doc = Load(path);
+  Result<Document> doc = Load(path, io.screen.utf8);
   if (!doc.ok()) {
     ShowOpenFailure(io.screen, path, doc.status());
     return doc.status();

@@ -2,7 +2,9 @@
 // From a file name to an editing session: the file is read, and a file
 // that cannot be read is reported on the screen rather than edited.
 #include <string>
+#include <string_view>
 
+#include "common/text_encoding.h"
 #include "editor.h"
 #include "platform/status.h"
 
@@ -13,5 +15,12 @@ namespace velt::ed {
 // with unsaved changes puts the text in NAME.save first, and the exception
 // passed on names where it went.
 Status RunEditor(EditorIo io, const std::string& path);
+
+// How the file's bytes are edited, by the one rule of tools/common, where
+// the terminal shows UTF-8 (`utf8`): a UTF-8 file as UTF-8; an ASCII one,
+// or a new one, reads the same either way and is taken as UTF-8, so that
+// what is typed into it is stored as typed.  Elsewhere, and for PC text,
+// one byte a character, as ever.
+tools::Encoding EditingEncoding(std::string_view bytes, bool utf8);
 
 }  // namespace velt::ed

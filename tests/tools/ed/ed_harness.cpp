@@ -14,16 +14,14 @@ SpoolResult FakeSpooler::Print(const std::string& file, const std::string& title
   return answer;
 }
 
-Harness::Harness() : tempFolder(std::filesystem::temp_directory_path().string()) {
+Harness::Harness(bool utf8) : utf8(utf8), tempFolder(std::filesystem::temp_directory_path().string()) {
   keyboard.onWait = [this] {
     waits.push_back({video, windows.Count()});
     if (endSignal != 0 && keyboard.keys.empty()) throw EndedFromOutside(endSignal, endReason);
   };
 }
 
-EditorIo Harness::Io() {
-  return EditorIo{{video, windows, keyboard, speaker}, spooler, tempFolder, true, homeFolder};
-}
+EditorIo Harness::Io() { return EditorIo{{video, windows, keyboard, speaker, utf8}, spooler, tempFolder, homeFolder}; }
 
 bool Harness::RunFile(const std::string& path, const Inputs& script) {
   keyboard.keys.assign(script.begin(), script.end());
@@ -50,8 +48,10 @@ bool Harness::Drive(Editor& editor, const Inputs& script) {
   }
 }
 
-InMemory::InMemory(std::string bytes, bool existed)
-    : doc{"WIRDAT", TextBuffer::FromBytes(std::move(bytes)), existed, false}, editor(Io(), doc) {}
+InMemory::InMemory(std::string bytes, bool existed, tools::Encoding encoding, bool utf8Terminal)
+    : Harness(utf8Terminal || encoding == tools::Encoding::kUtf8),
+      doc{"WIRDAT", TextBuffer::FromBytes(std::move(bytes)), existed, false, {}, encoding},
+      editor(Io(), doc) {}
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

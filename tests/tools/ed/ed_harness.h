@@ -52,7 +52,7 @@ struct Snapshot {
 
 class Harness {
  public:
-  Harness();
+  explicit Harness(bool utf8 = false);
   EditorIo Io();
 
   // Runs a whole session of ed on a file; false when the script ran out
@@ -67,6 +67,7 @@ class Harness {
 
   Video video;
   WindowStack windows{video};
+  bool utf8 = false;  // the terminal shows UTF-8
   ScriptKeyboard keyboard;
   RecordingSpeaker speaker;
   FakeSpooler spooler;
@@ -80,10 +81,12 @@ class Harness {
   std::optional<EndedFromOutside> ended;
 };
 
-// An editor on bytes held in memory.
+// An editor on bytes held in memory, read as `encoding`; UTF-8 is read so
+// on a terminal that shows UTF-8 only, and PC text may be on one too.
 class InMemory : public Harness {
  public:
-  explicit InMemory(std::string bytes, bool existed = true);
+  explicit InMemory(std::string bytes, bool existed = true, tools::Encoding encoding = tools::Encoding::kPcText,
+                    bool utf8Terminal = false);
   bool Keys(const Inputs& script) { return Drive(editor, script); }
   std::string Bytes() const { return doc.text.Bytes(); }
 

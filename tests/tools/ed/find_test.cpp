@@ -1,5 +1,6 @@
-// Finding a text: the case-blind comparison, the search from the cursor
-// round the end of the file, and Ctrl-F, F7 and Ctrl-N with their prompt.
+// Finding a text: the search from the cursor round the end of the file,
+// and Ctrl-F, F7 and Ctrl-N with their prompt.  The case-blind comparison
+// is tools/common's, tested there.
 #include "find.h"
 
 #include <gtest/gtest.h>
@@ -11,54 +12,13 @@
 namespace velt::ed::test {
 namespace {
 
-constexpr std::size_t kNone = std::string_view::npos;
-
-struct CompareCase {
-  const char* name;
-  std::string text, needle;
-  std::size_t from, at;
-};
-
-void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
-
-class CaseBlind : public ::testing::TestWithParam<CompareCase> {};
-
-TEST_P(CaseBlind, FindsWhereTheNeedleStands) {
-  const CompareCase& c = GetParam();
-  EXPECT_EQ(FindCaseBlind(c.text, c.needle, c.from), c.at);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CaseBlind,
-    ::testing::Values(
-        CompareCase{"SameCase", "SMITH JOHN", "JOHN", 0, 6},
-        CompareCase{"EitherCase", "Smith John", "sMITH", 0, 0},
-        CompareCase{"PcLettersFold", "M\x81LLER JOS\x90", "m\x9aller jos\x82", 0, 0},
-        CompareCase{"AeAndNTilde", "\x92" "A\xa4" "A", "\x91" "a\xa5" "a", 0, 0},
-        // Letters only: the bytes one bit away from a letter's other case
-        // are other characters.
-        CompareCase{"BracketIsNoBrace", "a{b", "A[B", 0, kNone},
-        CompareCase{"AtIsNoBacktick", "`", "@", 0, kNone},
-        CompareCase{"BoxDrawingDoesNotFold", "\xb3\xc4", "\xb3\xc4", 0, 0},
-        CompareCase{"BoxDrawingIsNotAnAccent", "\xb3", "\x93", 0, kNone},
-        CompareCase{"FromSkipsAnEarlierOne", "ab ab", "AB", 1, 3},
-        CompareCase{"AtTheVeryEnd", "xxab", "ab", 0, 2},
-        CompareCase{"FromAtTheLastPlace", "xxab", "ab", 2, 2},
-        CompareCase{"FromPastTheLastPlace", "xxab", "ab", 3, kNone},
-        CompareCase{"FromBeyondTheText", "ab", "a", 9, kNone},
-        CompareCase{"OverlappingStart", "aaab", "aab", 0, 1},
-        CompareCase{"LongerThanTheText", "abc", "abcd", 0, kNone},
-        CompareCase{"InAnEmptyText", "", "a", 0, kNone},
-        CompareCase{"EmptyNeedle", "abc", "", 0, kNone},
-        CompareCase{"TabAndNul", std::string("a\t\0b", 4), std::string("\t\0B", 3), 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 struct SearchCase {
   const char* name;
   std::string bytes, needle;
   Position cursor;
   std::optional<Position> at;
   bool wrapped = false;
+  tools::Encoding encoding = tools::Encoding::kPcText;
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
@@ -68,7 +28,7 @@ class Search : public ::testing::TestWithParam<SearchCase> {};
 TEST_P(Search, TheNextPlaceAfterTheCursor) {
   const SearchCase& c = GetParam();
   const TextBuffer text = TextBuffer::FromBytes(c.bytes);
-  const std::optional<Found> found = FindNext(text, c.needle, c.cursor);
+  const std::optional<Found> found = FindNext(text, c.needle, c.cursor, c.encoding);
   ASSERT_EQ(found.has_value(), c.at.has_value());
   if (!found) return;
   EXPECT_EQ(found->at, *c.at);
@@ -90,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"NowhereInTheFile", kThree, "carol", {1, 2}, std::nullopt},
         SearchCase{"LongerThanAnyLine", kThree, "bob ann ann ann", {0, 0}, std::nullopt},
         SearchCase{"EmptyFile", "", "a", {0, 0}, std::nullopt},
-        SearchCase{"NotAcrossALineBreak", "ab\ncd\n", "bc", {0, 0}, std::nullopt}),
+        SearchCase{"NotAcrossALineBreak", "ab\ncd\n", "bc", {0, 0}, std::nullopt},
+        // In UTF-8 the cursor's byte starts a character: the next one begins
+        // after the whole of it.
+        SearchCase{"Utf8AfterTheCursorsCharacter", "\xC3\xA9\xC3\xA9\n", "\xC3\x89", {0, 0}, Position{0, 2}, false,
+                   tools::Encoding::kUtf8},
+        SearchCase{"Utf8EitherCaseBeyondAscii", "x\nWA\xC5\x81\xC4\x98SA\n", "wa\xC5\x82\xC4\x99sa", {0, 0},
+                   Position{1, 0}, false, tools::Encoding::kUtf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string NumberedUsers(int lines) {
