@@ -2,8 +2,9 @@
 // thread count, the output is exactly what the tests' plain reference sort
 // gives (the input's lines, each with its bytes and ending, in ascending
 // order of the key, equal keys in input order), and the sink hears of the
-// output's size before its bytes, which cover it once.  The first two bytes
-// choose the key and the threads; the rest is the file.
+// output's size before its bytes, which cover it once.  A file that reads
+// as UTF-8 is sorted so, its columns characters, as sortf sorts it.  The
+// first two bytes choose the key and the threads; the rest is the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text_encoding.h"
 #include "line_sort.h"
 #include "reference_sort.h"
 
@@ -67,11 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   key.fold = (data[1] & 0x40) == 0;
   const unsigned threads = 1 + data[0] / 64;
   const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
+  key.encoding = velt::tools::EncodingOf(input);
+  const bool utf8 = key.encoding == velt::tools::Encoding::kUtf8;
 
   CheckingSink sink;
   const auto outcome = velt::sortf::sort_lines(input, key, threads, sink);
   Check(outcome.written && sink.Whole());
   Check(outcome.records == velt::testing::split_reference_lines(input).size());
-  Check(sink.bytes() == velt::testing::reference_sort(input, key.first, key.last, key.fold));
+  Check(sink.bytes() == velt::testing::reference_sort(input, key.first, key.last, key.fold, utf8));
   return 0;
 }

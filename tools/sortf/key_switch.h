@@ -1,5 +1,6 @@
 // The sort key of sortf: the columns named by a switch "/+first,last" or
-// "/+first" (to the end of the line), and whether letters fold to capitals.
+// "/+first" (to the end of the line), whether letters fold to capitals, and
+// the reading of the file the columns are counted in.
 #pragma once
 
 #include <cstddef>
@@ -7,15 +8,20 @@
 #include <string>
 #include <string_view>
 
+#include "common/text_encoding.h"
+
 namespace velt::sortf {
 
 struct KeySpec {
   std::size_t first = 1;  // 1-based first column
   std::size_t last = 0;   // 1-based last column; 0: to the end of the line
   bool fold = true;       // a to z compare as A to Z
+  // UTF-8: columns count characters, and every small letter with a capital
+  // folds; PC text: one byte a column, as the switch has always meant.
+  tools::Encoding encoding = tools::Encoding::kPcText;
 
   bool to_end() const { return last == 0; }
-  // The key's width in bytes; 0 when it runs to the end of the line.
+  // The key's width in columns; 0 when it runs to the end of the line.
   std::size_t width() const { return to_end() ? 0 : last - first + 1; }
 };
 

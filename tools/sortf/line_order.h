@@ -2,7 +2,8 @@
 // holds the first bytes of its key (blank-padded, folded) as big-endian
 // words and the line's place in the input, so that most comparisons are on
 // integers and the place makes every sort stable. Keys longer than the words compare
-// their remaining bytes from the line itself.
+// their remaining bytes from the line itself. In a UTF-8 file the key's
+// bytes are those of utf8_key.h, which may be more than its columns.
 #pragma once
 
 #include <algorithm>
@@ -10,10 +11,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "key_switch.h"
 #include "platform/ascii_case.h"
+#include "utf8_key.h"
 
 namespace velt::sortf {
 
@@ -116,6 +119,8 @@ class LineOrder {
 
   LineOrder(const Places& places, const KeySpec& key)
       : places_(places),
+        utf8_(key.encoding == tools::Encoding::kUtf8),
+        utf8_key_(key),
         table_(key.fold ? kFoldTable.data() : kExactTable.data()),
         fold_(key.fold),
         column_(key.first - 1),
@@ -132,7 +137,10 @@ class LineOrder {
     record.place = place;
     const char* key = line.data() + column_;
     // Most lines hold the whole key: then it is read eight bytes at a time.
-    if (column_ + prefix_ <= line.size() && key + kPrefix <= places_.data() + places_.size()) {
+    // So too in a UTF-8 file where the line is ASCII up to the key's end,
+    // its columns bytes then, as most lines of a master file are.
+    if (column_ + prefix_ <= line.size() && key + kPrefix <= places_.data() + places_.size() &&
+        (!utf8_ || ascii_through_key(line))) {
       for (int w = 0; w < Words; ++w) {
         std::uint64_t word;
         std::memcpy(&word, key + 8 * w, 8);
@@ -141,9 +149,13 @@ class LineOrder {
       return;
     }
     unsigned char bytes[kPrefix] = {};
-    for (std::size_t j = 0; j < prefix_; ++j) {
-      const std::size_t at = column_ + j;
-      bytes[j] = at < line.size() ? table_[static_cast<unsigned char>(line[at])] : ' ';
+    if (utf8_) {
+      utf8_key_.fill(bytes, line);
+    } else {
+      for (std::size_t j = 0; j < prefix_; ++j) {
+        const std::size_t at = column_ + j;
+        bytes[j] = at < line.size() ? table_[static_cast<unsigned char>(line[at])] : ' ';
+      }
     }
     for (int w = 0; w < Words; ++w) {
       std::uint64_t word;
@@ -157,16 +169,29 @@ class LineOrder {
       if (a.word[w] != b.word[w]) return a.word[w] < b.word[w];
     }
     if constexpr (Tail) {
-      const int tail = compare_tail(a.place, b.place);
-      if (tail != 0) return tail < 0;
+      if (!utf8_ || utf8_key_.goes_on(a.word[Words - 1])) {
+        const int tail = compare_tail(a.place, b.place);
+        if (tail != 0) return tail < 0;
+      }
     }
     return a.place < b.place;
   }
 
  private:
+  // The line's bytes up to the key's end and one more (no combining mark
+  // on the key's last character) are ASCII; the key then fits the words,
+  // since a UTF-8 engine has words for two bytes a column.
+  bool ascii_through_key(std::string_view line) const {
+    const std::size_t end = std::min(line.size(), column_ + prefix_ + 1);
+    for (std::size_t at = 0; at < end; ++at)
+      if (static_cast<unsigned char>(line[at]) >= 0x80) return false;
+    return true;
+  }
+
   int compare_tail(std::uint64_t a, std::uint64_t b) const {
     const std::string_view la = without_ending(places_.line(a));
     const std::string_view lb = without_ending(places_.line(b));
+    if (utf8_) return utf8_key_.compare_rest(la, lb);
     const std::size_t from = column_ + kPrefix;
     const std::size_t to = width_ != 0 ? column_ + width_ : std::max(la.size(), lb.size());
     for (std::size_t at = from; at < to; ++at) {
@@ -178,6 +203,8 @@ class LineOrder {
   }
 
   Places places_;
+  bool utf8_;
+  Utf8KeyPrefix<kPrefix> utf8_key_;
   const unsigned char* table_;
   bool fold_;
   std::uint64_t kept_[Words];  // the bits of each word that hold key bytes

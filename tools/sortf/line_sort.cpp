@@ -51,6 +51,10 @@ SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threa
   threads = std::max(1u, threads);
   const std::size_t width = key.width();
   if (width == 0 || width > 32) return sort_with<4, true>(data, key, threads, sink);
+  // A UTF-8 key may take more bytes than it has columns: all four words,
+  // for two bytes a column of the 24-column name and the mark of
+  // Utf8KeyPrefix, so that a name with a few letters beyond ASCII fits.
+  if (key.encoding == tools::Encoding::kUtf8) return sort_with<4, true>(data, key, threads, sink);
   if (width > 24) return sort_with<4, false>(data, key, threads, sink);
   if (width > 16) return sort_with<3, false>(data, key, threads, sink);
   if (width > 8) return sort_with<2, false>(data, key, threads, sink);

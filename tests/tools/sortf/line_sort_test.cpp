@@ -9,7 +9,9 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "common/text_encoding.h"
 #include "key_switch.h"
 #include "line_sort.h"
 #include "reference_sort.h"
@@ -146,6 +148,78 @@ TEST(LineSort, KeysAtTheVeryEndOfTheInputAreReadWithinIt) {
         << c.key_switch;
   }
   ::munmap(area, 2 * page);
+}
+
+// UTF-8 files of names: columns count characters (a combining mark goes
+// with its letter), letters beyond ASCII fold by the simple mapping (é as
+// É, ß as itself, ǅ as Ǆ, the Kelvin sign as itself), keys with more bytes
+// than the record's words, every key shape and thread count.
+TEST(LineSort, Utf8MatchesTheReferenceForEveryKeyShapeAndThreadCount) {
+  const std::vector<std::string> alphabet = {
+      "a", "A", "e", "E", "z", " ", "s", "S", "k", "K", "\xC3\xA9", "\xC3\x89", "e\xCC\x81", "\xC3\x9F",
+      "\xE1\xBA\x9E", "\xC5\x82", "\xC5\x81", "\xC7\x85", "\xC7\x84", "\xC7\x86", "\xC4\xB1", "I", "\xC5\xBF",
+      "\xE2\x84\xAA", "\xE5\xBC\xA0", "\xF0\x9F\x98\x80", "\xD0\xB6", "\xD0\x96", "\t",
+  };
+  std::uint32_t seed = 100;
+  for (const KeyCase& key_case : kKeys) {
+    for (unsigned threads : {1u, 3u}) {
+      std::mt19937 random(++seed);
+      std::string data;
+      for (int i = 0; i < 400; ++i) {
+        const std::size_t length = random() % 40;
+        for (std::size_t j = 0; j < length; ++j) data += alphabet[random() % alphabet.size()];
+        data += std::to_string(i % 3) + (random() % 2 == 0 ? "\n" : "\r\n");
+      }
+      ASSERT_EQ(tools::EncodingOf(data), tools::Encoding::kUtf8);
+      for (bool fold : {true, false}) {
+        KeySpec key = *parse_key_switch(key_case.key_switch);
+        key.encoding = tools::Encoding::kUtf8;
+        key.fold = fold;
+        const std::string expected = reference_sort(data, key_case.first, key_case.last, fold, true);
+        ASSERT_EQ(sort_lines_to_string(data, key, threads), expected)
+            << "key " << key_case.key_switch << ", fold " << fold << ", threads " << threads << ", seed " << seed;
+      }
+    }
+  }
+}
+
+// Keys whose first bytes agree, so that the bytes past the record's words
+// decide: a shared run of two-byte letters, then a few characters of every
+// width and the line's end (blanks to compare against).
+TEST(LineSort, Utf8KeysPastTheRecordsWordsMatchTheReference) {
+  std::string shared;  // 17 letters, 34 bytes: past the four words of the widest record
+  for (int i = 0; i < 17; ++i) shared += i % 2 == 0 ? "\xC3\xA9" : "\xC3\x89";
+  const std::vector<std::string> tails = {"", " ", "a", "A", "\t", "\x1f", "\xC3\xA9", "\xC3\x89", "e\xCC\x81",
+                                          "\xE5\xBC\xA0", "\xF0\x9F\x98\x80", "!"};
+  std::mt19937 random(7);
+  std::string data;
+  for (int i = 0; i < 600; ++i) {
+    data += shared.substr(0, 2 * (random() % 18));
+    for (std::size_t j = random() % 4; j > 0; --j) data += tails[random() % tails.size()];
+    data += "\n";
+  }
+  for (const char* key_switch : {"/+1,4", "/+1,8", "/+2,11", "/+1,12", "/+3,20", "/+1,24", "/+1,32", "/+1", "/+5"}) {
+    KeySpec key = *parse_key_switch(key_switch);
+    key.encoding = tools::Encoding::kUtf8;
+    EXPECT_EQ(sort_lines_to_string(data, key, 2), reference_sort(data, key.first, key.last, true, true)) << key_switch;
+  }
+}
+
+TEST(LineSort, Utf8ColumnsCountCharactersAndAccentsFold) {
+  // The networks stand in columns 6 to 8 of every line, after five characters.
+  const std::string data =
+      "M\xC3\xBCll ccc\n"   // Müll
+      "Jos\xC3\xA9 aaa\n"   // José
+      "\xE5\xBC\xA0\xE4\xBC\x9F   bbb\n";
+  KeySpec key = *parse_key_switch("/+6,8");
+  key.encoding = tools::Encoding::kUtf8;
+  EXPECT_EQ(sort_lines_to_string(data, key, 1),
+            "Jos\xC3\xA9 aaa\n\xE5\xBC\xA0\xE4\xBC\x9F   bbb\nM\xC3\xBCll ccc\n");
+  // é and É are one letter: equal keys keep their order; ß is not SS.
+  const std::string names = "\xC3\xA9" "b\n\xC3\x89" "a\n\xC3\xA9" "a\nSS\n\xC3\x9F\n";
+  KeySpec first = *parse_key_switch("/+1,1");
+  first.encoding = tools::Encoding::kUtf8;
+  EXPECT_EQ(sort_lines_to_string(names, first, 1), "SS\n\xC3\xA9" "b\n\xC3\x89" "a\n\xC3\xA9" "a\n\xC3\x9F\n");
 }
 
 TEST(LineSort, WithoutFoldingLowerCaseComesAfterTheCapitals) {

@@ -1,5 +1,8 @@
 // An independent, slow and obvious sortf: split the lines, build each key as
-// a string (blank-padded, a to z upper-cased), std::stable_sort, join.
+// a string (blank-padded, a to z upper-cased), std::stable_sort, join.  In
+// UTF-8 the line is first cut into its characters by tools/common's rule,
+// and each code point of a key's characters is upper-cased by the simple
+// mapping and written back in UTF-8.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +10,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/text_characters.h"
+#include "common/unicode_properties.h"
+#include "common/utf8.h"
 
 namespace velt::testing {
 
@@ -31,23 +38,54 @@ inline std::vector<ReferenceLine> split_reference_lines(std::string_view data) {
   return lines;
 }
 
+// The characters of a line: bytes in PC text, code points with their marks
+// in UTF-8.
+inline std::vector<std::string> reference_characters(const std::string& text, bool utf8) {
+  std::vector<std::string> characters;
+  const tools::Encoding encoding = utf8 ? tools::Encoding::kUtf8 : tools::Encoding::kPcText;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = tools::CharacterEnd(text, at, encoding);
+    characters.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return characters;
+}
+
+inline std::string reference_fold(const std::string& character, bool utf8) {
+  if (!utf8) {
+    const char c = character[0];
+    return std::string(1, c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
+  }
+  std::string folded;
+  for (std::size_t at = 0; at < character.size();) {
+    const tools::CodePoint c = tools::DecodeUtf8(character, at);
+    tools::AppendUtf8(folded, tools::SimpleUpper(c.value));
+    at += c.length;
+  }
+  return folded;
+}
+
 // first and last are 1-based; last 0 runs to the end of the longest line.
-inline std::string reference_sort(std::string_view data, std::size_t first, std::size_t last, bool fold = true) {
+inline std::string reference_sort(std::string_view data, std::size_t first, std::size_t last, bool fold = true,
+                                  bool utf8 = false) {
   std::vector<ReferenceLine> lines = split_reference_lines(data);
+  std::vector<std::vector<std::string>> characters;
   std::size_t longest = 0;
-  for (const auto& l : lines) longest = std::max(longest, l.text.size());
+  for (const auto& l : lines) {
+    characters.push_back(reference_characters(l.text, utf8));
+    longest = std::max(longest, characters.back().size());
+  }
   const std::size_t end = last != 0 ? last : std::max(longest, first);
-  const auto key = [&](const ReferenceLine& line) {
+  const auto key = [&](std::size_t i) {
     std::string k;
     for (std::size_t col = first; col <= end; ++col) {
-      char c = col <= line.text.size() ? line.text[col - 1] : ' ';
-      if (fold && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-      k += c;
+      const std::string c = col <= characters[i].size() ? characters[i][col - 1] : " ";
+      k += fold ? reference_fold(c, utf8) : c;
     }
     return k;
   };
   std::vector<std::pair<std::string, std::size_t>> keyed;
-  for (std::size_t i = 0; i < lines.size(); ++i) keyed.emplace_back(key(lines[i]), i);
+  for (std::size_t i = 0; i < lines.size(); ++i) keyed.emplace_back(key(i), i);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
     // Compared as unsigned bytes, as sortf does.
     return std::lexicographical_compare(a.first.begin(), a.first.end(), b.first.begin(), b.first.end(),

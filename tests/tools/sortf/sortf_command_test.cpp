@@ -143,6 +143,23 @@ TEST_F(SortfCommand, CaseSensitiveWithSlashC) {
   EXPECT_EQ(folder.Read("OUT"), "A\nB\na\nb\n");
 }
 
+// The file's own bytes decide how its columns count: the networks stand in
+// columns 8 to 10 of every record, after seven characters, whatever the
+// bytes of a name; one byte that is not UTF-8 makes the file PC text, one
+// byte a column, as ever.
+TEST_F(SortfCommand, ColumnsCountCharactersInAUtf8FileAndBytesInPcText) {
+  const std::string utf8 = "M\xC3\xBCller CCC\nJos\xC3\xA9   BBB\nWa\xC5\x82\xC4\x99sa AAA\n";
+  folder.Write("IN", utf8);
+  ASSERT_EQ(sortf({"IN", "OUT", "/+8,10"}).status, 0);
+  EXPECT_EQ(folder.Read("OUT"), "Wa\xC5\x82\xC4\x99sa AAA\nJos\xC3\xA9   BBB\nM\xC3\xBCller CCC\n");
+  // With a CP437 byte the file is PC text: the same columns are other bytes.
+  const std::string pc = utf8 + "Ren\x82  DDD\n";
+  folder.Write("IN", pc);
+  ASSERT_EQ(sortf({"IN", "OUT", "/+8,10"}).status, 0);
+  EXPECT_EQ(folder.Read("OUT"), testing::reference_sort(pc, 8, 10));
+  EXPECT_NE(folder.Read("OUT"), testing::reference_sort(pc, 8, 10, true, true)) << "the columns must differ here";
+}
+
 TEST_F(SortfCommand, AMissingInputIsNamedAndChangesNothing) {
   const auto result = sortf({"MISSING", "OUT", "/+1,24"});
   EXPECT_EQ(result.status, 1);

@@ -1,0 +1,149 @@
+// The key of a line of a UTF-8 file as the bytes it compares by: the
+// characters of its columns (a code point with its combining marks, as
+// tools/common counts them), small letters as their capitals when the key
+// folds, each in UTF-8, so that the bytes compare as the code points do;
+// a fixed key gets a blank for each of its columns past the line's end.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/text_characters.h"
+#include "common/unicode_properties.h"
+#include "common/utf8.h"
+#include "key_switch.h"
+
+namespace velt::sortf {
+
+namespace utf8_key_detail {
+
+// Whether the byte at `at` starts a character that is one ASCII byte.
+inline bool is_ascii_character(std::string_view line, std::size_t at) {
+  // Every combining mark's first byte is 0xCC or more.
+  return static_cast<unsigned char>(line[at]) < 0x80 &&
+         (at + 1 >= line.size() || static_cast<unsigned char>(line[at + 1]) < 0xCC);
+}
+
+// Where column `column` (from 0) starts: at once when the line is ASCII up
+// to it, as most lines of a master file are.
+inline std::size_t column_start(std::string_view line, std::size_t column) {
+  std::size_t at = 0;
+  while (at < column && at < line.size() && is_ascii_character(line, at)) ++at;
+  if (at == column || at == line.size()) return at;
+  return tools::LocateColumn(line.substr(at), column - at, tools::Encoding::kUtf8).byte + at;
+}
+
+// Hands `put` the UTF-8 of `c`; false when `put` wants no more.
+template <class Put>
+bool put_code_point(char32_t c, Put& put) {
+  unsigned char bytes[4];
+  std::size_t n = 0;
+  if (c < 0x80) {
+    bytes[n++] = static_cast<unsigned char>(c);
+  } else if (c < 0x800) {
+    bytes[n++] = static_cast<unsigned char>(0xC0 | (c >> 6));
+    bytes[n++] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    bytes[n++] = static_cast<unsigned char>(0xE0 | (c >> 12));
+    bytes[n++] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+    bytes[n++] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+  } else {
+    bytes[n++] = static_cast<unsigned char>(0xF0 | (c >> 18));
+    bytes[n++] = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+    bytes[n++] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+    bytes[n++] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (!put(bytes[i])) return false;
+  return true;
+}
+
+}  // namespace utf8_key_detail
+
+// Hands the key's bytes to `put` (bool put(unsigned char)) in order, until
+// the key ends or `put` returns false.  A key to the end of the line ends
+// with the line.
+template <class Put>
+void utf8_key_bytes(std::string_view line, const KeySpec& key, Put put) {
+  using namespace utf8_key_detail;
+  std::size_t at = column_start(line, key.first - 1);
+  std::size_t left = key.to_end() ? static_cast<std::size_t>(-1) : key.width();  // columns
+  for (; left > 0 && at < line.size(); --left) {
+    if (is_ascii_character(line, at)) {
+      const auto b = static_cast<unsigned char>(line[at++]);
+      if (!put(key.fold && b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 'a' + 'A') : b)) return;
+      continue;
+    }
+    const std::size_t end = tools::CharacterEnd(line, at, tools::Encoding::kUtf8);
+    while (at < end) {
+      const tools::CodePoint c = tools::DecodeUtf8(line, at);
+      if (!put_code_point(key.fold ? tools::SimpleUpper(c.value) : c.value, put)) return;
+      at += c.length;
+    }
+  }
+  if (key.to_end()) return;
+  for (; left > 0; --left)
+    if (!put(static_cast<unsigned char>(' '))) return;
+}
+
+// A UTF-8 key in the first `Prefix` bytes of a record, and the rest of it
+// from the line.  A fixed key keeps the last of those bytes for a mark:
+// 1 when the key goes on past the others, so that only such keys, seldom
+// in a master file, are read from their lines again when their prefixes
+// tie.  A key to the end of the line is blank-padded, as in PC text, and
+// always has a rest.
+template <std::size_t Prefix>
+class Utf8KeyPrefix {
+ public:
+  explicit Utf8KeyPrefix(const KeySpec& key) : key_(key), room_(key.to_end() ? Prefix : Prefix - 1) {}
+
+  void fill(unsigned char (&bytes)[Prefix], std::string_view line) const {
+    std::size_t n = 0;
+    bool more = false;
+    utf8_key_bytes(line, key_, [&](unsigned char b) {
+      if (n == room_) {
+        more = true;
+        return false;
+      }
+      bytes[n++] = b;
+      return true;
+    });
+    if (key_.to_end()) std::fill(bytes + n, bytes + Prefix, static_cast<unsigned char>(' '));
+    else bytes[Prefix - 1] = more ? 1 : 0;
+  }
+
+  // From the record's last word, big-endian: whether its key has a rest.
+  bool goes_on(std::uint64_t last_word) const { return key_.to_end() || (last_word & 0xFF) != 0; }
+
+  // The keys of two lines whose prefixes tie, past the prefix; the shorter
+  // key of a pair to the end of the line is blank-padded to the longer.
+  int compare_rest(std::string_view la, std::string_view lb) const {
+    std::string ka = bytes_of(la), kb = bytes_of(lb);
+    if (key_.to_end()) {
+      const std::size_t longer = std::max({ka.size(), kb.size(), room_});
+      ka.resize(longer, ' ');
+      kb.resize(longer, ' ');
+    }
+    const int order = std::string_view(ka).substr(std::min(room_, ka.size()))
+                          .compare(std::string_view(kb).substr(std::min(room_, kb.size())));  // unsigned bytes
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+  }
+
+ private:
+  std::string bytes_of(std::string_view line) const {
+    std::string bytes;
+    utf8_key_bytes(line, key_, [&](unsigned char b) {
+      bytes.push_back(static_cast<char>(b));
+      return true;
+    });
+    return bytes;
+  }
+
+  KeySpec key_;
+  std::size_t room_;  // key bytes the prefix holds
+};
+
+}  // namespace velt::sortf
