@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # sortf against cp on generated master files (79-byte records), warm cache:
 # on all processors and on two (taskset -c 0,1), cp beside it in the same
-# round, rounds interleaved, medians of the per-round ratios. Not part of
-# the tests.
+# round, rounds interleaved, medians of the per-round ratios; and a UTF-8
+# master file (every tenth name begins with three letters beyond ASCII)
+# beside the same file in ASCII. Not part of the tests.
 #
 #   bench/sortf_bench.sh [BUILD_DIR] [ROUNDS]
 #
 # Goals, 10M records: sortf at most 1.2 x cp on all processors (15) and
 # 2.5 x cp on two; 1M records: 1.5 x and 3 x. CPU seconds on all processors
-# at most 1.3 x those on two. Peak memory at most 1.5 x the input.
+# at most 1.3 x those on two. Peak memory at most 1.5 x the input. The
+# UTF-8 file of 1M records at most 2 x the same file in ASCII.
 # SIZES="1000000" runs fewer sizes.
 set -euo pipefail
 
@@ -98,3 +100,45 @@ bench_size() {
 }
 
 for records in $sizes; do bench_size "$records"; done
+
+# Every tenth record's name begins with three letters beyond ASCII in place
+# of its first three, so that its columns, counted in characters, stay.
+make_utf8() {
+  LC_ALL=C awk 'BEGIN { split("M\303\274l \303\221\303\272\303\261 \303\230st \305\201\304\231k \303\207a\304\237 \305\275i\305\276", p, " ") }
+    NR % 10 == 0 { $0 = p[(NR / 10) % 6 + 1] substr($0, 4) } { print }' "$1"
+}
+
+# The UTF-8 file beside the same file in ASCII, in the same round, on all
+# processors; medians of the per-round ratios.
+bench_utf8() {
+  local records=$1 ascii="$work/WIRDAT-$1" utf8="$work/WIRDAT-$1-utf8"
+  "$tools/sample" "$records" 7 > "$ascii"
+  make_utf8 "$ascii" > "$utf8"
+  declare -A wall=()
+  local ratio=""
+  cat "$ascii" "$utf8" > /dev/null
+  for ((r = 0; r <= rounds; r++)); do
+    declare -A round=()
+    for name in $( ((r % 2)) && echo "utf8 ascii" || echo "ascii utf8"); do
+      local input=$ascii t
+      [ "$name" = utf8 ] && input=$utf8
+      t=$(measure "$tools/sortf" "$input" "$work/out-$name" /+1,24)
+      round[$name]=${t% *}
+      if [ "$r" -gt 0 ]; then wall[$name]+="${t% *}"$'\n'; fi
+    done
+    if [ "$r" -gt 0 ]; then ratio+=$(awk -v a="${round[utf8]}" -v b="${round[ascii]}" 'BEGIN { print a / b }')$'\n'; fi
+  done
+  med() { printf '%s' "$1" | median; }
+  local rss; rss=$(peak_kib "$tools/sortf" "$utf8" "$work/out-utf8" /+1,24)
+  echo "== sortf on UTF-8, $records records, every tenth name beyond ASCII, $(stat -c %s "$utf8") bytes, medians of $rounds rounds"
+  # The same lines, only in order.
+  cmp -s <(LC_ALL=C sort "$utf8") <(LC_ALL=C sort "$work/out-utf8") && echo "  the same lines" || echo "  DIFFERENT LINES"
+  awk -v a="$(med "${wall[ascii]}")" -v u="$(med "${wall[utf8]}")" -v r="$(med "$ratio")" -v rss="$rss" \
+      -v size="$(stat -c %s "$utf8")" 'BEGIN {
+    printf "  ASCII %8.1f ms   UTF-8 %8.1f ms   UTF-8 / ASCII %5.2f x\n", a * 1000, u * 1000, r
+    printf "  peak memory    %7.1f MiB = %.2f x the input\n", rss / 1024, rss * 1024 / size
+  }'
+  rm -f "$ascii" "$utf8" "$work"/out-*
+}
+
+bench_utf8 1000000
