@@ -3,7 +3,8 @@
 // gives (the input's lines, each with its bytes and ending, in ascending
 // order of the key, equal keys in input order), and the sink hears of the
 // output's size before its bytes, which cover it once.  A file that reads
-// as UTF-8 is sorted so, its columns characters, as sortf sorts it.  The
+// as UTF-8 is sorted so, its columns characters: the engine finds the
+// reading as sortf does.  The
 // first two bytes choose the key and the threads; the rest is the file.
 #include <cstddef>
 #include <cstdint>
@@ -69,11 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   key.fold = (data[1] & 0x40) == 0;
   const unsigned threads = 1 + data[0] / 64;
   const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
-  key.encoding = velt::tools::EncodingOf(input);
-  const bool utf8 = key.encoding == velt::tools::Encoding::kUtf8;
+  const bool utf8 = velt::tools::EncodingOf(input) == velt::tools::Encoding::kUtf8;
 
   CheckingSink sink;
-  const auto outcome = velt::sortf::sort_lines(input, key, threads, sink);
+  const auto outcome = velt::sortf::sort_lines_in_its_reading(input, key, threads, sink);
   Check(outcome.written && sink.Whole());
   Check(outcome.records == velt::testing::split_reference_lines(input).size());
   Check(sink.bytes() == velt::testing::reference_sort(input, key.first, key.last, key.fold, utf8));

@@ -32,6 +32,24 @@ class StringSink : public OutputSink {
   std::string& out_;
 };
 
+// `reads_as_utf8`: see sort_with.
+SortOutcome sort_pc_text(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
+                         bool* reads_as_utf8) {
+  const std::size_t width = key.width();
+  if (width == 0 || width > 32) return sort_with<4, true>(data, key, threads, sink, reads_as_utf8);
+  if (width > 24) return sort_with<4, false>(data, key, threads, sink, reads_as_utf8);
+  if (width > 16) return sort_with<3, false>(data, key, threads, sink, reads_as_utf8);
+  if (width > 8) return sort_with<2, false>(data, key, threads, sink, reads_as_utf8);
+  return sort_with<1, false>(data, key, threads, sink, reads_as_utf8);
+}
+
+// A UTF-8 key may take more bytes than it has columns: all four words, for
+// two bytes a column of the 24-column name and the mark of Utf8KeyPrefix,
+// so that a name with a few letters beyond ASCII fits.
+SortOutcome sort_utf8(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {
+  return sort_with<4, true>(data, key, threads, sink, nullptr);
+}
+
 }  // namespace
 
 unsigned choose_threads(std::size_t bytes, unsigned cpus) {
@@ -49,16 +67,21 @@ unsigned available_cpus() {
 SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {
   if (data.empty()) return {0, sink.prepare(0)};
   threads = std::max(1u, threads);
-  const std::size_t width = key.width();
-  if (width == 0 || width > 32) return sort_with<4, true>(data, key, threads, sink);
-  // A UTF-8 key may take more bytes than it has columns: all four words,
-  // for two bytes a column of the 24-column name and the mark of
-  // Utf8KeyPrefix, so that a name with a few letters beyond ASCII fits.
-  if (key.encoding == tools::Encoding::kUtf8) return sort_with<4, true>(data, key, threads, sink);
-  if (width > 24) return sort_with<4, false>(data, key, threads, sink);
-  if (width > 16) return sort_with<3, false>(data, key, threads, sink);
-  if (width > 8) return sort_with<2, false>(data, key, threads, sink);
-  return sort_with<1, false>(data, key, threads, sink);
+  if (key.encoding == tools::Encoding::kUtf8) return sort_utf8(data, key, threads, sink);
+  return sort_pc_text(data, key, threads, sink, nullptr);
+}
+
+// Sorted as PC text, which most master files are, the reading found on the
+// way; a file that reads as UTF-8 is sorted again so.
+SortOutcome sort_lines_in_its_reading(std::string_view data, KeySpec key, unsigned threads, OutputSink& sink) {
+  if (data.empty()) return {0, sink.prepare(0)};
+  threads = std::max(1u, threads);
+  key.encoding = tools::Encoding::kPcText;
+  bool utf8 = false;
+  const SortOutcome outcome = sort_pc_text(data, key, threads, sink, &utf8);
+  if (!utf8) return outcome;
+  key.encoding = tools::Encoding::kUtf8;
+  return sort_utf8(data, key, threads, sink);
 }
 
 std::string sort_lines_to_string(std::string_view data, const KeySpec& key, unsigned threads) {

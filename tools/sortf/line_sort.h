@@ -32,7 +32,12 @@ struct SortOutcome {
   bool written = false;  // false when the sink refused a write
 };
 
+// By the columns in key.encoding's reading.
 SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink);
+
+// In the input's own reading, by the one rule of tools/common: as PC text,
+// unless it reads as UTF-8 (then the columns count characters).
+SortOutcome sort_lines_in_its_reading(std::string_view data, KeySpec key, unsigned threads, OutputSink& sink);
 
 // The same into a string, for callers that want the bytes.
 std::string sort_lines_to_string(std::string_view data, const KeySpec& key, unsigned threads);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "big_array.h"
+#include "common/text_encoding.h"
 #include "line_order.h"
 #include "merge_writer.h"
 #include "parallel.h"
@@ -43,6 +44,20 @@ inline std::size_t expected_lines(const char* data, std::size_t begin, std::size
   return (end - begin) * feeds / sample;
 }
 
+// Whether a line has a byte beyond ASCII, eight bytes at a time.
+inline bool beyond_ascii(std::string_view line) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080;
+  std::uint64_t any = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= line.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + at, 8);
+    any |= word;
+  }
+  for (; at < line.size(); ++at) any |= static_cast<unsigned char>(line[at]);
+  return (any & kHigh) != 0;
+}
+
 template <int Words, bool Tail>
 class Engine {
  public:
@@ -50,8 +65,11 @@ class Engine {
   using Sorter = RadixSorter<Words, Tail>;
   using Range = typename Sorter::Range;
 
-  Engine(std::string_view data, const KeySpec& key, unsigned threads)
-      : data_(data), key_(key), places_(data), threads_(threads), order_(places_, key_) {}
+  Engine(std::string_view data, const KeySpec& key, unsigned threads, bool find_reading)
+      : data_(data), key_(key), places_(data), threads_(threads), find_reading_(find_reading), order_(places_, key_) {}
+
+  // Set by run when the reading was to be found and the input reads as UTF-8.
+  bool reads_as_utf8() const { return reads_as_utf8_; }
 
   SortOutcome run(OutputSink& sink) {
     // One run per thread: merging more, smaller runs costs more than their
@@ -63,12 +81,17 @@ class Engine {
     std::vector<BigArray<Rec>> records(chunks);
     std::vector<std::vector<Range>> left(chunks);
     std::vector<std::unique_ptr<Sorter>> sorters(threads_);
+    std::vector<char> beyond(chunks, 0);  // a line of the chunk has a byte beyond ASCII
     Workers workers(threads_);
     workers.run(chunks, [&](std::size_t c, std::size_t worker) {
-      records[c] = index_chunk(data_.size() * c / chunks, data_.size() * (c + 1) / chunks);
+      records[c] = index_chunk(data_.size() * c / chunks, data_.size() * (c + 1) / chunks, beyond[c]);
       if (!sorters[worker]) sorters[worker] = std::make_unique<Sorter>(order_);
       left[c] = sorters[worker]->split(records[c].begin(), records[c].end());
     });
+    if (find_reading_ && read_as_utf8(workers, beyond)) {
+      reads_as_utf8_ = true;
+      return {};
+    }
     std::vector<Range> ranges;
     for (const auto& chunk : left) ranges.insert(ranges.end(), chunk.begin(), chunk.end());
     std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.end - a.begin > b.end - b.begin; });
@@ -88,9 +111,27 @@ class Engine {
   }
 
  private:
+  // By the one rule: valid UTF-8 as a whole, with a byte beyond ASCII.  The
+  // chunks where a line has one are scanned, from the first line that
+  // starts in them to the first that starts after them, so that no
+  // character is cut.
+  bool read_as_utf8(Workers& workers, const std::vector<char>& beyond) const {
+    const std::size_t chunks = beyond.size();
+    if (std::find(beyond.begin(), beyond.end(), 1) == beyond.end()) return false;
+    std::vector<char> valid(chunks, 1);
+    workers.run(chunks, [&](std::size_t c) {
+      if (!beyond[c]) return;
+      const std::size_t from = first_start_at_or_after(data_.data(), data_.size(), data_.size() * c / chunks);
+      const std::size_t to = first_start_at_or_after(data_.data(), data_.size(), data_.size() * (c + 1) / chunks);
+      valid[c] = from >= to || tools::ScanText(data_.substr(from, to - from)).utf8;
+    });
+    return std::find(valid.begin(), valid.end(), 0) == valid.end();
+  }
+
   // The records of the lines that start in data[begin, end), in input
-  // order; the last of them may end past `end`.
-  BigArray<Rec> index_chunk(std::size_t begin, std::size_t end) const {
+  // order; the last of them may end past `end`.  `beyond` is set when the
+  // reading is to be found and a line has a byte beyond ASCII.
+  BigArray<Rec> index_chunk(std::size_t begin, std::size_t end, char& beyond) const {
     const char* data = data_.data();
     const std::size_t size = data_.size();
     BigArray<Rec> records(begin < end ? expected_lines(data, begin, end) : 0);
@@ -99,7 +140,9 @@ class Engine {
       const void* feed = std::memchr(data + at, '\n', size - at);
       const std::size_t next =
           feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
-      order_.fill(records.append(), Places::pack(at, next - at), without_ending({data + at, next - at}));
+      const std::string_view line = without_ending({data + at, next - at});
+      order_.fill(records.append(), Places::pack(at, next - at), line);
+      if (find_reading_ && beyond == 0 && beyond_ascii(line)) beyond = 1;
       at = next;
     }
     return records;
@@ -114,15 +157,20 @@ class Engine {
   KeySpec key_;
   Places places_;
   unsigned threads_;
+  bool find_reading_;
+  bool reads_as_utf8_ = false;
   LineOrder<Words, Tail> order_;
 };
 
 }  // namespace engine_detail
 
 template <int Words, bool Tail>
-SortOutcome sort_with(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {
-  engine_detail::Engine<Words, Tail> engine(data, key, threads);
-  return engine.run(sink);
+SortOutcome sort_with(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
+                      bool* reads_as_utf8) {
+  engine_detail::Engine<Words, Tail> engine(data, key, threads, reads_as_utf8 != nullptr);
+  const SortOutcome outcome = engine.run(sink);
+  if (reads_as_utf8 != nullptr) *reads_as_utf8 = engine.reads_as_utf8();
+  return outcome;
 }
 
 }  // namespace velt::sortf

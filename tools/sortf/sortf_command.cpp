@@ -8,7 +8,6 @@
 #include "common/atomic_file.h"
 #include "common/file_checks.h"
 #include "common/signal_guard.h"
-#include "common/text_encoding.h"
 #include "common/write_all.h"
 #include "input_file.h"
 #include "key_switch.h"
@@ -82,9 +81,7 @@ CommandResult sort_into(const InputFile& input, const std::string& in_path, cons
     const CommandResult cut =
         failed(in_path + " was cut short while it was sorted; " + out_path + " is left as it was");
     const BusErrorGuard cut_short(output.temp_path(), cut.message);
-    KeySpec read_key = key;
-    read_key.encoding = tools::EncodingOf(bytes);
-    outcome = sort_lines(bytes, read_key, choose_threads(bytes.size(), cpus), sink);
+    outcome = sort_lines_in_its_reading(bytes, key, choose_threads(bytes.size(), cpus), sink);
   }
   if (!outcome.written) return failed(Status::Failed("cannot write " + out_path, sink.error()).Text());
   if (guard.EndingSignalPending()) {

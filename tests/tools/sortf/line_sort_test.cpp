@@ -205,6 +205,45 @@ TEST(LineSort, Utf8KeysPastTheRecordsWordsMatchTheReference) {
   }
 }
 
+// sort_lines_in_its_reading into a string.
+std::string sorted_in_its_reading(std::string_view data, const KeySpec& key, unsigned threads) {
+  class Sink : public OutputSink {
+   public:
+    std::string bytes;
+    bool prepare(std::uint64_t total) override {
+      bytes.assign(total, '\0');
+      return true;
+    }
+    bool write_at(std::uint64_t offset, const char* from, std::size_t count) override {
+      std::memcpy(bytes.data() + offset, from, count);
+      return true;
+    }
+  } sink;
+  sort_lines_in_its_reading(data, key, threads, sink);
+  return sink.bytes;
+}
+
+// The input's own reading is found as it is indexed, in chunks whose cuts
+// fall inside characters: a file that is UTF-8 throughout sorts by
+// characters, one with a single bad byte in any chunk as PC text.
+TEST(LineSort, InItsReadingTheWholeInputDecides) {
+  std::mt19937 random(11);
+  const std::vector<std::string> names = {"M\xC3\xBCller", "\xC3\x89mile", "Zo\xC3\xAB", "emile", "\xE5\xBC\xA0",
+                                          "Muller"};
+  std::string utf8;
+  for (int i = 0; i < 3000; ++i) utf8 += names[random() % names.size()] + " " + std::to_string(i % 7) + "\n";
+  const KeySpec key = *parse_key_switch("/+1,8");
+  for (unsigned threads : {1u, 3u, 7u}) {
+    EXPECT_TRUE(sorted_in_its_reading(utf8, key, threads) == reference_sort(utf8, 1, 8, true, true)) << threads;
+    for (const std::size_t bad : {std::size_t{5}, utf8.size() / 2, utf8.size() - 3}) {
+      std::string pc = utf8;
+      pc.insert(pc.find('\n', bad) + 1, "Jos\x82\n");
+      EXPECT_TRUE(sorted_in_its_reading(pc, key, threads) == reference_sort(pc, 1, 8))
+          << threads << ", the bad byte near " << bad;
+    }
+  }
+}
+
 TEST(LineSort, Utf8ColumnsCountCharactersAndAccentsFold) {
   // The networks stand in columns 6 to 8 of every line, after five characters.
   const std::string data =
