@@ -14,7 +14,9 @@ namespace {
 
 // Below this much input per thread, another thread costs more than it saves.
 constexpr std::size_t kBytesPerThread = 1024 * 1024;
-constexpr unsigned kMaxThreads = 64;
+// Past eight threads the sort waits on memory, not on processors: on 15
+// cores fifteen threads took as long as eight and a third more CPU time.
+constexpr unsigned kMaxThreads = 8;
 
 class StringSink : public OutputSink {
  public:

@@ -325,9 +325,10 @@ TEST(LineSort, AWriteThatFailsIsReportedAndEndsTheSort) {
 
 TEST(LineSort, ThreadsFollowTheSizeOfTheInput) {
   EXPECT_EQ(choose_threads(1000, 16), 1u);
-  EXPECT_EQ(choose_threads(80'000'000, 16), 16u);
+  EXPECT_EQ(choose_threads(80'000'000, 16), 8u);
+  EXPECT_EQ(choose_threads(80'000'000, 6), 6u);
   EXPECT_EQ(choose_threads(80'000'000, 2), 2u);
-  EXPECT_GT(choose_threads(8'000'000, 16), 4u);
+  EXPECT_EQ(choose_threads(8'000'000, 16), 7u);
   EXPECT_EQ(choose_threads(80'000'000, 0), 1u);
 }
 
