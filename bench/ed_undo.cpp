@@ -88,7 +88,7 @@ class NoSpooler : public velt::ed::Spooler {
 struct Session {
   explicit Session(std::string bytes)
       : doc{"WIRDAT", TextBuffer::FromBytes(std::move(bytes)), true, false},
-        editor(velt::ed::EditorIo{video, windows, keyboard, speaker, spooler, "/tmp"}, doc) {}
+        editor(velt::ed::EditorIo{{video, windows, keyboard, speaker}, spooler, "/tmp"}, doc) {}
   void Keys(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) editor.HandleKey(key);
   }
