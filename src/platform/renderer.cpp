@@ -80,7 +80,6 @@ void Renderer::DrawCell(int index, Cell cell) {
   AppendSgr(out_, sgr_, CellAttr(cell), traits_.truecolor);
   sgr_ = CellAttr(cell);
   out_ += glyphs_[static_cast<std::size_t>(CellChar(cell))];
-  ForgetGlyphAt(index);
   shown_[static_cast<std::size_t>(index)] = cell;
   // With autowrap off the cursor sticks at column 80; better not to guess.
   cursor_ = index % kScreenCols == kScreenCols - 1 ? -1 : index + 1;
@@ -123,7 +122,8 @@ void Renderer::ClearTo(const ScreenFrame& frame) {
   sgr_ = attr;
   cursor_ = -1;
   shown_.fill(MakeCell(' ', attr));
-  for (int i = 0; i < kScreenCells; ++i) ForgetGlyphAt(i);
+  if (glyphShown_.any())
+    for (int i = 0; i < kScreenCells; ++i) ForgetGlyphAt(i);
   valid_ = true;
   childOutput_ = false;
   notice_.clear();
@@ -153,16 +153,34 @@ bool Renderer::Differs(int index, const ScreenFrame& frame) const {
   return shownGlyph_[at] != frame.glyphs[static_cast<std::size_t>(g)].utf8;
 }
 
-const std::string& Renderer::Render(const ScreenFrame& frame) {
-  out_.assign(kSyncBegin);
-  if (frame.repaint || !valid_) ClearTo(frame);
+// Kept out of Render, whose loop for frames without glyphs stays small.
+[[gnu::noinline]] void Renderer::DrawWithGlyphs(const ScreenFrame& frame) {
   MarkGlyphs(frame);
   for (int i = 0; i < kScreenCells; ++i) {
     const auto at = static_cast<std::size_t>(i);
     const int g = frameGlyph_[at];
     if (g == kCovered || !Differs(i, frame)) continue;  // a covered cell goes with its glyph
-    if (g == kNone) DrawCell(i, frame.cells[at]);
-    else DrawGlyph(i, frame.cells[at], frame.glyphs[static_cast<std::size_t>(g)], frame.cells[at + 1]);
+    if (g == kNone) {
+      ForgetGlyphAt(i);
+      DrawCell(i, frame.cells[at]);
+    } else {
+      DrawGlyph(i, frame.cells[at], frame.glyphs[static_cast<std::size_t>(g)], frame.cells[at + 1]);
+    }
+  }
+}
+
+const std::string& Renderer::Render(const ScreenFrame& frame) {
+  out_.assign(kSyncBegin);
+  if (frame.repaint || !valid_) ClearTo(frame);
+  if (frame.glyphs.empty() && glyphShown_.none()) {
+    // VELT's frames, and most of the tools': the cells alone decide.
+    for (int i = 0; i < kScreenCells; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      const Cell cell = frame.cells[at];
+      if (cell != shown_[at] || (childOutput_ && frame.written.test(at))) DrawCell(i, cell);
+    }
+  } else {
+    DrawWithGlyphs(frame);
   }
   const int target = (frame.cursorRow - 1) * kScreenCols + (frame.cursorCol - 1);
   if (cursor_ != target) MoveTo(target);

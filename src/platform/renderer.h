@@ -42,6 +42,7 @@ class Renderer {
   void DrawGlyph(int index, Cell cell, const Utf8Glyph& glyph, Cell covered);
   void ForgetGlyphAt(int index);
   void MarkGlyphs(const ScreenFrame& frame);
+  void DrawWithGlyphs(const ScreenFrame& frame);
   bool Differs(int index, const ScreenFrame& frame) const;
   void MoveTo(int index);
 
