@@ -1,6 +1,8 @@
 // list on a master file of a gigabyte, on a terminal of its own, each
 // figure beside its peer measured in the same run (the runs interleaved,
 // medians printed at the end):
+//   The first page, from list's start to its screen, and its resident
+//   memory then.  Goal: no slower than before.
 //   End from the first page, to the last page shown, and list's resident
 //   memory then and once the lines are counted; beside less's End (G).
 //     Goal: within 10 ms, at most 64 MiB resident.
@@ -72,6 +74,18 @@ void Note(benchmark::State& state, const std::string& name, double value) {
 std::string Shown(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
+}
+
+void BM_ListFirstPage(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    PtyProgram list({kTools + "/list", TheInput().path});
+    const double seconds = Seconds(list.WaitFrames(1) - start);
+    state.SetIterationTime(seconds);
+    Note(state, "list first page ms", seconds * 1000);
+    Note(state, "list first page MiB", list.ResidentMib());
+    list.Quit("x");
+  }
 }
 
 void BM_ListEnd(benchmark::State& state) {
@@ -153,6 +167,7 @@ void PrintMedians() {
   const auto m = [](const char* name) { return Median(Figures()[name]); };
   std::printf("\nlist, %.2f GB (%ld records), medians of %zu interleaved runs:\n",
               static_cast<double>(kRecords) * 79 / 1e9, kRecords, Figures()["list End ms"].size());
+  std::printf("  first page   list %7.2f ms, %6.1f MiB resident\n", m("list first page ms"), m("list first page MiB"));
   std::printf("  End          list %7.2f ms, %6.1f MiB resident (%.1f MiB once counted)   less %7.2f ms, %6.1f MiB\n",
               m("list End ms"), m("list End MiB"), m("list counted MiB"), m("less End ms"), m("less End MiB"));
   std::printf("  find         list %7.3f s,  %6.1f MiB resident   reading the file %.3f s   grep -F -i %.3f s\n",
@@ -161,6 +176,7 @@ void PrintMedians() {
 
 }  // namespace
 
+BENCHMARK(BM_ListFirstPage)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LessEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFind)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
