@@ -41,7 +41,7 @@ void PutShort(std::string& bytes, int value) {
   bytes += static_cast<char>(bits >> 8);
 }
 
-std::string Entry(const EntryShape& shape) {
+std::string TerminfoEntry(const EntryShape& shape) {
   const std::string table = std::string("\x1b[%i%p1%d;%p2%dH") + '\0';
   std::string bytes;
   for (int value : {shape.wide_numbers ? 01036 : 0432, static_cast<int>(shape.names.size() + 1), shape.bools,
@@ -66,18 +66,18 @@ TEST(CursorAddressingIn, ReadsCupFromEitherLayout) {
     CursorAddressing expected;
   };
   const std::vector<Case> cases = {
-      {"has cup", Entry({}), CursorAddressing::kYes},
-      {"cup absent", Entry({.cup = kAbsent}), CursorAddressing::kNo},
-      {"cup cancelled", Entry({.cup = kCancelled}), CursorAddressing::kNo},
-      {"ten strings, none of them cup", Entry({.strings = 10}), CursorAddressing::kNo},
+      {"has cup", TerminfoEntry({}), CursorAddressing::kYes},
+      {"cup absent", TerminfoEntry({.cup = kAbsent}), CursorAddressing::kNo},
+      {"cup cancelled", TerminfoEntry({.cup = kCancelled}), CursorAddressing::kNo},
+      {"ten strings, none of them cup", TerminfoEntry({.strings = 10}), CursorAddressing::kNo},
       // Numbers read as 16 bits would put string 7, absent, in cup's place.
-      {"32-bit numbers, cup", Entry({.numbers = 3, .wide_numbers = true}), CursorAddressing::kYes},
-      {"32-bit numbers, no cup", Entry({.numbers = 3, .wide_numbers = true, .cup = kAbsent}), CursorAddressing::kNo},
-      {"names and booleans of odd length", Entry({.names = "odd|x", .bools = 3}), CursorAddressing::kYes},
-      {"odd, no cup", Entry({.names = "odd|x", .bools = 3, .cup = kAbsent}), CursorAddressing::kNo},
-      {"cup beyond the table", Entry({.cup = 400}), CursorAddressing::kUnknown},
-      {"cut short", Entry({}).substr(0, 60), CursorAddressing::kUnknown},
-      {"only a header", Entry({}).substr(0, 12), CursorAddressing::kUnknown},
+      {"32-bit numbers, cup", TerminfoEntry({.numbers = 3, .wide_numbers = true}), CursorAddressing::kYes},
+      {"32-bit numbers, no cup", TerminfoEntry({.numbers = 3, .wide_numbers = true, .cup = kAbsent}), CursorAddressing::kNo},
+      {"names and booleans of odd length", TerminfoEntry({.names = "odd|x", .bools = 3}), CursorAddressing::kYes},
+      {"odd, no cup", TerminfoEntry({.names = "odd|x", .bools = 3, .cup = kAbsent}), CursorAddressing::kNo},
+      {"cup beyond the table", TerminfoEntry({.cup = 400}), CursorAddressing::kUnknown},
+      {"cut short", TerminfoEntry({}).substr(0, 60), CursorAddressing::kUnknown},
+      {"only a header", TerminfoEntry({}).substr(0, 12), CursorAddressing::kUnknown},
       {"empty", "", CursorAddressing::kUnknown},
       {"not an entry", "#!/bin/sh\necho hello, this is no terminfo entry\n", CursorAddressing::kUnknown},
   };
@@ -120,9 +120,9 @@ class Terminfo : public ::testing::Test {
 };
 
 TEST_F(Terminfo, TheFirstEntryFoundDecidesUnderTheLetterOrItsHexDigits) {
-  Install(root.Path("a"), "g", "glass", Entry({.cup = kAbsent}));
-  Install(root.Path("b"), "g", "glass", Entry({}));
-  Install(root.Path("b"), "76", "vt", Entry({.cup = kAbsent}));
+  Install(root.Path("a"), "g", "glass", TerminfoEntry({.cup = kAbsent}));
+  Install(root.Path("b"), "g", "glass", TerminfoEntry({}));
+  Install(root.Path("b"), "76", "vt", TerminfoEntry({.cup = kAbsent}));
   EXPECT_EQ(LookUp("glass", {"a", "b"}), CursorAddressing::kNo);
   EXPECT_EQ(LookUp("glass", {"b", "a"}), CursorAddressing::kYes);
   EXPECT_EQ(LookUp("glass", {"none", "b"}), CursorAddressing::kYes);
@@ -130,7 +130,7 @@ TEST_F(Terminfo, TheFirstEntryFoundDecidesUnderTheLetterOrItsHexDigits) {
   EXPECT_EQ(LookUp("nosuch", {"a", "b"}), CursorAddressing::kUnknown);
   EXPECT_EQ(LookUp("", {"a", "b"}), CursorAddressing::kUnknown);
   // A name is never a path: these read nothing outside the letter folders.
-  Install(root.Path("a"), "g", "x", Entry({.cup = kAbsent}));
+  Install(root.Path("a"), "g", "x", TerminfoEntry({.cup = kAbsent}));
   EXPECT_EQ(LookUp("g/x", {"a"}), CursorAddressing::kUnknown);
   EXPECT_EQ(LookUp("../a/g/x", {"a"}), CursorAddressing::kUnknown);
 }
@@ -155,11 +155,11 @@ TEST(TerminfoFolders, OwnThenHomeThenTheListThenTheSystems) {
 }
 
 TEST_F(Terminfo, RefusesDumbAndWhatHasNoCursorAddressingOnly) {
-  Install(root.Path("own"), "g", "glass", Entry({.cup = kAbsent}));
-  Install(root.Path("home/.terminfo"), "h", "homeglass", Entry({.cup = kCancelled}));
-  Install(root.Path("dirs"), "a", "ansi-like", Entry({}));
+  Install(root.Path("own"), "g", "glass", TerminfoEntry({.cup = kAbsent}));
+  Install(root.Path("home/.terminfo"), "h", "homeglass", TerminfoEntry({.cup = kCancelled}));
+  Install(root.Path("dirs"), "a", "ansi-like", TerminfoEntry({}));
   // dumb goes by its name, whatever an entry says or where none is installed.
-  Install(root.Path("own"), "d", "dumb", Entry({}));
+  Install(root.Path("own"), "d", "dumb", TerminfoEntry({}));
   EXPECT_EQ(Refusal({{"TERM", "dumb"}}), "this terminal (TERM=dumb) cannot show a full screen");
   EXPECT_EQ(Refusal({{"TERM", "glass"}}), "this terminal (TERM=glass) cannot show a full screen");
   EXPECT_EQ(Refusal({{"TERM", "homeglass"}}), "this terminal (TERM=homeglass) cannot show a full screen");

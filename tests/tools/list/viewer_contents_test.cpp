@@ -56,9 +56,9 @@ TEST_F(ViewerContents, LineEndingsTabsAndFilesWithoutAnEnding) {
     ASSERT_FALSE(r.Run({folder.Write("f", c.bytes)}, {}));
     for (std::size_t i = 0; i < c.rows.size(); ++i)
       EXPECT_EQ(r.video.Text(kFirstTextRow + static_cast<int>(i), 1, 10), c.rows[i])
-          << testing::PrintToString(c.bytes) << " row " << i;
+          << ::testing::PrintToString(c.bytes) << " row " << i;
     EXPECT_NE(r.video.RowText(kStatusRow).find(c.status), std::string::npos)
-        << testing::PrintToString(c.bytes) << ": " << r.video.RowText(kStatusRow);
+        << ::testing::PrintToString(c.bytes) << ": " << r.video.RowText(kStatusRow);
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(ViewerContents, LeavesWith1WhenAFileItCameToCouldNotBeRead) {
   };
   for (const auto& c : cases) {
     ListRun r;
-    EXPECT_EQ(r.Run(c.files, c.keys), c.status) << testing::PrintToString(c.files);
+    EXPECT_EQ(r.Run(c.files, c.keys), c.status) << ::testing::PrintToString(c.files);
   }
 }
 

@@ -83,7 +83,7 @@ TEST_F(ViewerMouse, APasteIsDroppedWithOneShortToneWhereverTheViewerWaits) {
   };
   for (const std::string& text : {std::string("x"), std::string("\x1b"), std::string("F9\r\n\x1b[6~x")}) {
     for (const Place& p : places) {
-      SCOPED_TRACE(std::string(p.name) + ", a paste of " + testing::PrintToString(text));
+      SCOPED_TRACE(std::string(p.name) + ", a paste of " + ::testing::PrintToString(text));
       ListRun keyed;
       ASSERT_FALSE(keyed.Run(files, Join({p.keys, p.after})));
       ListRun pasted;

@@ -159,7 +159,7 @@ TEST_F(ViewerPaging, LeftAndRightScrollLongLinesOnly) {
 TEST_F(ViewerPaging, XAndEscLeave) {
   for (const std::string& leave : {std::string("X"), std::string("x"), key::Esc}) {
     ListRun r;
-    EXPECT_EQ(r.Run(files, {key::PgDn, leave, "never read"}), 0) << testing::PrintToString(leave);
+    EXPECT_EQ(r.Run(files, {key::PgDn, leave, "never read"}), 0) << ::testing::PrintToString(leave);
     EXPECT_EQ(r.keyboard.keys.size(), 1u);
     EXPECT_TRUE(r.speaker.tones.empty());
   }

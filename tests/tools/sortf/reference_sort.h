@@ -38,17 +38,25 @@ inline std::vector<ReferenceLine> split_reference_lines(std::string_view data) {
   return lines;
 }
 
-// The characters of a line: bytes in PC text, code points with their marks
-// in UTF-8.
-inline std::vector<std::string> reference_characters(const std::string& text, bool utf8) {
+// The first `count` characters of a line (all when it has fewer): bytes in
+// PC text, code points with their marks in UTF-8.
+inline std::vector<std::string> reference_characters(const std::string& text, bool utf8,
+                                                     std::size_t count = std::string::npos) {
   std::vector<std::string> characters;
   const tools::Encoding encoding = utf8 ? tools::Encoding::kUtf8 : tools::Encoding::kPcText;
-  for (std::size_t at = 0; at < text.size();) {
+  for (std::size_t at = 0; at < text.size() && characters.size() < count;) {
     const std::size_t end = tools::CharacterEnd(text, at, encoding);
     characters.push_back(text.substr(at, end - at));
     at = end;
   }
   return characters;
+}
+
+inline std::size_t reference_character_count(const std::string& text, bool utf8) {
+  const tools::Encoding encoding = utf8 ? tools::Encoding::kUtf8 : tools::Encoding::kPcText;
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) at = tools::CharacterEnd(text, at, encoding);
+  return count;
 }
 
 inline std::string reference_fold(const std::string& character, bool utf8) {
@@ -69,13 +77,14 @@ inline std::string reference_fold(const std::string& character, bool utf8) {
 inline std::string reference_sort(std::string_view data, std::size_t first, std::size_t last, bool fold = true,
                                   bool utf8 = false) {
   std::vector<ReferenceLine> lines = split_reference_lines(data);
-  std::vector<std::vector<std::string>> characters;
   std::size_t longest = 0;
-  for (const auto& l : lines) {
-    characters.push_back(reference_characters(l.text, utf8));
-    longest = std::max(longest, characters.back().size());
-  }
+  if (last == 0)
+    for (const auto& l : lines) longest = std::max(longest, reference_character_count(l.text, utf8));
   const std::size_t end = last != 0 ? last : std::max(longest, first);
+  // Only the characters up to the key's end: a line of millions of
+  // characters is not cut into millions of strings.
+  std::vector<std::vector<std::string>> characters;
+  for (const auto& l : lines) characters.push_back(reference_characters(l.text, utf8, end));
   const auto key = [&](std::size_t i) {
     std::string k;
     for (std::size_t col = first; col <= end; ++col) {
