@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/decimal.h"
+
 namespace velt {
 
 namespace {
@@ -17,20 +19,10 @@ int Foreground(int attr) { return attr & 0x0F; }
 int Background(int attr) { return (attr >> 4) & 0x07; }
 bool Blinks(int attr) { return (attr & 0x80) != 0; }
 
-void AppendNumber(std::string& out, int n) {
-  char digits[4];
-  int len = 0;
-  do {
-    digits[len++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n > 0 && len < 4);
-  while (len > 0) out.push_back(digits[--len]);
-}
-
 void AppendParam(std::string& out, bool& first, int n) {
   if (!first) out.push_back(';');
   first = false;
-  AppendNumber(out, n);
+  AppendDecimal(out, n);
 }
 
 void AppendColour(std::string& out, bool& first, int pc, bool background, bool truecolor) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/colour.h"
+#include "platform/decimal.h"
 #include "platform/glyphs.h"
 
 namespace velt {
@@ -14,11 +15,6 @@ constexpr std::string_view kSyncEnd = "\x1b[?2026l";
 constexpr std::string_view kClearAll = "\x1b[2J";
 
 bool IsBlank(Cell cell) { return CellChar(cell) == ' ' || CellChar(cell) == 0; }
-
-void AppendNumber(std::string& out, int n) {
-  if (n >= 10) out.push_back(static_cast<char>('0' + n / 10));
-  out.push_back(static_cast<char>('0' + n % 10));
-}
 
 // The attribute a cleared terminal is taken to hold: black background (so
 // that a larger terminal is black beyond the screen) and the foreground most
@@ -60,13 +56,13 @@ void Renderer::MoveTo(int index) {
   const int col = index % kScreenCols + 1;
   out_ += "\x1b[";
   if (cursor_ >= 0 && cursor_ / kScreenCols + 1 == row) {
-    AppendNumber(out_, col);  // same row: column only
+    AppendDecimal(out_, col);  // same row: column only
     out_.push_back('G');
   } else if (row > 1 || col > 1) {
-    AppendNumber(out_, row);
+    AppendDecimal(out_, row);
     if (col > 1) {
       out_.push_back(';');
-      AppendNumber(out_, col);
+      AppendDecimal(out_, col);
     }
     out_.push_back('H');
   } else {
