@@ -8,6 +8,7 @@
 #include "platform/ascii_case.h"
 #include "platform/glyphs.h"
 #include "platform/keys.h"
+#include "platform/utf8.h"
 
 namespace velt::keyseq {
 
@@ -92,17 +93,7 @@ Key NumberedKey(int n, bool ctrl) {
 Key CharacterKey(char32_t cp) {
   if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
   std::string key;
-  if (cp < 0x800) {
-    key.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-  } else if (cp < 0x10000) {
-    key.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    key.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-  } else {
-    key.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    key.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    key.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-  }
-  key.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  AppendUtf8(key, cp);
   return key;
 }
 
@@ -282,10 +273,7 @@ Parsed ParseFront(std::string_view bytes, bool utf8, std::size_t maxSequence) {
 }
 
 std::optional<std::string> PcCodeOfCharacter(std::string_view key) {
-  const auto lead = static_cast<unsigned char>(key[0]);
-  char32_t cp = lead & (lead >= 0xF0 ? 0x07 : lead >= 0xE0 ? 0x0F : 0x1F);
-  for (std::size_t i = 1; i < key.size(); ++i) cp = (cp << 6) | (static_cast<unsigned char>(key[i]) & 0x3F);
-  const int pc = Cp437FromCodePoint(cp);
+  const int pc = Cp437FromCodePoint(DecodeUtf8(key, 0).value);
   if (pc < 0) return std::nullopt;
   return std::string(1, static_cast<char>(pc));
 }

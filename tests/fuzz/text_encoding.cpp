@@ -15,7 +15,7 @@
 #include "common/case_fold.h"
 #include "common/text_characters.h"
 #include "common/text_encoding.h"
-#include "common/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -63,12 +63,12 @@ void CheckScan(std::string_view bytes) {
       ++at;
       continue;
     }
-    Check(velt::tools::Utf8SequenceLength(reinterpret_cast<const unsigned char*>(bytes.data()) + at,
+    Check(velt::Utf8SequenceLength(reinterpret_cast<const unsigned char*>(bytes.data()) + at,
                                           bytes.size() - at) == length);
-    const velt::tools::CodePoint point = velt::tools::DecodeUtf8(bytes, at);
+    const velt::CodePoint point = velt::DecodeUtf8(bytes, at);
     Check(point.length == length);
     std::string again;
-    velt::tools::AppendUtf8(again, point.value);
+    velt::AppendUtf8(again, point.value);
     Check(again == bytes.substr(at, length));
     at += length;
   }

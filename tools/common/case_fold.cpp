@@ -1,6 +1,6 @@
 #include "common/case_fold.h"
 
-#include "common/utf8.h"
+#include "platform/utf8.h"
 
 namespace velt::tools {
 

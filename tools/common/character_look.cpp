@@ -2,8 +2,8 @@
 
 #include "common/text_characters.h"
 #include "common/unicode_properties.h"
-#include "common/utf8.h"
 #include "platform/glyphs.h"
+#include "platform/utf8.h"
 
 namespace velt::tools {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "common/text_encoding.h"
-#include "common/utf8.h"
 #include "common/unicode_properties.h"
+#include "platform/utf8.h"
 
 namespace velt::tools {
 

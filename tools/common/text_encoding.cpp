@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "common/utf8.h"
+#include "platform/utf8.h"
 
 namespace velt::tools {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "common/unicode_properties.h"
-#include "common/utf8.h"
 #include "editor.h"
+#include "platform/utf8.h"
 #include "typed_character.h"
 
 namespace velt::ed {
@@ -13,7 +13,7 @@ namespace velt::ed {
 namespace {
 
 bool StartsWithMark(std::string_view text, tools::Encoding encoding) {
-  return encoding == tools::Encoding::kUtf8 && !text.empty() && tools::IsCombining(tools::DecodeUtf8(text, 0).value);
+  return encoding == tools::Encoding::kUtf8 && !text.empty() && tools::IsCombining(velt::DecodeUtf8(text, 0).value);
 }
 
 }  // namespace

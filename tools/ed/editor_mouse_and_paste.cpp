@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <variant>
 
-#include "common/utf8.h"
 #include "editor.h"
 #include "platform/typed_text.h"
+#include "platform/utf8.h"
 #include "typed_character.h"
 
 namespace velt::ed {
@@ -88,7 +88,7 @@ void Editor::Paste(std::string_view pasted) {
 std::string Editor::StoredText(std::string_view typed, std::size_t& refused) const {
   std::string text;
   for (std::size_t at = 0; at < typed.size();) {
-    const std::size_t length = io_.screen.utf8 ? tools::DecodeUtf8(typed, at).length : 1;
+    const std::size_t length = io_.screen.utf8 ? velt::DecodeUtf8(typed, at).length : 1;
     const std::string character(typed.substr(at, length));
     at += length;
     if (!IsText(character[0])) continue;

@@ -1,7 +1,7 @@
 #include "typed_character.h"
 
-#include "common/utf8.h"
 #include "platform/glyphs.h"
+#include "platform/utf8.h"
 
 namespace velt::ed {
 
@@ -24,11 +24,11 @@ std::optional<std::string> StoredAs(const std::string& key, tools::Encoding enco
     const auto byte = static_cast<unsigned char>(key[0]);
     if (pcText || byte < 0x80) return key;
     std::string bytes;
-    tools::AppendUtf8(bytes, Cp437CodePoint(byte));
+    velt::AppendUtf8(bytes, Cp437CodePoint(byte));
     return bytes;
   }
   if (!pcText) return key;
-  const int pc = Cp437FromCodePoint(tools::DecodeUtf8(key, 0).value);
+  const int pc = Cp437FromCodePoint(velt::DecodeUtf8(key, 0).value);
   if (pc < 0) return std::nullopt;
   return std::string(1, static_cast<char>(pc));
 }

@@ -13,8 +13,8 @@
 
 #include "common/text_characters.h"
 #include "common/unicode_properties.h"
-#include "common/utf8.h"
 #include "key_switch.h"
+#include "platform/utf8.h"
 
 namespace velt::sortf {
 
@@ -79,7 +79,7 @@ void utf8_key_bytes(std::string_view line, const KeySpec& key, Put put) {
     }
     const std::size_t end = tools::CharacterEnd(line, at, tools::Encoding::kUtf8);
     while (at < end) {
-      const tools::CodePoint c = tools::DecodeUtf8(line, at);
+      const velt::CodePoint c = velt::DecodeUtf8(line, at);
       if (!put_code_point(key.fold ? tools::SimpleUpper(c.value) : c.value, put)) return;
       at += c.length;
     }

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "common/utf8.h"
+#include "platform/utf8.h"
 
 namespace velt::tools {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/text_characters.h"
 #include "common/unicode_properties.h"
-#include "common/utf8.h"
+#include "platform/utf8.h"
 
 namespace velt::tools {
 namespace {

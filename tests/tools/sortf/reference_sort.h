@@ -13,7 +13,7 @@
 
 #include "common/text_characters.h"
 #include "common/unicode_properties.h"
-#include "common/utf8.h"
+#include "platform/utf8.h"
 
 namespace velt::testing {
 
@@ -66,8 +66,8 @@ inline std::string reference_fold(const std::string& character, bool utf8) {
   }
   std::string folded;
   for (std::size_t at = 0; at < character.size();) {
-    const tools::CodePoint c = tools::DecodeUtf8(character, at);
-    tools::AppendUtf8(folded, tools::SimpleUpper(c.value));
+    const velt::CodePoint c = velt::DecodeUtf8(character, at);
+    velt::AppendUtf8(folded, tools::SimpleUpper(c.value));
     at += c.length;
   }
   return folded;

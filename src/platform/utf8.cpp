@@ -1,6 +1,6 @@
-#include "common/utf8.h"
+#include "platform/utf8.h"
 
-namespace velt::tools {
+namespace velt {
 
 void AppendUtf8(std::string& out, char32_t value) {
   if (value < 0x80) {
@@ -20,4 +20,4 @@ void AppendUtf8(std::string& out, char32_t value) {
   }
 }
 
-}  // namespace velt::tools
+}  // namespace velt

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace velt::tools {
+namespace velt {
 
 // What a byte that starts no well-formed sequence decodes to, on its own.
 inline constexpr char32_t kReplacement = 0xFFFD;
@@ -56,4 +56,4 @@ inline CodePoint DecodeUtf8(std::string_view text, std::size_t at) {
 // Appends the UTF-8 of `value` (at most U+10FFFF, not a surrogate).
 void AppendUtf8(std::string& out, char32_t value);
 
-}  // namespace velt::tools
+}  // namespace velt
