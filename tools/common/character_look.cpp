@@ -1,5 +1,8 @@
 #include "common/character_look.h"
 
+#include <string>
+#include <utility>
+
 #include "common/text_characters.h"
 #include "common/unicode_properties.h"
 #include "platform/glyphs.h"
@@ -15,7 +18,11 @@ CharacterLook Utf8Look(std::string_view character) {
   const bool bad = base.value == kReplacement && base.length == 1;
   if (bad || (base.value >= 0x80 && IsHidden(base.value))) return {kStandIn};
   if (base.value < 0x20 || base.value == 0x7F) return {static_cast<unsigned char>(base.value)};  // marks and all
-  if (IsCombining(base.value)) return {kStandIn, " " + std::string(character)};  // no character to go with
+  if (IsCombining(base.value)) {  // no character to go with
+    std::string shown(1, ' ');
+    shown.append(character);
+    return {kStandIn, std::move(shown)};
+  }
   const int pc = base.value < 0x80 ? static_cast<int>(base.value) : Cp437FromCodePoint(base.value);
   if (pc >= 0 && !marked) return {static_cast<unsigned char>(pc)};
   return {pc >= 0 ? static_cast<unsigned char>(pc) : kStandIn, std::string(character), IsWide(base.value)};
