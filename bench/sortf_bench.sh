@@ -21,7 +21,7 @@ tools="$build/libexec/velt"
 for tool in sortf sample; do
   [ -x "$tools/$tool" ] || { echo "no $tools/$tool: build first" >&2; exit 1; }
 done
-[ -x /usr/bin/time ] || { echo "sortf_bench.sh needs /usr/bin/time (package time)" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "sortf_bench.sh needs /usr/bin/time (package time) for peak memory" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sortf-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -31,14 +31,17 @@ tools=$work
 two=(taskset -c 0,1)
 
 # Runs a command; prints its wall seconds (bash's own clock) and its CPU
-# seconds (user + system). The dirty pages of the command before are
-# written out first: else the one that follows cp or sortf pays for them.
+# seconds (user + system, to the millisecond: a sort of 1M records takes
+# a fifth of a second, so hundredths would move a ratio by several per
+# cent). The dirty pages of the command before are written out first:
+# else the one that follows cp or sortf pays for them.
 measure() {
   sync
-  local start=$EPOCHREALTIME
-  /usr/bin/time -f "%U %S" -o "$work/cpu" "$@" >/dev/null
+  local start=$EPOCHREALTIME TIMEFORMAT="%3U %3S"
+  { time "$@" >/dev/null 2>"$work/err"; } 2>"$work/cpu"
   local end=$EPOCHREALTIME
-  awk -v s="$start" -v e="$end" '{ printf "%.6f %.2f\n", e - s, $1 + $2 }' "$work/cpu"
+  cat "$work/err" >&2
+  awk -v s="$start" -v e="$end" '{ printf "%.6f %.3f\n", e - s, $1 + $2 }' "$work/cpu"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -85,8 +88,8 @@ bench_size() {
       -v sc="$(med "${cpu[sortf]}")" -v sw2="$(med "${wall[sortf_2]}")" -v cw2="$(med "${wall[cp_2]}")" \
       -v r2="$(med "${ratio[two]}")" -v sc2="$(med "${cpu[sortf_2]}")" -v cpus="$(nproc)" \
       -v rss="$rss" -v size="$size" 'BEGIN {
-    printf "  %2d processors  sortf %8.1f ms   cp %8.1f ms   sortf / cp %5.2f x   sortf CPU %6.2f s\n", cpus, sw * 1000, cw * 1000, r, sc
-    printf "   2 processors  sortf %8.1f ms   cp %8.1f ms   sortf / cp %5.2f x   sortf CPU %6.2f s\n", sw2 * 1000, cw2 * 1000, r2, sc2
+    printf "  %2d processors  sortf %8.1f ms   cp %8.1f ms   sortf / cp %5.2f x   sortf CPU %6.3f s\n", cpus, sw * 1000, cw * 1000, r, sc
+    printf "   2 processors  sortf %8.1f ms   cp %8.1f ms   sortf / cp %5.2f x   sortf CPU %6.3f s\n", sw2 * 1000, cw2 * 1000, r2, sc2
     printf "  CPU on %d processors / CPU on 2   %5.2f\n", cpus, sc / sc2
     printf "  peak memory    %7.1f MiB = %.2f x the input\n", rss / 1024, rss * 1024 / size
   }'

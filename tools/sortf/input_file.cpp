@@ -9,8 +9,14 @@
 
 namespace velt::sortf {
 
-InputFile::~InputFile() {
+InputFile::~InputFile() { close(); }
+
+void InputFile::close() {
   if (mapping_ != nullptr) ::munmap(mapping_, size_);
+  mapping_ = nullptr;
+  data_ = nullptr;
+  size_ = 0;
+  std::string().swap(copy_);
 }
 
 Status InputFile::open(const std::string& path) {

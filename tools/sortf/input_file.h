@@ -22,6 +22,8 @@ class InputFile {
 
   Status open(const std::string& path);
   std::string_view bytes() const { return {data_, size_}; }
+  // Lets the bytes go; bytes() is empty after it.
+  void close();
   // The file's permission bits, which a new output gets.
   mode_t mode() const { return mode_; }
 

@@ -1,21 +1,30 @@
-// The last step of sortf's engine: the sorted runs (one per thread) are
-// merged straight into the output. The merged order is cut into parts of
-// about equal size at splitter records; every part knows its offset in the
-// output, so the threads take the parts in turn and merge each into
-// cache-sized buffers that one writer thread writes where they belong.
+// The last steps of sortf's engine: the ranges that the first radix pass
+// left in each chunk are sorted, and the chunks merged straight into the
+// output, the two side by side. The merged order is cut into parts of
+// about equal size at splitter records sampled before the sort; every part
+// knows its offset in the output from the sizes of the parts before it.
+// The ranges are sorted in ascending order of key and each part is merged
+// as soon as the ranges it draws on are sorted, so the output is written
+// while the rest is still being sorted: the writing, which one thread at
+// a time does, then takes nearly all of the time after the first pass.
+// The threads merge each part into cache-sized buffers that one writer
+// thread writes where they belong.
 #pragma once
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
+#include <iterator>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
 #include "line_order.h"
 #include "line_sort.h"
 #include "parallel.h"
+#include "radix_sort.h"
 #include "write_behind.h"
 
 namespace velt::sortf {
@@ -26,6 +35,15 @@ struct Run {
   const Record<Words>* end;
 };
 
+// One thread's records, in input order until split spread them, and the
+// ranges that split left, in ascending order.
+template <int Words, bool Tail>
+struct SplitChunk {
+  Record<Words>* begin;
+  Record<Words>* end;
+  std::vector<typename RadixSorter<Words, Tail>::Range> ranges;
+};
+
 template <int Words, bool Tail>
 class MergeWriter {
  public:
@@ -33,42 +51,134 @@ class MergeWriter {
 
   using Rec = Record<Words>;
   using Order = LineOrder<Words, Tail>;
+  using Sorter = RadixSorter<Words, Tail>;
+  using Range = typename Sorter::Range;
+  using Chunk = SplitChunk<Words, Tail>;
 
   // `last_start`: where the input's last line starts.
-  MergeWriter(const Places& places, const Order& order, std::vector<Run<Words>> runs, std::size_t last_start)
-      : places_(places), order_(order), runs_(std::move(runs)), last_start_(last_start) {
+  MergeWriter(const Places& places, const Order& order, std::vector<Chunk> chunks, std::size_t last_start)
+      : places_(places), order_(order), chunks_(std::move(chunks)), last_start_(last_start) {
     decide_last_line_ending();
   }
 
-  bool write(Workers& workers, OutputSink& sink) {
+  // sort_range(range, worker) sorts a range of more than one record.
+  template <typename SortRange>
+  bool write(Workers& workers, OutputSink& sink, SortRange&& sort_range) {
     const std::size_t threads = workers.threads();
+    const std::uint64_t total = places_.size() + extra_.size();
+    if (!sink.prepare(total)) return false;
     // More parts than threads, so that a thread held up elsewhere on the
     // machine delays only a small part; the others take on the rest.
-    cut_into_parts(threads == 1 ? 1 : kPartsPerThread * threads);
-    const std::size_t part_count = cuts_.size() - 1;
-    const std::vector<std::uint64_t> offsets = part_offsets(workers);
-    if (!sink.prepare(offsets.back())) return false;
-    // Buffers that fit the cache, fewer and smaller for a small output.
-    const std::size_t buffer_bytes =
-        std::clamp<std::size_t>(offsets.back() / (8 * threads), 16 * 1024, 128 * 1024);
-    WriteBehind writer(sink, threads + 2, buffer_bytes);
-    workers.run(part_count, [&](std::size_t part) {
-      PartBuffer buffer(writer, offsets[part]);
-      merge_part(part, buffer, writer);
-      buffer.flush();
+    plan(threads == 1 ? 1 : kPartsPerThread * threads);
+    // The file system takes bigger writes faster, up to about what a core
+    // keeps in its own cache beside what the merge reads. All the buffers
+    // together are a small share of the output.
+    const std::size_t buffers = threads + 2;
+    const std::size_t buffer_bytes = std::clamp<std::size_t>(total / (32 * buffers), 16 * 1024, 384 * 1024);
+    WriteBehind writer(sink, buffers, buffer_bytes);
+    std::vector<char> done(ranges_.size());
+    for (std::size_t r = 0; r < ranges_.size(); ++r) done[r] = ranges_[r]->end - ranges_[r]->begin <= 1;
+    Progress progress(std::move(done), splitters_.size() + 1);
+    workers.run(tasks_.size(), [&](std::size_t t, std::size_t worker) {
+      try {
+        const Task& task = tasks_[t];
+        if (task.merge) {
+          merge_part(task.index, progress, writer);
+        } else {
+          sort_range(*ranges_[task.index], worker);
+          progress.sorted(task.index);
+        }
+      } catch (...) {
+        progress.abandon();  // the threads waiting for this task would wait for ever
+        throw;
+      }
     });
-    return writer.finish();
+    return !progress.abandoned() && writer.finish();
   }
 
  private:
+  // A step for the threads: sort range `index` of ranges_, or merge part `index`.
+  struct Task {
+    bool merge;
+    std::size_t index;
+  };
+
+  // How far the threads have come: all ranges before the sorted mark are
+  // sorted, and the offsets of the parts that are known.
+  class Progress {
+   public:
+    // `done`: for each range, whether it is sorted already.
+    Progress(std::vector<char> done, std::size_t parts)
+        : done_(std::move(done)), offsets_(parts + 1, 0), known_(parts + 1, 0) {
+      known_[0] = 1;
+      advance();
+    }
+
+    void sorted(std::size_t range) {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      done_[range] = 1;
+      advance();
+    }
+
+    // False when the work was abandoned.
+    bool wait_sorted(std::size_t ranges) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      changed_.wait(lock, [&] { return abandoned_ || mark_ >= ranges; });
+      return !abandoned_;
+    }
+
+    // The offset of part `part`, once the parts before it are measured;
+    // false when the work was abandoned.
+    bool wait_offset(std::size_t part, std::uint64_t& offset) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      changed_.wait(lock, [&] { return abandoned_ || known_[part]; });
+      offset = offsets_[part];
+      return !abandoned_;
+    }
+
+    void measured(std::size_t part, std::uint64_t bytes) {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      offsets_[part + 1] = offsets_[part] + bytes;
+      known_[part + 1] = 1;
+      changed_.notify_all();
+    }
+
+    void abandon() {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      abandoned_ = true;
+      changed_.notify_all();
+    }
+
+    bool abandoned() const {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      return abandoned_;
+    }
+
+   private:
+    void advance() {
+      const std::size_t before = mark_;
+      while (mark_ < done_.size() && done_[mark_]) ++mark_;
+      if (mark_ != before) changed_.notify_all();
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<char> done_;
+    std::size_t mark_ = 0;
+    std::vector<std::uint64_t> offsets_;
+    std::vector<char> known_;
+    bool abandoned_ = false;
+  };
+
   // A last line without an ending gets the file's ending (that of the first
   // line) unless it is the greatest record, so that no two lines merge.
   void decide_last_line_ending() {
     if (last_start_ == 0 || places_.data()[places_.size() - 1] == '\n') return;
     const Rec* greatest = nullptr;
-    for (const auto& run : runs_) {
-      const Rec* last = run.end - 1;
-      if (greatest == nullptr || order_(*greatest, *last)) greatest = last;
+    for (const Chunk& chunk : chunks_) {
+      for (const Rec* r = chunk.begin; r != chunk.end; ++r) {
+        if (greatest == nullptr || order_(*greatest, *r)) greatest = r;
+      }
     }
     if (Places::start(greatest->place) == last_start_) return;
     const char* feed = static_cast<const char*>(std::memchr(places_.data(), '\n', places_.size()));
@@ -82,47 +192,70 @@ class MergeWriter {
     return is_last_line(record) ? length + extra_.size() : length;
   }
 
+  // Whether a range may hold a record before `splitter` or the splitter
+  // itself: all its records share the bytes before range.byte.
+  static bool reaches(const Range& range, const Rec& splitter) {
+    return Sorter::compare_prefix(*range.begin, splitter, range.byte) <= 0;
+  }
+
+  // Splitters from records spread evenly over each chunk, which the first
+  // pass leaves in input order within each range: as good a sample of the
+  // keys as the sorted runs would give.
   std::vector<Rec> sample_splitters(unsigned parts) const {
-    constexpr std::size_t kSamplesPerRun = 256;
+    constexpr std::size_t kSamplesPerChunk = 256;
     std::vector<Rec> samples;
-    for (const auto& run : runs_) {
-      const std::size_t size = static_cast<std::size_t>(run.end - run.begin);
-      const std::size_t take = std::min(size, kSamplesPerRun);
-      for (std::size_t s = 0; s < take; ++s) samples.push_back(run.begin[s * size / take]);
+    for (const Chunk& chunk : chunks_) {
+      const auto size = static_cast<std::size_t>(chunk.end - chunk.begin);
+      const std::size_t take = std::min(size, kSamplesPerChunk);
+      for (std::size_t s = 0; s < take; ++s) samples.push_back(chunk.begin[s * size / take]);
     }
     std::sort(samples.begin(), samples.end(), order_);
     std::vector<Rec> splitters;
     for (unsigned k = 1; k < parts && !samples.empty(); ++k) {
       splitters.push_back(samples[samples.size() * k / parts]);
     }
+    splitters.erase(std::unique(splitters.begin(), splitters.end(),
+                                [this](const Rec& a, const Rec& b) { return !order_(a, b); }),
+                    splitters.end());
     return splitters;
   }
 
-  // cuts_[k][j]: where part k starts in run j; the last row holds the ends.
-  void cut_into_parts(unsigned parts) {
-    const std::vector<Rec> splitters = sample_splitters(parts);
-    cuts_.assign(splitters.size() + 2, std::vector<const Rec*>(runs_.size()));
-    for (std::size_t j = 0; j < runs_.size(); ++j) {
-      cuts_.front()[j] = runs_[j].begin;
-      cuts_.back()[j] = runs_[j].end;
-      for (std::size_t k = 0; k < splitters.size(); ++k) {
-        cuts_[k + 1][j] = std::lower_bound(runs_[j].begin, runs_[j].end, splitters[k], order_);
+  // The ranges of all chunks in ascending order of the bytes they share,
+  // the splitters, and the steps: each part's merge comes after the sort of
+  // every range it draws on, which are the ranges that reach its upper
+  // splitter; they come first in that order.
+  void plan(unsigned parts) {
+    splitters_ = sample_splitters(parts);
+    for (const Chunk& chunk : chunks_) {
+      for (const Range& range : chunk.ranges) ranges_.push_back(&range);
+    }
+    std::stable_sort(ranges_.begin(), ranges_.end(), [](const Range* a, const Range* b) {
+      const int order = Sorter::compare_prefix(*a->begin, *b->begin, std::min(a->byte, b->byte));
+      return order != 0 ? order < 0 : a->byte < b->byte;
+    });
+    std::size_t planned = 0;
+    for (std::size_t part = 0; part <= splitters_.size(); ++part) {
+      const std::size_t needed =
+          part == splitters_.size()
+              ? ranges_.size()
+              : static_cast<std::size_t>(
+                    std::partition_point(ranges_.begin(), ranges_.end(),
+                                         [&](const Range* r) { return reaches(*r, splitters_[part]); }) -
+                    ranges_.begin());
+      for (; planned < needed; ++planned) {
+        if (ranges_[planned]->end - ranges_[planned]->begin > 1) tasks_.push_back({false, planned});
       }
+      tasks_.push_back({true, part});
+      sorted_before_.push_back(needed);
     }
   }
 
-  std::vector<std::uint64_t> part_offsets(Workers& workers) const {
-    const std::size_t parts = cuts_.size() - 1;
-    std::vector<std::uint64_t> offsets(parts + 1, 0);
-    workers.run(parts, [&](std::size_t part) {
-      std::uint64_t bytes = 0;
-      for (std::size_t j = 0; j < runs_.size(); ++j) {
-        for (const Rec* r = cuts_[part][j]; r != cuts_[part + 1][j]; ++r) bytes += output_length(*r);
-      }
-      offsets[part + 1] = bytes;
-    });
-    for (std::size_t k = 1; k <= parts; ++k) offsets[k] += offsets[k - 1];
-    return offsets;
+  // Where `splitter` would go in chunk c, whose ranges that reach it are sorted.
+  const Rec* cut(const Chunk& chunk, const Rec& splitter) const {
+    const auto reached = std::partition_point(chunk.ranges.begin(), chunk.ranges.end(),
+                                              [&](const Range& range) { return reaches(range, splitter); });
+    const Rec* sorted_end = reached == chunk.ranges.begin() ? chunk.begin : std::prev(reached)->end;
+    return std::lower_bound(static_cast<const Rec*>(chunk.begin), sorted_end, splitter, order_);
   }
 
   void emit(const Rec& record, PartBuffer& buffer) const {
@@ -141,12 +274,26 @@ class MergeWriter {
     }
   }
 
-  void merge_part(std::size_t part, PartBuffer& buffer, const WriteBehind& writer) const {
+  void merge_part(std::size_t part, Progress& progress, WriteBehind& writer) const {
+    if (!progress.wait_sorted(sorted_before_[part])) return;
     std::vector<Run<Words>> runs;
-    for (std::size_t j = 0; j < runs_.size(); ++j) {
-      if (cuts_[part][j] != cuts_[part + 1][j]) runs.push_back({cuts_[part][j], cuts_[part + 1][j]});
+    std::uint64_t bytes = 0;
+    for (const Chunk& chunk : chunks_) {
+      const Rec* from = part == 0 ? chunk.begin : cut(chunk, splitters_[part - 1]);
+      const Rec* to = part == splitters_.size() ? chunk.end : cut(chunk, splitters_[part]);
+      for (const Rec* r = from; r != to; ++r) bytes += output_length(*r);
+      if (from != to) runs.push_back({from, to});
     }
+    std::uint64_t offset = 0;
+    if (!progress.wait_offset(part, offset)) return;
+    progress.measured(part, bytes);
     if (runs.empty()) return;
+    PartBuffer buffer(writer, offset);
+    merge_runs(runs, buffer, writer);
+    buffer.flush();
+  }
+
+  void merge_runs(std::vector<Run<Words>>& runs, PartBuffer& buffer, const WriteBehind& writer) const {
     LoserTree tree(runs, order_);
     // Where the next line goes, kept here rather than in the buffer: a copy
     // through a char pointer could change any object in memory, so the
@@ -221,10 +368,13 @@ class MergeWriter {
 
   const Places& places_;
   const Order& order_;
-  std::vector<Run<Words>> runs_;
+  std::vector<Chunk> chunks_;
   std::size_t last_start_;
-  std::vector<std::vector<const Rec*>> cuts_;
   std::string_view extra_;
+  std::vector<Rec> splitters_;
+  std::vector<const Range*> ranges_;  // all chunks' ranges, in ascending order
+  std::vector<Task> tasks_;
+  std::vector<std::size_t> sorted_before_;  // for each part: the ranges sorted before it is merged
 };
 
 }  // namespace velt::sortf

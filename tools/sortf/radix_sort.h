@@ -43,10 +43,12 @@ class RadixSorter {
   void sort(Rec* begin, Rec* end) { sort(begin, end, 0); }
   void sort(const Range& range) { sort(range.begin, range.end, range.byte); }
 
-  // The first pass alone: the ranges it leaves to sort, so that other
-  // threads can take them.
+  // The first pass alone: every range it leaves, in ascending order, so
+  // that other threads can sort them and what is sorted can be merged
+  // before the rest is. A range of one record is sorted already.
   std::vector<Range> split(Rec* begin, Rec* end) {
     std::vector<Range> left;
+    if (begin == end) return left;
     if (end - begin <= kSmallRange) {
       left.push_back({begin, end, 0});
       return left;
@@ -58,9 +60,21 @@ class RadixSorter {
     }
     const Bounds bounds = spread(begin, end, byte);
     for (unsigned b = 0; b < 256; ++b) {
-      if (bounds[b + 1] - bounds[b] > 1) left.push_back({begin + bounds[b], begin + bounds[b + 1], byte + 1});
+      if (bounds[b + 1] > bounds[b]) left.push_back({begin + bounds[b], begin + bounds[b + 1], byte + 1});
     }
     return left;
+  }
+
+  // Compares the first `bytes` bytes of two records' keys, as the order
+  // does: less than, equal to or greater than zero.
+  static int compare_prefix(const Rec& a, const Rec& b, std::size_t bytes) {
+    for (std::size_t w = 0; 8 * w < bytes; ++w) {
+      const std::size_t taken = std::min<std::size_t>(8, bytes - 8 * w);
+      const std::uint64_t kept = ~std::uint64_t{0} << (64 - 8 * taken);
+      const std::uint64_t x = key_word(a, w) & kept, y = key_word(b, w) & kept;
+      if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
   }
 
  private:

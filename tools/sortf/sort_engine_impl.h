@@ -1,6 +1,7 @@
 // The engine for one width of key, for the files that instantiate it:
-// each chunk of the input is indexed into records and radix sorted by a
-// thread of its own, then the sorted runs are merged into the output.
+// each chunk of the input is indexed into records and spread by their
+// first byte by a thread of its own; then the ranges that leaves are
+// sorted and the chunks merged into the output, side by side.
 #pragma once
 
 #include <string.h>
@@ -64,6 +65,7 @@ class Engine {
   using Rec = Record<Words>;
   using Sorter = RadixSorter<Words, Tail>;
   using Range = typename Sorter::Range;
+  using Chunk = SplitChunk<Words, Tail>;
 
   Engine(std::string_view data, const KeySpec& key, unsigned threads, bool find_reading)
       : data_(data), key_(key), places_(data), threads_(threads), find_reading_(find_reading), order_(places_, key_) {}
@@ -75,39 +77,32 @@ class Engine {
     // One run per thread: merging more, smaller runs costs more than their
     // better use of the cache saves. A thread indexes a chunk and spreads
     // its records by their first byte; the ranges that leaves are sorted by
-    // whichever thread is free, the biggest first, so that a thread held up
-    // elsewhere on the machine does not hold up the others.
+    // whichever thread is free, in ascending order, while the parts of the
+    // output whose ranges are sorted are merged and written.
     const std::size_t chunks = threads_;
     std::vector<BigArray<Rec>> records(chunks);
-    std::vector<std::vector<Range>> left(chunks);
+    std::vector<Chunk> split(chunks);
     std::vector<std::unique_ptr<Sorter>> sorters(threads_);
     std::vector<char> beyond(chunks, 0);  // a line of the chunk has a byte beyond ASCII
     Workers workers(threads_);
+    auto sorter = [&](std::size_t worker) -> Sorter& {
+      if (!sorters[worker]) sorters[worker] = std::make_unique<Sorter>(order_);
+      return *sorters[worker];
+    };
     workers.run(chunks, [&](std::size_t c, std::size_t worker) {
       records[c] = index_chunk(data_.size() * c / chunks, data_.size() * (c + 1) / chunks, beyond[c]);
-      if (!sorters[worker]) sorters[worker] = std::make_unique<Sorter>(order_);
-      left[c] = sorters[worker]->split(records[c].begin(), records[c].end());
+      split[c] = {records[c].begin(), records[c].end(), sorter(worker).split(records[c].begin(), records[c].end())};
     });
     if (find_reading_ && read_as_utf8(workers, beyond)) {
       reads_as_utf8_ = true;
       return {};
     }
-    std::vector<Range> ranges;
-    for (const auto& chunk : left) ranges.insert(ranges.end(), chunk.begin(), chunk.end());
-    std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.end - a.begin > b.end - b.begin; });
-    workers.run(ranges.size(), [&](std::size_t r, std::size_t worker) {
-      if (!sorters[worker]) sorters[worker] = std::make_unique<Sorter>(order_);
-      sorters[worker]->sort(ranges[r]);
-    });
-    sorters.clear();
-    std::vector<Run<Words>> runs;
     std::size_t n = 0;
-    for (const auto& chunk : records) {
-      if (chunk.size() != 0) runs.push_back({chunk.begin(), chunk.end()});
-      n += chunk.size();
-    }
-    MergeWriter<Words, Tail> writer(places_, order_, std::move(runs), last_line_start());
-    return {n, writer.write(workers, sink)};
+    for (const auto& chunk : records) n += chunk.size();
+    MergeWriter<Words, Tail> writer(places_, order_, std::move(split), last_line_start());
+    const bool written =
+        writer.write(workers, sink, [&](const Range& range, std::size_t worker) { sorter(worker).sort(range); });
+    return {n, written};
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <thread>
 
 #include "bus_error_guard.h"
 #include "common/atomic_file.h"
@@ -66,7 +67,7 @@ Result<KeySpec> parse_key(const std::vector<std::string>& args) {
 
 }  // namespace
 
-CommandResult sort_into(const InputFile& input, const std::string& in_path, const std::string& out_path,
+CommandResult sort_into(InputFile& input, const std::string& in_path, const std::string& out_path,
                         const KeySpec& key, unsigned cpus) {
   const tools::SignalGuard guard;
   const bool replaces_input = tools::SameFile(in_path, out_path);
@@ -88,6 +89,10 @@ CommandResult sort_into(const InputFile& input, const std::string& in_path, cons
     output.Abandon();
     return failed("interrupted; " + out_path + " is left as it was");
   }
+  // Unmapping a big input takes a while, a page at a time, and so may the
+  // rename, which frees the blocks of the file it replaces: the two side
+  // by side. The input is not read again.
+  std::jthread letting_go([&input] { input.close(); });
   // Flushed to the disk when the input is replaced: then it is the only copy.
   const Status committed = output.Commit(replaces_input ? tools::Sync::Yes : tools::Sync::No);
   if (!committed.ok()) return failed(committed.Text());

@@ -22,7 +22,7 @@ CommandResult run_sortf(const std::vector<std::string>& args, unsigned cpus);
 
 // The sort itself, from an input already open: what run_sortf does once it
 // has checked its words and opened INPUT.
-CommandResult sort_into(const InputFile& input, const std::string& in_path, const std::string& out_path,
+CommandResult sort_into(InputFile& input, const std::string& in_path, const std::string& out_path,
                         const KeySpec& key, unsigned cpus);
 
 }  // namespace velt::sortf

@@ -111,6 +111,30 @@ TEST(LineSort, FewKeysOverManyLinesKeepInputOrderAcrossRunsAndParts) {
   }
 }
 
+// A chunk spreads its records by the first byte in which they differ:
+// here the first half's keys all begin "MM", so its chunks spread by the
+// third byte and the others by the first. The output is merged part by
+// part while later ranges are still being sorted, so each part must wait
+// for every range, of every chunk, that may hold its keys.
+TEST(LineSort, ChunksSpreadByDifferentBytesAreMergedInOrder) {
+  std::mt19937 random(11);
+  const std::string letters = "ALMNZ";
+  std::string data;
+  for (int i = 0; i < 80000; ++i) {
+    std::string key = i < 40000 ? "MM" : std::string{letters[random() % 5], letters[random() % 5]};
+    for (int j = 0; j < 4; ++j) key += letters[random() % 5];
+    data += key + " " + std::to_string(i) + "\n";
+  }
+  const KeyCase keys[] = {{"/+1,6", 1, 6}, {"/+1,3", 1, 3}, {"/+1", 1, 0}};
+  for (const KeyCase& key_case : keys) {
+    const std::string expected = reference_sort(data, key_case.first, key_case.last);
+    for (unsigned threads : {2u, 3u, 8u}) {
+      EXPECT_TRUE(sort_lines_to_string(data, *parse_key_switch(key_case.key_switch), threads) == expected)
+          << key_case.key_switch << ", threads " << threads;
+    }
+  }
+}
+
 // The records of a chunk are set aside for as many lines as its first
 // bytes promise; short lines after long ones need more.
 TEST(LineSort, ShortLinesAfterLongOnesAreAllSorted) {
