@@ -2,7 +2,9 @@
 // figure beside its peer measured in the same run (the runs interleaved,
 // medians printed at the end):
 //   The first page, from list's start to its screen, and its resident
-//   memory then.  Goal: no slower than before.
+//   memory then.  Goal: no slower than before.  The same for the file in
+//   UTF-8 (every tenth name begins with three letters beyond ASCII), whose
+//   reading the one rule takes from the whole file.
 //   End from the first page, to the last page shown, and list's resident
 //   memory then and once the lines are counted; beside less's End (G).
 //     Goal: within 10 ms, at most 64 MiB resident.
@@ -40,6 +42,7 @@ const std::string kEnd = "\x1b[F";
 struct Input {
   velt::test::TempFolder folder;
   std::string path = folder.Path("WIRDAT");
+  std::string utf8Path = folder.Path("WIRDAT.UTF");
   std::string firstLine, lastLine, needle;
 
   Input() {
@@ -51,6 +54,18 @@ struct Input {
     needle.resize(60);  // the longest text list's find takes
     in.seekg(-79, std::ios::end);
     std::getline(in, lastLine);
+    WriteUtf8Copy();
+  }
+
+  void WriteUtf8Copy() const {
+    const char* const names[] = {"M\xC3\xBCl", "\xC3\x91\xC3\xBA\xC3\xB1", "\xC3\x98st", "\xC5\x81\xC4\x99k"};
+    std::ifstream in(path);
+    std::ofstream out(utf8Path);
+    std::string line;
+    for (long n = 1; std::getline(in, line); ++n) {
+      if (n % 10 == 0) line = names[(n / 10) % 4] + line.substr(3);
+      out << line << '\n';
+    }
   }
 };
 
@@ -84,6 +99,18 @@ void BM_ListFirstPage(benchmark::State& state) {
     state.SetIterationTime(seconds);
     Note(state, "list first page ms", seconds * 1000);
     Note(state, "list first page MiB", list.ResidentMib());
+    list.Quit("x");
+  }
+}
+
+void BM_ListFirstPageUtf8(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    PtyProgram list({kTools + "/list", TheInput().utf8Path});
+    const double seconds = Seconds(list.WaitFrames(1) - start);
+    state.SetIterationTime(seconds);
+    Note(state, "list first page UTF-8 ms", seconds * 1000);
+    Note(state, "list first page UTF-8 MiB", list.ResidentMib());
     list.Quit("x");
   }
 }
@@ -168,6 +195,8 @@ void PrintMedians() {
   std::printf("\nlist, %.2f GB (%ld records), medians of %zu interleaved runs:\n",
               static_cast<double>(kRecords) * 79 / 1e9, kRecords, Figures()["list End ms"].size());
   std::printf("  first page   list %7.2f ms, %6.1f MiB resident\n", m("list first page ms"), m("list first page MiB"));
+  std::printf("  first page of the file in UTF-8   list %7.2f ms, %6.1f MiB resident\n", m("list first page UTF-8 ms"),
+              m("list first page UTF-8 MiB"));
   std::printf("  End          list %7.2f ms, %6.1f MiB resident (%.1f MiB once counted)   less %7.2f ms, %6.1f MiB\n",
               m("list End ms"), m("list End MiB"), m("list counted MiB"), m("less End ms"), m("less End MiB"));
   std::printf("  find         list %7.3f s,  %6.1f MiB resident   reading the file %.3f s   grep -F -i %.3f s\n",
@@ -177,6 +206,7 @@ void PrintMedians() {
 }  // namespace
 
 BENCHMARK(BM_ListFirstPage)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFirstPageUtf8)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LessEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFind)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,19 @@
 #include "shown_file.h"
 
 #include <algorithm>
-#include <cstring>
+#include <thread>
+
+#include "whole_file_scan.h"
 
 namespace velt::list {
 
 namespace {
 
-// The file is read in stretches that end after a line feed, so that no
-// character is cut, and each stretch's pages are let go once read.
-constexpr std::size_t kStretch = std::size_t{64} << 20;
+// The file is read in stretches, side by side, and each stretch's pages
+// are let go once read, so that a UTF-8 file of a gigabyte is read in a
+// fraction of the time one thread takes and never held whole.
+constexpr std::size_t kStretch = std::size_t{4} << 20;
+constexpr unsigned kMaxThreads = 8;
 
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
@@ -24,21 +28,9 @@ tools::Encoding ShownFile::ReadingOf(std::string_view line) {
 }
 
 tools::Encoding ShownFile::ReadAll() {
-  const std::string_view all = file_.bytes();
-  tools::TextScan whole;
-  for (std::size_t from = 0; from < all.size() && whole.utf8;) {
-    std::size_t to = std::min(all.size(), from + kStretch);
-    if (to < all.size()) {
-      const void* feed = std::memchr(all.data() + to, '\n', all.size() - to);
-      to = feed == nullptr ? all.size() : static_cast<std::size_t>(static_cast<const char*>(feed) - all.data()) + 1;
-    }
-    const tools::TextScan part = tools::ScanText(all.substr(from, to - from));
-    file_.Forget(from, to);
-    whole.ascii = whole.ascii && part.ascii;
-    whole.utf8 = part.utf8;
-    from = to;
-  }
-  return tools::EncodingOf(whole);
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+  return tools::EncodingOf(ScanInStretches(file_.bytes(), kStretch, threads,
+                                           [this](std::size_t from, std::size_t to) { file_.Forget(from, to); }));
 }
 
 }  // namespace velt::list

@@ -1,0 +1,21 @@
+#pragma once
+// The one rule's scan of a whole file, for files of hundreds of megabytes:
+// in stretches cut where characters start, on several threads. Valid
+// UTF-8 cut where characters start is valid in every stretch, and
+// stretches that are each valid make valid UTF-8 together, so the stretches
+// decide as the whole would.
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "common/text_encoding.h"
+
+namespace velt::list {
+
+// After each stretch is scanned, `scanned(from, to)` is called, from the
+// thread that scanned it (so that its pages can be let go). A stretch that
+// is not valid UTF-8 ends the scan.
+tools::TextScan ScanInStretches(std::string_view bytes, std::size_t stretch, unsigned threads,
+                                const std::function<void(std::size_t, std::size_t)>& scanned);
+
+}  // namespace velt::list
