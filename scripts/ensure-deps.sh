@@ -78,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return
   locale -a 2>/dev/null | grep -qiE 'utf-?8' || lack "a UTF-8 locale" locales
   command -v groff >/dev/null 2>&1 || lack "groff" groff-base
   check_package
+  check_bench  # the tests' build compiles the benchmarks, so that none goes stale unseen
 }
 
 check_package() {
