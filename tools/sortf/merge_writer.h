@@ -174,9 +174,11 @@ class MergeWriter {
   // line) unless it is the greatest record, so that no two lines merge.
   void decide_last_line_ending() {
     if (last_start_ == 0 || places_.data()[places_.size() - 1] == '\n') return;
+    // A chunk's greatest record is in its last range, which is not sorted yet.
     const Rec* greatest = nullptr;
     for (const Chunk& chunk : chunks_) {
-      for (const Rec* r = chunk.begin; r != chunk.end; ++r) {
+      if (chunk.ranges.empty()) continue;
+      for (const Rec* r = chunk.ranges.back().begin; r != chunk.ranges.back().end; ++r) {
         if (greatest == nullptr || order_(*greatest, *r)) greatest = r;
       }
     }
