@@ -63,6 +63,15 @@ class ChunkedList {
     ends_.clear();
   }
 
+  // The list made of chunks filled elsewhere (as the lines of a big file,
+  // side by side): none empty, none longer than kChunkSize.
+  void AssignChunks(std::vector<std::vector<T>> chunks) {
+    chunks_ = std::move(chunks);
+    ends_.clear();
+    std::size_t end = 0;
+    for (const std::vector<T>& items : chunks_) ends_.push_back(end += items.size());
+  }
+
   // Calls `visit` on every item in order while it returns true; false when
   // it stopped early.
   template <class Visit>

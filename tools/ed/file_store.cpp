@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "common/atomic_file.h"
 #include "common/path_parts.h"
 #include "common/file_checks.h"
 #include "common/file_size_limit.h"
+#include "common/side_by_side.h"
 #include "common/write_all.h"
 
 namespace velt::ed {
@@ -70,14 +72,43 @@ Status CheckReplaceable(const std::string& target) {
   return {};
 }
 
+// The bytes the size promises are read in pieces side by side, which
+// copies a big file several times faster than one thread can; then on
+// to the end, wherever it is now.
 Status ReadAll(int fd, std::size_t size, FileBytes& bytes) {
+  constexpr std::size_t kPiece = std::size_t{16} << 20;
   // One byte more than the size, so that reading the end needs no bigger
   // buffer: growing would copy the whole file once more.
   bytes = FileBytes(size + 1);
+  const std::size_t pieces = (size + kPiece - 1) / kPiece;
+  std::vector<std::size_t> got(pieces, 0);
+  std::vector<int> failed(pieces, 0);
+  tools::SideBySide(pieces, tools::ThreadsForBigFiles(), [&](std::size_t k) {
+    const std::size_t from = k * kPiece, want = std::min(kPiece, size - from);
+    char* into = bytes.unfilled() + from;
+    while (got[k] < want) {
+      const ssize_t n = ::pread(fd, into + got[k], want - got[k], static_cast<off_t>(from + got[k]));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        failed[k] = n < 0 ? errno : 0;
+        return;
+      }
+      got[k] += static_cast<std::size_t>(n);
+    }
+  });
+  // Up to the first piece that came short: the file shrank under the read.
+  for (std::size_t k = 0; k < pieces; ++k) {
+    if (failed[k] != 0) {
+      errno = failed[k];
+      return Status::FromErrno("cannot read it");
+    }
+    bytes.Filled(got[k]);
+    if (got[k] < std::min(kPiece, size - k * kPiece)) break;
+  }
   for (;;) {
     if (bytes.size() == bytes.capacity())  // it grew meanwhile, or tells no size
       bytes.Grow(std::max<std::size_t>(2 * bytes.capacity(), 65536));
-    const ssize_t n = ::read(fd, bytes.unfilled(), bytes.capacity() - bytes.size());
+    const ssize_t n = ::pread(fd, bytes.unfilled(), bytes.capacity() - bytes.size(), static_cast<off_t>(bytes.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Status::FromErrno("cannot read it");
     if (n == 0) break;

@@ -1,6 +1,10 @@
 #include "text_buffer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
+
+#include "common/side_by_side.h"
 
 namespace velt::ed {
 
@@ -15,28 +19,71 @@ std::string_view EndingBytes(Ending ending) {
 
 TextBuffer::TextBuffer() { lines_.push_back(LineEntry{}); }
 
+// The lines of a big file are found in pieces side by side: each piece
+// counts its line feeds, and then, knowing the number of its first line,
+// writes the entries of the lines that end in it.
 TextBuffer TextBuffer::FromBytes(FileBytes bytes) {
+  constexpr std::size_t kPiece = std::size_t{16} << 20;
+  constexpr std::size_t kNone = ~std::size_t{0};
   TextBuffer buffer;
-  buffer.lines_.clear();
   buffer.original_ = std::move(bytes);
   const char* data = buffer.original_.view().data();
   const std::size_t size = buffer.original_.size();
-  bool sawEnding = false;
-  std::size_t pos = 0;
-  for (;;) {
-    const void* found = size > pos ? std::memchr(data + pos, '\n', size - pos) : nullptr;
-    if (found == nullptr) {
-      buffer.lines_.push_back(LineEntry{pos, size - pos, Ending::None});
-      break;
+  const std::size_t pieces = std::max<std::size_t>(1, (size + kPiece - 1) / kPiece);
+  const unsigned threads = tools::ThreadsForBigFiles();
+  std::vector<std::size_t> feeds(pieces, 0);
+  std::vector<std::size_t> lastFeed(pieces, kNone);
+  tools::SideBySide(pieces, threads, [&](std::size_t k) {
+    if (size == 0) return;  // and data may be null
+    const char* at = data + std::min(size, k * kPiece);
+    const char* const end = data + std::min(size, (k + 1) * kPiece);
+    std::size_t count = 0;  // here, not in feeds[k], whose neighbours other threads write
+    const char* last = nullptr;
+    while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr) {
+      ++count;
+      last = at++;
     }
-    const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-    const bool crlf = end > pos && data[end - 1] == '\r';
-    const Ending ending = crlf ? Ending::CrLf : Ending::Lf;
-    if (!sawEnding) buffer.defaultEnding_ = ending;
-    sawEnding = true;
-    buffer.lines_.push_back(LineEntry{pos, end - pos - (crlf ? 1 : 0), ending});
-    pos = end + 1;
+    feeds[k] = count;
+    if (last != nullptr) lastFeed[k] = static_cast<std::size_t>(last - data);
+  });
+  // Each piece's first line: its number, and where it starts.
+  std::vector<std::size_t> firstLine(pieces, 0);
+  std::vector<std::size_t> firstStart(pieces, 0);
+  for (std::size_t k = 1; k < pieces; ++k) {
+    firstLine[k] = firstLine[k - 1] + feeds[k - 1];
+    firstStart[k] = lastFeed[k - 1] != kNone ? lastFeed[k - 1] + 1 : firstStart[k - 1];
   }
+  const std::size_t lines = firstLine.back() + feeds.back() + 1;  // the last line has no ending
+  // A chunk of the line table is made by the thread of the piece its lines
+  // end in, as it fills it; one whose lines end in two pieces, first.
+  constexpr std::size_t kChunk = ChunkedList<LineEntry>::kChunkSize;
+  std::vector<std::vector<LineEntry>> chunks((lines + kChunk - 1) / kChunk);
+  const auto make = [&](std::size_t chunk) { chunks[chunk].resize(std::min(kChunk, lines - chunk * kChunk)); };
+  for (std::size_t k = 1; k < pieces; ++k) {
+    if (firstLine[k] % kChunk != 0 && chunks[firstLine[k] / kChunk].empty()) make(firstLine[k] / kChunk);
+  }
+  const auto entry = [&](std::size_t line) -> LineEntry& {
+    if (chunks[line / kChunk].empty()) make(line / kChunk);
+    return chunks[line / kChunk][line % kChunk];
+  };
+  tools::SideBySide(pieces, threads, [&](std::size_t k) {
+    if (size == 0) return;  // and data may be null
+    const char* at = data + std::min(size, k * kPiece);
+    const char* const end = data + std::min(size, (k + 1) * kPiece);
+    std::size_t line = firstLine[k];
+    std::size_t start = firstStart[k];
+    while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr) {
+      const auto feed = static_cast<std::size_t>(at - data);
+      const bool crlf = feed > start && data[feed - 1] == '\r';
+      entry(line++) = LineEntry{start, feed - start - (crlf ? 1 : 0), crlf ? Ending::CrLf : Ending::Lf};
+      start = feed + 1;
+      ++at;
+    }
+  });
+  const std::size_t lastStart = lastFeed.back() != kNone ? lastFeed.back() + 1 : firstStart.back();
+  entry(lines - 1) = LineEntry{lastStart, size - lastStart, Ending::None};
+  if (lines > 1) buffer.defaultEnding_ = entry(0).ending();
+  buffer.lines_.AssignChunks(std::move(chunks));
   return buffer;
 }
 

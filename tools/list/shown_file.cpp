@@ -1,9 +1,9 @@
 #include "shown_file.h"
 
 #include <algorithm>
-#include <thread>
 
-#include "whole_file_scan.h"
+#include "common/side_by_side.h"
+#include "common/whole_file_scan.h"
 
 namespace velt::list {
 
@@ -13,7 +13,6 @@ namespace {
 // are let go once read, so that a UTF-8 file of a gigabyte is read in a
 // fraction of the time one thread takes and never held whole.
 constexpr std::size_t kStretch = std::size_t{4} << 20;
-constexpr unsigned kMaxThreads = 8;
 
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
@@ -28,9 +27,8 @@ tools::Encoding ShownFile::ReadingOf(std::string_view line) {
 }
 
 tools::Encoding ShownFile::ReadAll() {
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
-  return tools::EncodingOf(ScanInStretches(file_.bytes(), kStretch, threads,
-                                           [this](std::size_t from, std::size_t to) { file_.Forget(from, to); }));
+  return tools::EncodingOf(tools::ScanInStretches(file_.bytes(), kStretch, tools::ThreadsForBigFiles(),
+                                                  [this](std::size_t from, std::size_t to) { file_.Forget(from, to); }));
 }
 
 }  // namespace velt::list

@@ -1,5 +1,6 @@
 // Reading the file to edit: every byte of files of sizes on both sides of
-// the read boundaries, and a file that tells no size, read to its end.
+// the read boundaries and of the pieces read side by side, and a file that
+// tells no size, read to its end.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -22,7 +23,10 @@ std::string RandomBytes(std::size_t size) {
 
 TEST(Load, EveryByteOfTheFileWhateverItsSize) {
   velt::test::TempFolder folder;
-  for (const std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 65536u, 65537u, (1u << 20) + 3}) {
+  // Past 16 MiB a file is read in pieces side by side, past 32 MiB into
+  // room of its own.
+  for (const std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 65536u, 65537u, (1u << 20) + 3, (16u << 20) + 1,
+                                 (48u << 20) + 5}) {
     SCOPED_TRACE(size);
     const std::string bytes = RandomBytes(size);
     const Result<LoadedFile> loaded = ReadTextFile(folder.Write("WIRDAT", bytes));

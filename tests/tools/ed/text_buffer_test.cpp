@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace velt::ed {
 namespace {
@@ -44,6 +48,45 @@ INSTANTIATE_TEST_SUITE_P(
         Split{"HighAndNulBytes", std::string("\xb3\xc4\xff\n\0\x01", 6),
               {"\xb3\xc4\xff", std::string("\0\x01", 2)}, {Lf, None}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A big file's lines are found in pieces of 16 MiB side by side: lines
+// that end in another piece than they start, a piece without a line feed,
+// a CR and its LF in two pieces, and chunks of the line table that two
+// pieces fill; against a plain split of the same bytes.
+TEST(TextBuffer, ABigFilesLinesAreThoseOfAPlainSplit) {
+  constexpr std::size_t kPiece = std::size_t{16} << 20;
+  std::mt19937 random(3);
+  std::string bytes;
+  while (bytes.size() < 3 * kPiece + 12345) {
+    bytes.append(random() % 150, static_cast<char>('a' + random() % 26));
+    bytes += random() % 3 == 0 ? "\r\n" : "\n";
+    if (bytes.size() > kPiece / 2 && bytes.size() < kPiece / 2 + 200) bytes.append(2 * kPiece, 'x');
+  }
+  bytes.replace(2 * kPiece - 1, 2, "\r\n");  // in the long line: the piece before it has no line feed
+  std::vector<std::string_view> lines;
+  std::vector<Ending> endings;
+  for (std::size_t start = 0;;) {
+    const std::size_t feed = bytes.find('\n', start);
+    if (feed == std::string::npos) {
+      lines.push_back(std::string_view(bytes).substr(start));
+      endings.push_back(Ending::None);
+      break;
+    }
+    const bool crlf = feed > start && bytes[feed - 1] == '\r';
+    lines.push_back(std::string_view(bytes).substr(start, feed - start - (crlf ? 1 : 0)));
+    endings.push_back(crlf ? Ending::CrLf : Ending::Lf);
+    start = feed + 1;
+  }
+  const TextBuffer buffer = TextBuffer::FromBytes(bytes);
+  ASSERT_EQ(buffer.LineCount(), lines.size());
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (buffer.Text(i) != lines[i] || buffer.EndingOf(i) != endings[i]) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0u) << "lines that differ from the plain split";
+  EXPECT_EQ(buffer.DefaultEnding(), endings.front());
+  EXPECT_TRUE(buffer.Bytes() == bytes);
+}
 
 TEST(TextBuffer, DefaultEndingIsTheFilesFirst) {
   EXPECT_EQ(TextBuffer::FromBytes("a\r\nb\n").DefaultEnding(), Ending::CrLf);

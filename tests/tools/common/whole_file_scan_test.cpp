@@ -1,6 +1,6 @@
 // The scan in stretches decides as the scan of the whole: every cut of
 // every kind of text, on one thread and on several.
-#include "whole_file_scan.h"
+#include "common/whole_file_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace velt::list {
+namespace velt::tools {
 namespace {
 
 // Pieces of text, valid and not: ASCII, characters of two to four bytes,
@@ -35,10 +35,10 @@ TEST(WholeFileScan, StretchesDecideAsTheWholeDoes) {
   for (int round = 0; round < 400; ++round) {
     const bool valid_only = round % 2 == 0;
     const std::string text = RandomText(random, 1 + random() % 40, valid_only);
-    const tools::TextScan whole = tools::ScanText(text);
+    const TextScan whole = ScanText(text);
     for (std::size_t stretch : {1u, 2u, 3u, 5u, 7u, 64u}) {
       for (unsigned threads : {1u, 3u}) {
-        const tools::TextScan parts = ScanInStretches(text, stretch, threads, [](std::size_t, std::size_t) {});
+        const TextScan parts = ScanInStretches(text, stretch, threads, [](std::size_t, std::size_t) {});
         ASSERT_EQ(parts.utf8, whole.utf8) << "stretch " << stretch << ", threads " << threads << ", round " << round;
         ASSERT_EQ(parts.ascii, whole.ascii) << "stretch " << stretch << ", threads " << threads << ", round " << round;
       }
@@ -52,7 +52,7 @@ TEST(WholeFileScan, EveryByteIsInOneStretch) {
   const std::string text = RandomText(random, 5000, true);
   std::mutex mutex;
   std::vector<std::pair<std::size_t, std::size_t>> seen;
-  const tools::TextScan scan = ScanInStretches(text, 100, 4, [&](std::size_t from, std::size_t to) {
+  const TextScan scan = ScanInStretches(text, 100, 4, [&](std::size_t from, std::size_t to) {
     const std::lock_guard<std::mutex> lock(mutex);
     seen.emplace_back(from, to);
   });
@@ -65,10 +65,10 @@ TEST(WholeFileScan, EveryByteIsInOneStretch) {
 }
 
 TEST(WholeFileScan, AnEmptyTextIsAscii) {
-  const tools::TextScan scan = ScanInStretches("", 4, 8, [](std::size_t, std::size_t) { FAIL(); });
+  const TextScan scan = ScanInStretches("", 4, 8, [](std::size_t, std::size_t) { FAIL(); });
   EXPECT_TRUE(scan.ascii);
   EXPECT_TRUE(scan.utf8);
 }
 
 }  // namespace
-}  // namespace velt::list
+}  // namespace velt::tools

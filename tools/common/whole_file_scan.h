@@ -8,14 +8,14 @@
 #include <functional>
 #include <string_view>
 
-#include "common/text_encoding.h"
+#include "text_encoding.h"
 
-namespace velt::list {
+namespace velt::tools {
 
 // After each stretch is scanned, `scanned(from, to)` is called, from the
 // thread that scanned it (so that its pages can be let go). A stretch that
 // is not valid UTF-8 ends the scan.
-tools::TextScan ScanInStretches(std::string_view bytes, std::size_t stretch, unsigned threads,
+TextScan ScanInStretches(std::string_view bytes, std::size_t stretch, unsigned threads,
                                 const std::function<void(std::size_t, std::size_t)>& scanned);
 
-}  // namespace velt::list
+}  // namespace velt::tools

@@ -1,0 +1,30 @@
+#pragma once
+// Work on a big file shared among threads: tasks 0 .. tasks - 1, each
+// thread taking the next as it gets free, the calling thread among them;
+// returns when all are done. A task must not throw.
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+namespace velt::tools {
+
+// The threads that work on a big file is worth: the processors this process
+// may run on, at most eight, past which reading memory holds it up, not the
+// processors.
+unsigned ThreadsForBigFiles();
+
+template <class Task>
+void SideBySide(std::size_t tasks, unsigned threads, Task&& task) {
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t t = next++; t < tasks; t = next++) task(t);
+  };
+  std::vector<std::jthread> helpers;
+  const std::size_t wanted = std::min<std::size_t>(std::max(threads, 1u), tasks);
+  for (std::size_t i = 1; i < wanted; ++i) helpers.emplace_back(work);
+  work();
+}
+
+}  // namespace velt::tools
