@@ -91,26 +91,16 @@ std::string Shown(std::string text) {
   return text;
 }
 
-void BM_ListFirstPage(benchmark::State& state) {
+// `utf8`: the same file in UTF-8, whose reading takes the whole file.
+void BM_ListFirstPage(benchmark::State& state, bool utf8) {
+  const std::string name = utf8 ? "list first page UTF-8 " : "list first page ";
   for (auto _ : state) {
     const auto start = Clock::now();
-    PtyProgram list({kTools + "/list", TheInput().path});
+    PtyProgram list({kTools + "/list", utf8 ? TheInput().utf8Path : TheInput().path});
     const double seconds = Seconds(list.WaitFrames(1) - start);
     state.SetIterationTime(seconds);
-    Note(state, "list first page ms", seconds * 1000);
-    Note(state, "list first page MiB", list.ResidentMib());
-    list.Quit("x");
-  }
-}
-
-void BM_ListFirstPageUtf8(benchmark::State& state) {
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    PtyProgram list({kTools + "/list", TheInput().utf8Path});
-    const double seconds = Seconds(list.WaitFrames(1) - start);
-    state.SetIterationTime(seconds);
-    Note(state, "list first page UTF-8 ms", seconds * 1000);
-    Note(state, "list first page UTF-8 MiB", list.ResidentMib());
+    Note(state, name + "ms", seconds * 1000);
+    Note(state, name + "MiB", list.ResidentMib());
     list.Quit("x");
   }
 }
@@ -205,8 +195,10 @@ void PrintMedians() {
 
 }  // namespace
 
-BENCHMARK(BM_ListFirstPage)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListFirstPageUtf8)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListFirstPage, ascii, false)
+    ->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListFirstPage, utf8, true)
+    ->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LessEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFind)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);

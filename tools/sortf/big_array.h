@@ -7,11 +7,11 @@
 
 #include <sys/mman.h>
 
-#include <cstdint>
 #include <cstring>
-#include <new>
 #include <type_traits>
 #include <utility>
+
+#include "common/huge_page_room.h"
 
 namespace velt::sortf {
 
@@ -50,7 +50,7 @@ class BigArray {
   }
 
  private:
-  static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  static constexpr std::size_t kHugePage = tools::kHugePageBytes;
   static constexpr std::size_t kPage = 4096;
 
   static std::size_t bytes(std::size_t count) { return (count * sizeof(T) + kPage - 1) / kPage * kPage; }
@@ -58,7 +58,7 @@ class BigArray {
   // Moves the elements into room for `capacity`, of which the first
   // `wanted` are sure to be used.
   void reserve(std::size_t capacity, std::size_t wanted) {
-    T* room = map_aligned(bytes(capacity));
+    T* room = static_cast<T*>(tools::MapOnHugePage(bytes(capacity)));
     const std::size_t huge = wanted * sizeof(T) / kHugePage * kHugePage;
     if (huge > 0) ::madvise(room, huge, MADV_HUGEPAGE);  // only advice: without it the pages are small
     if (data_ != nullptr) {
@@ -67,17 +67,6 @@ class BigArray {
     }
     data_ = room;
     capacity_ = bytes(capacity) / sizeof(T);
-  }
-
-  // A huge page needs an address that is a multiple of its size.
-  static T* map_aligned(std::size_t length) {
-    void* p = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
-    if (aligned > start) ::munmap(p, aligned - start);
-    ::munmap(reinterpret_cast<void*>(aligned + length), start + kHugePage - aligned);
-    return reinterpret_cast<T*>(aligned);
   }
 
   T* data_ = nullptr;
