@@ -2,7 +2,8 @@
 // runs fn(0) .. fn(tasks - 1), each thread taking the next task as it gets
 // free (the calling thread is one of them), and returns when all are done.
 // fn may also take the number of the thread that runs the task, from 0 to
-// threads - 1, for what each thread keeps.
+// threads - 1, for what each thread keeps. When a task throws, on any
+// thread, no task starts after it and run throws the exception again.
 #pragma once
 
 #include <algorithm>
@@ -14,25 +15,28 @@
 #include <mutex>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace velt::sortf {
 
 class Workers {
  public:
+  // Throws std::system_error when the system gives no more threads; the
+  // ones started are stopped first.
   explicit Workers(std::size_t threads) : threads_(std::max<std::size_t>(threads, 1)) {
     helpers_.reserve(threads_ - 1);
-    for (std::size_t i = 1; i < threads_; ++i) helpers_.emplace_back([this, i] { help(i); });
+    try {
+      for (std::size_t i = 1; i < threads_; ++i) helpers_.emplace_back([this, i] { help(i); });
+    } catch (...) {
+      close();
+      helpers_.clear();
+      throw;
+    }
   }
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
-  ~Workers() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      closing_ = true;
-    }
-    started_.notify_all();
-  }
+  ~Workers() { close(); }
 
   std::size_t threads() const { return threads_; }
 
@@ -66,11 +70,21 @@ class Workers {
     {
       std::unique_lock<std::mutex> lock(mutex_);
       finished_.wait(lock, [this] { return busy_ == 0; });
+      if (!failure) failure = std::exchange(helper_failure_, nullptr);
+      helper_failure_ = nullptr;
     }
     if (failure) std::rethrow_exception(failure);
   }
 
  private:
+  void close() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
+    }
+    started_.notify_all();
+  }
+
   void help(std::size_t worker) {
     std::size_t seen = 0;
     for (;;) {
@@ -80,8 +94,15 @@ class Workers {
         if (closing_) return;
         seen = generation_;
       }
-      step_(worker);
+      std::exception_ptr failure;
+      try {
+        step_(worker);
+      } catch (...) {
+        failure = std::current_exception();  // for run to throw again, once all are done
+        next_ = tasks_;
+      }
       const std::lock_guard<std::mutex> lock(mutex_);
+      if (failure && !helper_failure_) helper_failure_ = failure;
       if (--busy_ == 0) finished_.notify_one();
     }
   }
@@ -96,6 +117,7 @@ class Workers {
   std::size_t generation_ = 0;
   std::size_t busy_ = 0;
   bool closing_ = false;
+  std::exception_ptr helper_failure_;  // the first a helper met in this step
   std::vector<std::jthread> helpers_;  // last: joined before the rest goes
 };
 

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <new>
+#include <system_error>
 #include <thread>
 
 #include "bus_error_guard.h"
@@ -92,7 +94,12 @@ CommandResult sort_into(InputFile& input, const std::string& in_path, const std:
   // Unmapping a big input takes a while, a page at a time, and so may the
   // rename, which frees the blocks of the file it replaces: the two side
   // by side. The input is not read again.
-  std::jthread letting_go([&input] { input.close(); });
+  std::jthread letting_go;
+  try {
+    letting_go = std::jthread([&input] { input.close(); });
+  } catch (const std::system_error&) {
+    input.close();  // no thread to spare: then here
+  }
   // Flushed to the disk when the input is replaced: then it is the only copy.
   const Status committed = output.Commit(replaces_input ? tools::Sync::Yes : tools::Sync::No);
   if (!committed.ok()) return failed(committed.Text());
@@ -107,14 +114,22 @@ CommandResult run_sortf(const std::vector<std::string>& args, unsigned cpus) {
   if (!key.ok()) return {2, key.status().Text()};
   // Replacing by rename would go round the user's protection of the file.
   if (tools::WriteProtected(args[1])) return failed(args[1] + " is read-only; it is left as it was");
-  InputFile input;
-  if (const Status opened = input.open(args[0]); !opened.ok()) {
-    return failed(opened.Text() + "; " + args[1] + " is left as it was");
+  // Out of memory or of threads, the output is abandoned on the way here,
+  // and the temporary file with it.
+  try {
+    InputFile input;
+    if (const Status opened = input.open(args[0]); !opened.ok()) {
+      return failed(opened.Text() + "; " + args[1] + " is left as it was");
+    }
+    if (input.bytes().size() >= Places::kMaxBytes) {
+      return failed(args[0] + " is too big to sort (1 TiB at most); " + args[1] + " is left as it was");
+    }
+    return sort_into(input, args[0], args[1], key.value(), cpus);
+  } catch (const std::bad_alloc&) {
+    return failed("not enough memory to sort " + args[0] + "; " + args[1] + " is left as it was");
+  } catch (const std::system_error& error) {
+    return failed("cannot sort " + args[0] + ": " + error.code().message() + "; " + args[1] + " is left as it was");
   }
-  if (input.bytes().size() >= Places::kMaxBytes) {
-    return failed(args[0] + " is too big to sort (1 TiB at most); " + args[1] + " is left as it was");
-  }
-  return sort_into(input, args[0], args[1], key.value(), cpus);
 }
 
 }  // namespace velt::sortf
