@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -38,7 +39,11 @@ void SideBySide(std::size_t tasks, unsigned threads, Task&& task) {
   {
     std::vector<std::jthread> helpers;
     const std::size_t wanted = std::min<std::size_t>(std::max(threads, 1u), tasks);
-    for (std::size_t i = 1; i < wanted; ++i) helpers.emplace_back(work);
+    try {
+      for (std::size_t i = 1; i < wanted; ++i) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      // No more threads to be had: those there are do the work.
+    }
     work();
   }
   if (failure) std::rethrow_exception(failure);

@@ -29,20 +29,19 @@ void ShowOpenFailure(tools::ScreenSession& screen, const std::string& path, cons
   if (screen.windows.Count() > 0) screen.windows.RemoveWindow();
 }
 
-Result<Document> Load(const std::string& path, bool utf8) {
+// The room for the file's bytes may fail as well as its line table.
+Result<Document> Load(const std::string& path, bool utf8) try {
   Result<LoadedFile> loaded = ReadTextFile(path);
   if (!loaded.ok()) return loaded.status();
   Document doc;
   doc.encoding = EditingEncoding(loaded.value().bytes.view(), utf8);
-  try {
-    doc.text = TextBuffer::FromBytes(std::move(loaded.value().bytes));
-  } catch (const std::bad_alloc&) {
-    return Status::Failed("not enough memory to hold it", 0);
-  }
+  doc.text = TextBuffer::FromBytes(std::move(loaded.value().bytes));
   doc.path = path;
   doc.existed = loaded.value().existed;
   doc.disk = loaded.value().state;
   return doc;
+} catch (const std::bad_alloc&) {
+  return Status::Failed("not enough memory to hold it", 0);
 }
 
 // What a save that was killed part-way left beside the file goes first.
