@@ -4,13 +4,13 @@
 
 namespace velt::tools {
 
-unsigned ThreadsForBigFiles() {
-  constexpr int kMost = 8;
+unsigned AvailableProcessors() {
   cpu_set_t set;
   CPU_ZERO(&set);
-  const int cpus = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set)
-                                                                : static_cast<int>(std::thread::hardware_concurrency());
-  return static_cast<unsigned>(std::clamp(cpus, 1, kMost));
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+  return std::max(1u, std::thread::hardware_concurrency());
 }
+
+unsigned ThreadsForBigFiles() { return std::min(AvailableProcessors(), 8u); }
 
 }  // namespace velt::tools

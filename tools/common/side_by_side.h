@@ -15,6 +15,9 @@
 
 namespace velt::tools {
 
+// The processors this process may run on.
+unsigned AvailableProcessors();
+
 // The threads that work on a big file is worth: the processors this process
 // may run on, at most eight, past which reading memory holds it up, not the
 // processors.

@@ -42,4 +42,9 @@ TextScan ScanInStretches(std::string_view bytes, std::size_t stretch, unsigned t
   return {.ascii = ascii, .utf8 = utf8};
 }
 
+TextScan ScanWholeFile(std::string_view bytes, const std::function<void(std::size_t, std::size_t)>& scanned) {
+  constexpr std::size_t kStretch = std::size_t{4} << 20;
+  return ScanInStretches(bytes, kStretch, ThreadsForBigFiles(), scanned);
+}
+
 }  // namespace velt::tools

@@ -16,6 +16,10 @@ namespace velt::tools {
 // thread that scanned it (so that its pages can be let go). A stretch that
 // is not valid UTF-8 ends the scan.
 TextScan ScanInStretches(std::string_view bytes, std::size_t stretch, unsigned threads,
-                                const std::function<void(std::size_t, std::size_t)>& scanned);
+                         const std::function<void(std::size_t, std::size_t)>& scanned);
+
+// The same in stretches of 4 MiB on the threads a big file is worth.
+TextScan ScanWholeFile(std::string_view bytes,
+                       const std::function<void(std::size_t, std::size_t)>& scanned = [](std::size_t, std::size_t) {});
 
 }  // namespace velt::tools

@@ -6,7 +6,6 @@
 
 #include "common/atomic_file.h"
 #include "common/path_parts.h"
-#include "common/side_by_side.h"
 #include "common/whole_file_scan.h"
 #include "editor_windows.h"
 #include "emergency_copy.h"
@@ -16,9 +15,6 @@
 namespace velt::ed {
 
 namespace {
-
-// A big file's reading is found in stretches of this size, side by side.
-constexpr std::size_t kScanStretch = std::size_t{4} << 20;
 
 // The editor runs on a screen of its own; VELT redraws at once when it
 // ends, so the reason must stand until a key is pressed.
@@ -71,8 +67,7 @@ void NoteEmergencyCopy(Editor& editor, const std::string& path) {
 
 tools::Encoding EditingEncoding(std::string_view bytes, bool utf8) {
   if (!utf8) return tools::Encoding::kPcText;
-  const tools::TextScan scan = tools::ScanInStretches(bytes, kScanStretch, tools::ThreadsForBigFiles(),
-                                                      [](std::size_t, std::size_t) {});
+  const tools::TextScan scan = tools::ScanWholeFile(bytes);
   return tools::EncodingOf(scan) == tools::Encoding::kUtf8 || scan.ascii ? tools::Encoding::kUtf8
                                                                           : tools::Encoding::kPcText;
 }

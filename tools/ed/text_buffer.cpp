@@ -31,20 +31,25 @@ TextBuffer TextBuffer::FromBytes(FileBytes bytes) {
   const std::size_t size = buffer.original_.size();
   const std::size_t pieces = std::max<std::size_t>(1, (size + kPiece - 1) / kPiece);
   const unsigned threads = tools::ThreadsForBigFiles();
-  std::vector<std::size_t> feeds(pieces, 0);
-  std::vector<std::size_t> lastFeed(pieces, kNone);
-  tools::SideBySide(pieces, threads, [&](std::size_t k) {
+  // Calls feed(where) for each line feed of piece k, in order.
+  const auto each_feed = [&](std::size_t k, auto&& feed) {
     if (size == 0) return;  // and data may be null
     const char* at = data + std::min(size, k * kPiece);
     const char* const end = data + std::min(size, (k + 1) * kPiece);
+    while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr)
+      feed(static_cast<std::size_t>(at++ - data));
+  };
+  std::vector<std::size_t> feeds(pieces, 0);
+  std::vector<std::size_t> lastFeed(pieces, kNone);
+  tools::SideBySide(pieces, threads, [&](std::size_t k) {
     std::size_t count = 0;  // here, not in feeds[k], whose neighbours other threads write
-    const char* last = nullptr;
-    while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr) {
+    std::size_t last = kNone;
+    each_feed(k, [&](std::size_t feed) {
       ++count;
-      last = at++;
-    }
+      last = feed;
+    });
     feeds[k] = count;
-    if (last != nullptr) lastFeed[k] = static_cast<std::size_t>(last - data);
+    lastFeed[k] = last;
   });
   // Each piece's first line: its number, and where it starts.
   std::vector<std::size_t> firstLine(pieces, 0);
@@ -67,18 +72,13 @@ TextBuffer TextBuffer::FromBytes(FileBytes bytes) {
     return chunks[line / kChunk][line % kChunk];
   };
   tools::SideBySide(pieces, threads, [&](std::size_t k) {
-    if (size == 0) return;  // and data may be null
-    const char* at = data + std::min(size, k * kPiece);
-    const char* const end = data + std::min(size, (k + 1) * kPiece);
     std::size_t line = firstLine[k];
     std::size_t start = firstStart[k];
-    while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr) {
-      const auto feed = static_cast<std::size_t>(at - data);
+    each_feed(k, [&](std::size_t feed) {
       const bool crlf = feed > start && data[feed - 1] == '\r';
       entry(line++) = LineEntry{start, feed - start - (crlf ? 1 : 0), crlf ? Ending::CrLf : Ending::Lf};
       start = feed + 1;
-      ++at;
-    }
+    });
   });
   const std::size_t lastStart = lastFeed.back() != kNone ? lastFeed.back() + 1 : firstStart.back();
   entry(lines - 1) = LineEntry{lastStart, size - lastStart, Ending::None};

@@ -1,10 +1,7 @@
 #include "line_sort.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 #include "sort_engine.h"
 
@@ -57,13 +54,6 @@ SortOutcome sort_utf8(std::string_view data, const KeySpec& key, unsigned thread
 unsigned choose_threads(std::size_t bytes, unsigned cpus) {
   const std::size_t wanted = bytes / kBytesPerThread;
   return static_cast<unsigned>(std::clamp<std::size_t>(wanted, 1, std::clamp(cpus, 1u, kMaxThreads)));
-}
-
-unsigned available_cpus() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
-  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {

@@ -24,9 +24,6 @@ class OutputSink {
 // How many threads a sort of `bytes` bytes is worth, given `cpus` processors.
 unsigned choose_threads(std::size_t bytes, unsigned cpus);
 
-// The processors this process may run on.
-unsigned available_cpus();
-
 struct SortOutcome {
   std::size_t records = 0;
   bool written = false;  // false when the sink refused a write

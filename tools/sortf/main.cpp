@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "common/program_entry.h"
+#include "common/side_by_side.h"
 #include "line_sort.h"
 #include "sortf_command.h"
 
@@ -20,7 +21,7 @@ constexpr velt::tools::Program kSortf{
 };
 
 int run(const velt::tools::Arguments& args) {
-  const auto result = velt::sortf::run_sortf(args, velt::sortf::available_cpus());
+  const auto result = velt::sortf::run_sortf(args, velt::tools::AvailableProcessors());
   if (result.status == 2) return velt::tools::WrongUse(kSortf, result.message);
   std::FILE* stream = result.status == 0 ? stdout : stderr;
   std::fprintf(stream, "%s\n", result.message.c_str());
