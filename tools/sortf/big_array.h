@@ -49,6 +49,13 @@ class BigArray {
     return data_[size_++];
   }
 
+  // `count` more elements, left for the caller to fill; where they start.
+  T* append(std::size_t count) {
+    if (size_ + count > capacity_) reserve(size_ + count, size_ + count);
+    size_ += count;
+    return data_ + size_ - count;
+  }
+
  private:
   static constexpr std::size_t kHugePage = tools::kHugePageBytes;
   static constexpr std::size_t kPage = 4096;

@@ -1,6 +1,7 @@
 #include "line_sort.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "sort_engine.h"
@@ -9,8 +10,13 @@ namespace velt::sortf {
 
 namespace {
 
-// Below this much input per thread, another thread costs more than it saves.
-constexpr std::size_t kBytesPerThread = 1024 * 1024;
+// Each thread more pays only when the input doubles: below that, the
+// memory traffic it adds costs more than its share of the work saves. On
+// 15 cores 8 MB sorted fastest on two or three threads, 80 MB on five,
+// 240 MB on six to eight. So two threads from about 6 MiB, and one more
+// for each doubling.
+// Rounded, so that 6 MiB is one doubling.
+constexpr double kDoublingsCountedFrom = 4.0 * 1024 * 1024;
 // Past eight threads the sort waits on memory, not on processors: on 15
 // cores fifteen threads took as long as eight and a third more CPU time.
 constexpr unsigned kMaxThreads = 8;
@@ -52,8 +58,9 @@ SortOutcome sort_utf8(std::string_view data, const KeySpec& key, unsigned thread
 }  // namespace
 
 unsigned choose_threads(std::size_t bytes, unsigned cpus) {
-  const std::size_t wanted = bytes / kBytesPerThread;
-  return static_cast<unsigned>(std::clamp<std::size_t>(wanted, 1, std::clamp(cpus, 1u, kMaxThreads)));
+  const double doublings = std::log2(std::max(1.0, static_cast<double>(bytes) / kDoublingsCountedFrom));
+  const auto wanted = static_cast<unsigned>(std::lround(doublings)) + 1;
+  return std::clamp(wanted, 1u, std::clamp(cpus, 1u, kMaxThreads));
 }
 
 SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {

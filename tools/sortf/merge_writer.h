@@ -23,6 +23,7 @@
 
 #include "line_order.h"
 #include "line_sort.h"
+#include "output_lines.h"
 #include "parallel.h"
 #include "radix_sort.h"
 #include "write_behind.h"
@@ -57,7 +58,7 @@ class MergeWriter {
 
   // `last_start`: where the input's last line starts.
   MergeWriter(const Places& places, const Order& order, std::vector<Chunk> chunks, std::size_t last_start)
-      : places_(places), order_(order), chunks_(std::move(chunks)), last_start_(last_start) {
+      : places_(places), order_(order), chunks_(std::move(chunks)), lines_(places, last_start) {
     decide_last_line_ending();
   }
 
@@ -65,7 +66,7 @@ class MergeWriter {
   template <typename SortRange>
   bool write(Workers& workers, OutputSink& sink, SortRange&& sort_range) {
     const std::size_t threads = workers.threads();
-    const std::uint64_t total = places_.size() + extra_.size();
+    const std::uint64_t total = places_.size() + lines_.extra().size();
     if (!sink.prepare(total)) return false;
     // More parts than threads, so that a thread held up elsewhere on the
     // machine delays only a small part; the others take on the rest.
@@ -170,10 +171,8 @@ class MergeWriter {
     bool abandoned_ = false;
   };
 
-  // A last line without an ending gets the file's ending (that of the first
-  // line) unless it is the greatest record, so that no two lines merge.
   void decide_last_line_ending() {
-    if (last_start_ == 0 || places_.data()[places_.size() - 1] == '\n') return;
+    if (!lines_.last_line_lacks_ending()) return;
     // A chunk's greatest record is in its last range, which is not sorted yet.
     const Rec* greatest = nullptr;
     for (const Chunk& chunk : chunks_) {
@@ -182,16 +181,7 @@ class MergeWriter {
         if (greatest == nullptr || order_(*greatest, *r)) greatest = r;
       }
     }
-    if (Places::start(greatest->place) == last_start_) return;
-    const char* feed = static_cast<const char*>(std::memchr(places_.data(), '\n', places_.size()));
-    extra_ = feed > places_.data() && feed[-1] == '\r' ? std::string_view("\r\n") : std::string_view("\n");
-  }
-
-  bool is_last_line(const Rec& record) const { return Places::start(record.place) == last_start_; }
-
-  std::size_t output_length(const Rec& record) const {
-    const std::size_t length = places_.length(record.place);
-    return is_last_line(record) ? length + extra_.size() : length;
+    lines_.decide(*greatest);
   }
 
   // Whether a range may hold a record before `splitter` or the splitter
@@ -260,22 +250,6 @@ class MergeWriter {
     return std::lower_bound(static_cast<const Rec*>(chunk.begin), sorted_end, splitter, order_);
   }
 
-  void emit(const Rec& record, PartBuffer& buffer) const {
-    buffer.put(places_.bytes(record.place), places_.length(record.place));
-    if (is_last_line(record) && !extra_.empty()) buffer.put(extra_.data(), extra_.size());
-  }
-
-  // The lines come from all over the input: ask for the ones a run will
-  // want soon, so that copying them does not wait on memory.
-  static void prefetch_ahead(const Run<Words>& run, const Places& places) {
-    constexpr std::ptrdiff_t kAhead = 16;
-    if (run.end - run.begin > kAhead) {
-      const char* line = places.bytes(run.begin[kAhead].place);
-      __builtin_prefetch(line);
-      __builtin_prefetch(line + 64);
-    }
-  }
-
   void merge_part(std::size_t part, Progress& progress, WriteBehind& writer) const {
     if (!progress.wait_sorted(sorted_before_[part])) return;
     std::vector<Run<Words>> runs;
@@ -283,7 +257,7 @@ class MergeWriter {
     for (const Chunk& chunk : chunks_) {
       const Rec* from = part == 0 ? chunk.begin : cut(chunk, splitters_[part - 1]);
       const Rec* to = part == splitters_.size() ? chunk.end : cut(chunk, splitters_[part]);
-      for (const Rec* r = from; r != to; ++r) bytes += output_length(*r);
+      for (const Rec* r = from; r != to; ++r) bytes += lines_.output_length(*r);
       if (from != to) runs.push_back({from, to});
     }
     std::uint64_t offset = 0;
@@ -297,25 +271,12 @@ class MergeWriter {
 
   void merge_runs(std::vector<Run<Words>>& runs, PartBuffer& buffer, const WriteBehind& writer) const {
     LoserTree tree(runs, order_);
-    // Where the next line goes, kept here rather than in the buffer: a copy
-    // through a char pointer could change any object in memory, so the
-    // compiler would load the buffer's own again after every line.
+    constexpr std::ptrdiff_t kAhead = OutputLines<Words>::kAhead;
     char* at = buffer.cursor();
     char* limit = at + buffer.room();
     for (std::size_t w = tree.winner(); runs[w].begin != runs[w].end; w = tree.replay(w)) {
-      prefetch_ahead(runs[w], places_);
-      const Rec& record = *runs[w].begin++;
-      const std::size_t length = places_.length(record.place);
-      if (length < static_cast<std::size_t>(limit - at) && !is_last_line(record)) {  // nearly always
-        std::memcpy(at, places_.bytes(record.place), length);
-        at += length;
-        continue;
-      }
-      buffer.advance_to(at);
-      emit(record, buffer);
-      if (writer.failed()) return;  // looked at once a buffer
-      at = buffer.cursor();
-      limit = at + buffer.room();
+      if (runs[w].end - runs[w].begin > kAhead) lines_.prefetch(runs[w].begin[kAhead]);
+      if (!lines_.put(*runs[w].begin++, at, limit, buffer, writer)) return;
     }
     buffer.advance_to(at);
   }
@@ -371,8 +332,7 @@ class MergeWriter {
   const Places& places_;
   const Order& order_;
   std::vector<Chunk> chunks_;
-  std::size_t last_start_;
-  std::string_view extra_;
+  OutputLines<Words> lines_;
   std::vector<Rec> splitters_;
   std::vector<const Range*> ranges_;  // all chunks' ranges, in ascending order
   std::vector<Task> tasks_;

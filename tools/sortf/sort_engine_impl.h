@@ -1,7 +1,10 @@
-// The engine for one width of key, for the files that instantiate it:
-// each chunk of the input is indexed into records and spread by their
-// first byte by a thread of its own; then the ranges that leaves are
-// sorted and the chunks merged into the output, side by side.
+// The engine for one width of key, for the files that instantiate it. A
+// thread for each chunk of the input indexes its lines into records. When
+// the first two bytes of the keys spread the lines well, as names do, the
+// records go straight into buckets by those bytes, which are sorted and
+// written one after another (bucket_writer.h). Otherwise each chunk's
+// records are spread by their first byte and sorted, and the chunks merged
+// into the output (merge_writer.h). Both sort and write side by side.
 #pragma once
 
 #include <string.h>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "big_array.h"
+#include "bucket_writer.h"
 #include "common/text_encoding.h"
 #include "line_order.h"
 #include "merge_writer.h"
@@ -68,29 +72,37 @@ class Engine {
   using Chunk = SplitChunk<Words, Tail>;
 
   Engine(std::string_view data, const KeySpec& key, unsigned threads, bool find_reading)
-      : data_(data), key_(key), places_(data), threads_(threads), find_reading_(find_reading), order_(places_, key_) {}
+      : data_(data), key_(key), places_(data), threads_(threads), find_reading_(find_reading), order_(places_, key_),
+        sorters_(threads) {}
 
   // Set by run when the reading was to be found and the input reads as UTF-8.
   bool reads_as_utf8() const { return reads_as_utf8_; }
 
   SortOutcome run(OutputSink& sink) {
-    // One run per thread: merging more, smaller runs costs more than their
-    // better use of the cache saves. A thread indexes a chunk and spreads
-    // its records by their first byte; the ranges that leaves are sorted by
-    // whichever thread is free, in ascending order, while the parts of the
-    // output whose ranges are sorted are merged and written.
+    Workers workers(threads_);
+    if (threads_ > 1 && Buckets::fits(data_.size()) &&
+        Buckets::spreads(sample_records(kSamplesPerThread * threads_), threads_)) {
+      return run_by_buckets(workers, sink);
+    }
+    return run_by_merge(workers, sink);
+  }
+
+ private:
+  using Buckets = BucketWriter<Words, Tail>;
+  static constexpr std::size_t kSamplesPerThread = 64;
+
+  // One run per thread: merging more, smaller runs costs more than their
+  // better use of the cache saves. A thread indexes a chunk and spreads
+  // its records by their first byte; the ranges that leaves are sorted by
+  // whichever thread is free, in ascending order, while the parts of the
+  // output whose ranges are sorted are merged and written.
+  SortOutcome run_by_merge(Workers& workers, OutputSink& sink) {
     const std::size_t chunks = threads_;
     std::vector<BigArray<Rec>> records(chunks);
     std::vector<Chunk> split(chunks);
-    std::vector<std::unique_ptr<Sorter>> sorters(threads_);
     std::vector<char> beyond(chunks, 0);  // a line of the chunk has a byte beyond ASCII
-    Workers workers(threads_);
-    auto sorter = [&](std::size_t worker) -> Sorter& {
-      if (!sorters[worker]) sorters[worker] = std::make_unique<Sorter>(order_);
-      return *sorters[worker];
-    };
     workers.run(chunks, [&](std::size_t c, std::size_t worker) {
-      records[c] = index_chunk(data_.size() * c / chunks, data_.size() * (c + 1) / chunks, beyond[c]);
+      records[c] = index_chunk(chunk_start(c, chunks), chunk_start(c + 1, chunks), beyond[c]);
       split[c] = {records[c].begin(), records[c].end(), sorter(worker).split(records[c].begin(), records[c].end())};
     });
     if (find_reading_ && read_as_utf8(workers, beyond)) {
@@ -105,7 +117,74 @@ class Engine {
     return {n, written};
   }
 
- private:
+  // Each thread counts its chunk's lines into the buckets, then places
+  // their records in the rooms that the counts give.
+  SortOutcome run_by_buckets(Workers& workers, OutputSink& sink) {
+    const std::size_t chunks = threads_;
+    Buckets buckets(places_, order_, chunks, last_line_start());
+    std::vector<char> beyond(chunks, 0);
+    workers.run(chunks, [&](std::size_t c) {
+      buckets.begin_count(c);
+      Rec record;
+      for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks), [&](std::size_t at, std::size_t next, std::string_view line) {
+        order_.fill(record, Places::pack(at, next - at), line);
+        buckets.count(c, record, next - at);
+        if (find_reading_ && beyond[c] == 0 && beyond_ascii(line)) beyond[c] = 1;
+      });
+    });
+    if (find_reading_ && read_as_utf8(workers, beyond)) {
+      reads_as_utf8_ = true;
+      return {};
+    }
+    buckets.make_room(workers);
+    workers.run(chunks, [&](std::size_t c) {
+      Rec record;
+      for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks), [&](std::size_t at, std::size_t next, std::string_view line) {
+        order_.fill(record, Places::pack(at, next - at), line);
+        buckets.place(c, Buckets::bucket(record)) = record;
+      });
+    });
+    const bool written =
+        buckets.write(workers, sink, [&](const Range& range, std::size_t worker) { sorter(worker).sort(range); });
+    return {buckets.records(), written};
+  }
+
+  Sorter& sorter(std::size_t worker) {
+    if (!sorters_[worker]) sorters_[worker] = std::make_unique<Sorter>(order_);
+    return *sorters_[worker];
+  }
+
+  std::size_t chunk_start(std::size_t c, std::size_t chunks) const { return data_.size() * c / chunks; }
+
+  // fn(at, next, line) for each line that starts in data[begin, end): where
+  // it starts, where the next starts, and the line without its ending.
+  template <typename Fn>
+  void for_each_line(std::size_t begin, std::size_t end, Fn&& fn) const {
+    const char* data = data_.data();
+    const std::size_t size = data_.size();
+    std::size_t at = first_start_at_or_after(data, size, begin);
+    while (at < end) {
+      const void* feed = std::memchr(data + at, '\n', size - at);
+      const std::size_t next =
+          feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
+      fn(at, next, without_ending({data + at, next - at}));
+      at = next;
+    }
+  }
+
+  // The records of `count` lines spread evenly over the input.
+  std::vector<Rec> sample_records(std::size_t count) const {
+    std::vector<Rec> sample;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t at = first_start_at_or_after(data_.data(), data_.size(), data_.size() * i / count);
+      if (at >= data_.size()) break;
+      for_each_line(at, at + 1, [&](std::size_t start, std::size_t next, std::string_view line) {
+        order_.fill(sample.emplace_back(), Places::pack(start, next - start), line);
+      });
+    }
+    return sample;
+  }
+
   // By the one rule: valid UTF-8 as a whole, with a byte beyond ASCII.  The
   // chunks where a line has one are scanned, from the first line that
   // starts in them to the first that starts after them, so that no
@@ -127,19 +206,11 @@ class Engine {
   // order; the last of them may end past `end`.  `beyond` is set when the
   // reading is to be found and a line has a byte beyond ASCII.
   BigArray<Rec> index_chunk(std::size_t begin, std::size_t end, char& beyond) const {
-    const char* data = data_.data();
-    const std::size_t size = data_.size();
-    BigArray<Rec> records(begin < end ? expected_lines(data, begin, end) : 0);
-    std::size_t at = first_start_at_or_after(data, size, begin);
-    while (at < end) {
-      const void* feed = std::memchr(data + at, '\n', size - at);
-      const std::size_t next =
-          feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
-      const std::string_view line = without_ending({data + at, next - at});
+    BigArray<Rec> records(begin < end ? expected_lines(data_.data(), begin, end) : 0);
+    for_each_line(begin, end, [&](std::size_t at, std::size_t next, std::string_view line) {
       order_.fill(records.append(), Places::pack(at, next - at), line);
       if (find_reading_ && beyond == 0 && beyond_ascii(line)) beyond = 1;
-      at = next;
-    }
+    });
     return records;
   }
 
@@ -155,6 +226,7 @@ class Engine {
   bool find_reading_;
   bool reads_as_utf8_ = false;
   LineOrder<Words, Tail> order_;
+  std::vector<std::unique_ptr<Sorter>> sorters_;  // each thread's own, made when first wanted
 };
 
 }  // namespace engine_detail

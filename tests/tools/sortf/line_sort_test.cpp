@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/text_encoding.h"
@@ -303,11 +304,35 @@ TEST(LineSort, ShortLinesReadAsBlanksNotAsNothing) {
 
 TEST(LineSort, TheLastLineGetsTheFilesEndingOnlyWhenItMoves) {
   const KeySpec key = *parse_key_switch("/+1,1");
-  EXPECT_EQ(sort_lines_to_string("b\r\nc\r\na", key, 1), "a\r\nb\r\nc\r\n");
-  EXPECT_EQ(sort_lines_to_string("b\na\nc", key, 1), "a\nb\nc");
-  EXPECT_EQ(sort_lines_to_string("only", key, 4), "only");
-  EXPECT_EQ(sort_lines_to_string("", key, 4), "");
-  EXPECT_EQ(sort_lines_to_string("\n\n", key, 1), "\n\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"b\r\nc\r\na", "a\r\nb\r\nc\r\n"}, {"b\na\nc", "a\nb\nc"}, {"c\nb\na\nb", "a\nb\nb\nc\n"},
+      {"only", "only"},                {"", ""},                {"\n\n", "\n\n"},
+  };
+  for (unsigned threads : {1u, 2u, 4u}) {
+    for (const auto& [data, sorted] : cases) EXPECT_EQ(sort_lines_to_string(data, key, threads), sorted) << threads;
+  }
+}
+
+// Keys whose first two bytes spread the lines over many buckets, some of
+// one line and most empty, each sorted alone; the last line, without an
+// ending, falls among them.
+TEST(LineSort, KeysSpreadByTheirFirstTwoBytesComeOutInOrder) {
+  std::mt19937 random(5);
+  const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,-\x80\xe9";
+  std::string data;
+  for (int i = 0; i < 50000; ++i) {
+    const std::size_t length = random() % 10;
+    for (std::size_t j = 0; j < length; ++j) data += letters[random() % letters.size()];
+    data += " " + std::to_string(i % 5) + (i % 3 == 0 ? "\r\n" : "\n");
+  }
+  data += "m last";
+  for (const KeyCase& key_case : {KeyCase{"/+1,6", 1, 6}, KeyCase{"/+1,1", 1, 1}, KeyCase{"/+2,3", 2, 3}}) {
+    const std::string expected = reference_sort(data, key_case.first, key_case.last);
+    for (unsigned threads : {2u, 5u, 8u}) {
+      EXPECT_TRUE(sort_lines_to_string(data, *parse_key_switch(key_case.key_switch), threads) == expected)
+          << key_case.key_switch << ", threads " << threads;
+    }
+  }
 }
 
 TEST(LineSort, LinesLongerThanABufferOrTheirLengthFieldComeOutWhole) {
@@ -348,12 +373,16 @@ TEST(LineSort, AWriteThatFailsIsReportedAndEndsTheSort) {
 }
 
 TEST(LineSort, ThreadsFollowTheSizeOfTheInput) {
-  EXPECT_EQ(choose_threads(1000, 16), 1u);
-  EXPECT_EQ(choose_threads(80'000'000, 16), 8u);
-  EXPECT_EQ(choose_threads(80'000'000, 6), 6u);
-  EXPECT_EQ(choose_threads(80'000'000, 2), 2u);
-  EXPECT_EQ(choose_threads(8'000'000, 16), 7u);
-  EXPECT_EQ(choose_threads(80'000'000, 0), 1u);
+  struct Case {
+    std::size_t bytes;
+    unsigned cpus, threads;
+  };
+  const Case cases[] = {
+      {1000, 16, 1},        {5'000'000, 16, 1},  {8'000'000, 16, 2},   {24'000'000, 16, 4},
+      {80'000'000, 16, 5},  {790'000'000, 16, 8}, {790'000'000, 6, 6}, {80'000'000, 2, 2},
+      {80'000'000, 0, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(choose_threads(c.bytes, c.cpus), c.threads) << c.bytes << " on " << c.cpus;
 }
 
 }  // namespace
