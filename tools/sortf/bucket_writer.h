@@ -32,6 +32,7 @@ class BucketWriter {
   static constexpr unsigned kBucketBytes = 2;
   static constexpr std::size_t kBuckets = std::size_t{1} << (8 * kBucketBytes);
   static constexpr unsigned kPartsPerThread = 4;
+  static constexpr std::size_t kTouchingThreads = 2;
 
   static std::size_t bucket(const Rec& record) { return record.word[0] >> (64 - 8 * kBucketBytes); }
 
@@ -94,12 +95,16 @@ class BucketWriter {
     for (std::size_t b = 0; b < kBuckets; ++b) starts_[b + 1] += starts_[b];
     records_ = BigArray<Rec>(starts_[kBuckets]);
     Rec* room = records_.append(starts_[kBuckets]);
-    // Each thread gives its share of the array its memory: the second pass
+    // The array is given its memory here, by two threads: the second pass
     // writes everywhere at once, and threads that fault on the same huge
-    // page each clear one, of which only one is kept.
-    workers.run(slices, [&](std::size_t slice) {
+    // page each clear one, of which only one is kept. More threads cost
+    // more than they save: fresh memory comes at a price that grows with
+    // the threads faulting at once (on 15 cores, 320 MB took eight threads
+    // three times the CPU time of two, and as long within a few ms).
+    const std::size_t touching = std::min<std::size_t>(slices, kTouchingThreads);
+    workers.run(touching, [&](std::size_t slice) {
       const std::size_t n = records_.size();
-      touch(room + n * slice / slices, room + n * (slice + 1) / slices);
+      touch(room + n * slice / touching, room + n * (slice + 1) / touching);
     });
   }
 
