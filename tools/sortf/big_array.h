@@ -42,6 +42,7 @@ class BigArray {
   const T* begin() const { return data_; }
   const T* end() const { return data_ + size_; }
   std::size_t size() const { return size_; }
+  std::size_t capacity() const { return capacity_; }
 
   // The next element, left for the caller to fill.
   T& append() {

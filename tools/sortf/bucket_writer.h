@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "big_array.h"
@@ -32,6 +34,12 @@ class BucketWriter {
   static constexpr unsigned kBucketBytes = 2;
   static constexpr std::size_t kBuckets = std::size_t{1} << (8 * kBucketBytes);
   static constexpr unsigned kPartsPerThread = 4;
+  // The array is given its memory before the second pass, which writes
+  // everywhere at once: threads that fault on the same huge page each
+  // clear one, of which only one is kept. By two threads: fresh memory
+  // comes at a price that grows with the threads faulting at once (on 15
+  // cores, 320 MB took eight threads three times the CPU time of two, and
+  // as long within a few ms).
   static constexpr std::size_t kTouchingThreads = 2;
 
   static std::size_t bucket(const Rec& record) { return record.word[0] >> (64 - 8 * kBucketBytes); }
@@ -58,6 +66,25 @@ class BucketWriter {
 
   BucketWriter(const Places& places, const Order& order, std::size_t chunks, std::size_t last_start)
       : places_(places), order_(order), lines_(places, last_start), counts_(chunks), bytes_(chunks) {}
+
+  // Before the first pass: room for about `expected` records, given its
+  // memory by two threads of their own while the lines are counted. Only
+  // what the estimate is sure of: memory given is kept.
+  void expect(std::size_t expected) {
+    records_ = BigArray<Rec>(expected);
+    const std::size_t sure = expected - expected / 16;
+    Rec* room = records_.begin();
+    try {
+      for (std::size_t t = 0; t < kTouchingThreads; ++t) {
+        touchers_.emplace_back([room, sure, t] {
+          touch(room + sure * t / kTouchingThreads, room + sure * (t + 1) / kTouchingThreads);
+        });
+      }
+      touched_ = sure;
+    } catch (const std::system_error&) {
+      touchers_.clear();  // no threads to spare: all is given its memory later
+    }
+  }
 
   // The first pass, on the thread of chunk `chunk`: its records one by one.
   void begin_count(std::size_t chunk) {
@@ -93,18 +120,18 @@ class BucketWriter {
     bytes_.clear();
     starts_[0] = 0;
     for (std::size_t b = 0; b < kBuckets; ++b) starts_[b + 1] += starts_[b];
-    records_ = BigArray<Rec>(starts_[kBuckets]);
-    Rec* room = records_.append(starts_[kBuckets]);
-    // The array is given its memory here, by two threads: the second pass
-    // writes everywhere at once, and threads that fault on the same huge
-    // page each clear one, of which only one is kept. More threads cost
-    // more than they save: fresh memory comes at a price that grows with
-    // the threads faulting at once (on 15 cores, 320 MB took eight threads
-    // three times the CPU time of two, and as long within a few ms).
+    touchers_.clear();
+    const std::size_t n = starts_[kBuckets];
+    if (n > records_.capacity()) {
+      records_ = BigArray<Rec>(n);
+      touched_ = 0;
+    }
+    Rec* room = records_.append(n);
+    // The rest of the array is given its memory here.
+    const std::size_t from = std::min(touched_, n);
     const std::size_t touching = std::min<std::size_t>(slices, kTouchingThreads);
     workers.run(touching, [&](std::size_t slice) {
-      const std::size_t n = records_.size();
-      touch(room + n * slice / touching, room + n * (slice + 1) / touching);
+      touch(room + from + (n - from) * slice / touching, room + from + (n - from) * (slice + 1) / touching);
     });
   }
 
@@ -196,6 +223,8 @@ class BucketWriter {
   std::vector<Count> starts_;               // where each bucket starts in records_
   std::vector<Count> bucket_bytes_;
   BigArray<Rec> records_;
+  std::size_t touched_ = 0;                   // the records given their memory before the count was known
+  std::vector<std::jthread> touchers_;         // after records_: they go first
   std::vector<std::size_t> parts_;                // the first bucket of each part, and kBuckets
   std::vector<std::uint64_t> offsets_;            // where each part starts in the output
 };

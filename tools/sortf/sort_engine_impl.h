@@ -122,6 +122,12 @@ class Engine {
   SortOutcome run_by_buckets(Workers& workers, OutputSink& sink) {
     const std::size_t chunks = threads_;
     Buckets buckets(places_, order_, chunks, last_line_start());
+    std::size_t expected = 0;
+    for (std::size_t c = 0; c < chunks; ++c) {
+      const std::size_t begin = chunk_start(c, chunks), end = chunk_start(c + 1, chunks);
+      if (begin < end) expected += expected_lines(data_.data(), begin, end);
+    }
+    buckets.expect(expected);
     std::vector<char> beyond(chunks, 0);
     workers.run(chunks, [&](std::size_t c) {
       buckets.begin_count(c);
