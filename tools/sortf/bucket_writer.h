@@ -33,7 +33,6 @@ class BucketWriter {
 
   static constexpr unsigned kBucketBytes = 2;
   static constexpr std::size_t kBuckets = std::size_t{1} << (8 * kBucketBytes);
-  static constexpr unsigned kPartsPerThread = 4;
   // The array is given its memory before the second pass, which writes
   // everywhere at once: threads that fault on the same huge page each
   // clear one, of which only one is kept. By two threads: fresh memory
@@ -151,9 +150,7 @@ class BucketWriter {
     for (std::size_t b = 0; b < kBuckets; ++b) total += bucket_bytes_[b];
     if (!sink.prepare(total)) return false;
     plan(workers.threads());
-    const std::size_t buffers = workers.threads() + 2;
-    const std::size_t buffer_bytes = std::clamp<std::size_t>(total / (32 * buffers), 16 * 1024, 384 * 1024);
-    WriteBehind writer(sink, buffers, buffer_bytes);
+    WriteBehind writer(sink, workers.threads(), total);
     workers.run(parts_.size() - 1, [&](std::size_t part, std::size_t worker) {
       if (writer.failed()) return;
       PartBuffer buffer(writer, offsets_[part]);

@@ -48,8 +48,6 @@ struct SplitChunk {
 template <int Words, bool Tail>
 class MergeWriter {
  public:
-  static constexpr unsigned kPartsPerThread = 4;
-
   using Rec = Record<Words>;
   using Order = LineOrder<Words, Tail>;
   using Sorter = RadixSorter<Words, Tail>;
@@ -68,15 +66,8 @@ class MergeWriter {
     const std::size_t threads = workers.threads();
     const std::uint64_t total = places_.size() + lines_.extra().size();
     if (!sink.prepare(total)) return false;
-    // More parts than threads, so that a thread held up elsewhere on the
-    // machine delays only a small part; the others take on the rest.
     plan(threads == 1 ? 1 : kPartsPerThread * threads);
-    // The file system takes bigger writes faster, up to about what a core
-    // keeps in its own cache beside what the merge reads. All the buffers
-    // together are a small share of the output.
-    const std::size_t buffers = threads + 2;
-    const std::size_t buffer_bytes = std::clamp<std::size_t>(total / (32 * buffers), 16 * 1024, 384 * 1024);
-    WriteBehind writer(sink, buffers, buffer_bytes);
+    WriteBehind writer(sink, threads, total);
     std::vector<char> done(ranges_.size());
     for (std::size_t r = 0; r < ranges_.size(); ++r) done[r] = ranges_[r]->end - ranges_[r]->begin <= 1;
     Progress progress(std::move(done), splitters_.size() + 1);

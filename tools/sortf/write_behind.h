@@ -23,13 +23,25 @@
 
 namespace velt::sortf {
 
+// The output is cut into more parts than threads, so that a thread held
+// up elsewhere on the machine delays only a small part; the others take
+// on the rest.
+inline constexpr unsigned kPartsPerThread = 4;
+
 class WriteBehind {
  public:
   using Buffer = std::unique_ptr<char[]>;
 
-  WriteBehind(OutputSink& sink, std::size_t buffers, std::size_t buffer_bytes)
-      : sink_(sink), buffer_bytes_(buffer_bytes) {
-    for (std::size_t i = 0; i < buffers; ++i) free_.push_back(std::make_unique_for_overwrite<char[]>(buffer_bytes));
+  // Buffers for `threads` gathering threads and an output of `total` bytes.
+  // The file system takes bigger writes faster, up to about what a core
+  // keeps in its own cache beside what the gathering reads. All the
+  // buffers together are a small share of the output.
+  WriteBehind(OutputSink& sink, std::size_t threads, std::uint64_t total)
+      : sink_(sink),
+        buffer_bytes_(std::clamp<std::uint64_t>(total / (32 * (threads + 2)), 16 * 1024, 384 * 1024)) {
+    for (std::size_t i = 0; i < threads + 2; ++i) {
+      free_.push_back(std::make_unique_for_overwrite<char[]>(buffer_bytes_));
+    }
   }
 
   WriteBehind(const WriteBehind&) = delete;
