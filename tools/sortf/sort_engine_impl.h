@@ -132,7 +132,8 @@ class Engine {
     workers.run(chunks, [&](std::size_t c) {
       buckets.begin_count(c);
       Rec record;
-      for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks), [&](std::size_t at, std::size_t next, std::string_view line) {
+      for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks),
+                    [&](std::size_t at, std::size_t next, std::string_view line) {
         order_.fill(record, Places::pack(at, next - at), line);
         buckets.count(c, record, next - at);
         if (find_reading_ && beyond[c] == 0 && beyond_ascii(line)) beyond[c] = 1;
@@ -145,7 +146,8 @@ class Engine {
     buckets.make_room(workers);
     workers.run(chunks, [&](std::size_t c) {
       Rec record;
-      for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks), [&](std::size_t at, std::size_t next, std::string_view line) {
+      for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks),
+                    [&](std::size_t at, std::size_t next, std::string_view line) {
         order_.fill(record, Places::pack(at, next - at), line);
         buckets.place(c, Buckets::bucket(record)) = record;
       });
