@@ -146,8 +146,7 @@ class BucketWriter {
   bool write(Workers& workers, OutputSink& sink, SortRange&& sort_range) {
     counts_.clear();
     decide_last_line_ending();
-    std::uint64_t total = 0;
-    for (std::size_t b = 0; b < kBuckets; ++b) total += bucket_bytes_[b];
+    const std::uint64_t total = lines_.output_size();
     if (!sink.prepare(total)) return false;
     plan(workers.threads());
     WriteBehind writer(sink, workers.threads(), total);

@@ -64,7 +64,7 @@ class MergeWriter {
   template <typename SortRange>
   bool write(Workers& workers, OutputSink& sink, SortRange&& sort_range) {
     const std::size_t threads = workers.threads();
-    const std::uint64_t total = places_.size() + lines_.extra().size();
+    const std::uint64_t total = lines_.output_size();
     if (!sink.prepare(total)) return false;
     plan(threads == 1 ? 1 : kPartsPerThread * threads);
     WriteBehind writer(sink, threads, total);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -38,6 +39,9 @@ class OutputLines {
   std::size_t last_start() const { return last_start_; }
 
   bool is_last_line(const Rec& record) const { return Places::start(record.place) == last_start_; }
+
+  // The size of the whole output: every line, and what the last gets.
+  std::uint64_t output_size() const { return places_.size() + extra_.size(); }
 
   std::size_t output_length(const Rec& record) const {
     const std::size_t length = places_.length(record.place);

@@ -131,11 +131,8 @@ class Engine {
     std::vector<char> beyond(chunks, 0);
     workers.run(chunks, [&](std::size_t c) {
       buckets.begin_count(c);
-      Rec record;
-      for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks),
-                    [&](std::size_t at, std::size_t next, std::string_view line) {
-        order_.fill(record, Places::pack(at, next - at), line);
-        buckets.count(c, record, next - at);
+      for_each_record(c, chunks, [&](const Rec& record, std::size_t length, std::string_view line) {
+        buckets.count(c, record, length);
         if (find_reading_ && beyond[c] == 0 && beyond_ascii(line)) beyond[c] = 1;
       });
     });
@@ -145,10 +142,7 @@ class Engine {
     }
     buckets.make_room(workers);
     workers.run(chunks, [&](std::size_t c) {
-      Rec record;
-      for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks),
-                    [&](std::size_t at, std::size_t next, std::string_view line) {
-        order_.fill(record, Places::pack(at, next - at), line);
+      for_each_record(c, chunks, [&](const Rec& record, std::size_t, std::string_view) {
         buckets.place(c, Buckets::bucket(record)) = record;
       });
     });
@@ -178,6 +172,18 @@ class Engine {
       fn(at, next, without_ending({data + at, next - at}));
       at = next;
     }
+  }
+
+  // fn(record, length, line) for each line that starts in chunk c: its
+  // record, its length with the ending, and the line without it.
+  template <typename Fn>
+  void for_each_record(std::size_t c, std::size_t chunks, Fn&& fn) const {
+    Rec record;
+    for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks),
+                  [&](std::size_t at, std::size_t next, std::string_view line) {
+                    order_.fill(record, Places::pack(at, next - at), line);
+                    fn(record, next - at, line);
+                  });
   }
 
   // The records of `count` lines spread evenly over the input.
