@@ -36,6 +36,11 @@ class Renderer {
   // colours are not known.
   void ForgetCursorAndColours();
 
+  // Whether what another program left stands on the terminal beside the
+  // cells VELT has drawn since: from ForgetCursorAndColours on a terminal
+  // whose cells are known, until the next clear.
+  bool HoldsOutsideOutput() const { return valid_ && childOutput_; }
+
  private:
   void ClearTo(const ScreenFrame& frame);
   void DrawCell(int index, Cell cell);

@@ -120,7 +120,9 @@ void TerminalConsole::ServiceSignals() {
   if (e.resumed) tty_->Take();  // whoever stopped us may have changed the modes
   if (e.resumed || e.resize) {
     UpdateSize();
-    Repaint();
+    // An outside program's output cannot be drawn again, so a resize that
+    // leaves room for the screen keeps it; a resume may follow anything.
+    if (e.resumed || small_ || !renderer_.HoldsOutsideOutput()) Repaint();
   }
 }
 
