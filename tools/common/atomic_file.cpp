@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <utility>
@@ -48,7 +49,36 @@ int CreateBeside(const std::string& target, mode_t mode, std::string& temp) {
   return -1;
 }
 
-bool Running(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
+// The highest process id the system gives out, read once; the kernel's own
+// limit when it cannot be read.
+pid_t HighestProcessId() {
+  static const pid_t highest = [] {
+    constexpr pid_t kKernelLimit = 4194304;
+    std::FILE* file = std::fopen("/proc/sys/kernel/pid_max", "re");
+    if (file == nullptr) return kKernelLimit;
+    long max = 0;
+    const bool read = std::fscanf(file, "%ld", &max) == 1 && max > 0 && max <= kKernelLimit;
+    std::fclose(file);
+    return read ? static_cast<pid_t>(max) : kKernelLimit;
+  }();
+  return highest;
+}
+
+// A writer on this host that runs no longer.  An id beyond any the system
+// gives out was never a writer's: that name is a user's own that only
+// looks like a temporary one.
+bool Ended(pid_t pid) {
+  if (pid > HighestProcessId() || pid == ::getpid()) return false;
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Ours beyond doubt: a regular file of this user with no other name; a
+// link is looked at itself, never followed.
+bool OwnLoneFile(int folder, const char* name) {
+  struct stat info {};
+  if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1;
+}
 
 }  // namespace
 
@@ -68,15 +98,15 @@ void FlushFolderEntry(const std::string& folder) {
 }
 
 void RemoveStaleTemporaries(const std::string& target) {
-  DIR* folder = ::opendir(FolderOf(target).c_str());
+  const std::string folderPath = FolderOf(target);
+  const std::string name = NameOf(target);
+  const std::size_t nameMax = NameMaxOf(folderPath);
+  DIR* folder = ::opendir(folderPath.c_str());
   if (folder == nullptr) return;
   const int fd = ::dirfd(folder);
   while (const dirent* entry = ::readdir(folder)) {
-    const std::optional<pid_t> writer = WriterOn(entry->d_name, ThisHost());
-    if (!writer || Running(*writer)) continue;
-    struct stat info {};
-    if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
-      ::unlinkat(fd, entry->d_name, 0);
+    const std::optional<pid_t> writer = WriterOn(entry->d_name, name, ThisHost(), nameMax);
+    if (writer && OwnLoneFile(fd, entry->d_name) && Ended(*writer)) ::unlinkat(fd, entry->d_name, 0);
   }
   ::closedir(folder);
 }

@@ -54,8 +54,10 @@ Result<std::string> FileReplacedBy(const std::string& path);
 // renamed there is found after a crash; a failure changes nothing.
 void FlushFolderEntry(const std::string& folder);
 
-// Removes the temporary files in the folder of `target` whose writer ran on
-// this host and runs no longer: what a writer that was killed left behind.
+// Removes what a writer of `target` that was killed left beside it: the
+// temporary files of that very target (WriterOn) whose writer ran on this
+// host and runs no longer, each a regular file of this user with one link.
+// Any other file, however alike its name, stays.
 void RemoveStaleTemporaries(const std::string& target);
 
 enum class Sync : bool { No, Yes };

@@ -45,24 +45,27 @@ std::string TemporaryName(std::string_view target, pid_t pid, std::string_view h
   return name;
 }
 
-// Read from the end, where the parts have a fixed form: NAME may hold any
-// byte, but the host is known and the id is digits after a dot.
-std::optional<pid_t> WriterOn(std::string_view entry, std::string_view host) {
-  if (entry.size() < kUniqueLetters + 1) return std::nullopt;
+// Read from the end, where the parts have a fixed form: the host is known
+// and the id is digits after a dot.  The name made again from the parts
+// read must then be the entry itself.
+std::optional<pid_t> WriterOn(std::string_view entry, std::string_view target, std::string_view host,
+                              std::size_t nameMax) {
+  if (entry.size() < kUniqueLetters) return std::nullopt;
   const std::string_view unique = entry.substr(entry.size() - kUniqueLetters);
   if (!std::all_of(unique.begin(), unique.end(), IsUniqueLetter)) return std::nullopt;
-  entry.remove_suffix(kUniqueLetters);
+  std::string_view rest = entry.substr(0, entry.size() - kUniqueLetters);
   std::string tail = "@";
   tail += host;
   tail += '.';
-  if (!entry.ends_with(tail)) return std::nullopt;
-  entry.remove_suffix(tail.size());
-  const std::size_t dot = entry.rfind('.');
-  if (dot == std::string_view::npos || dot < 2 || entry[0] != '.') return std::nullopt;
-  const std::string_view digits = entry.substr(dot + 1);
+  if (!rest.ends_with(tail)) return std::nullopt;
+  rest.remove_suffix(tail.size());
+  const std::size_t dot = rest.rfind('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = rest.substr(dot + 1);
   pid_t pid = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
   if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || pid <= 0) return std::nullopt;
+  if (TemporaryName(target, pid, host, unique, nameMax) != entry) return std::nullopt;
   return pid;
 }
 

@@ -24,8 +24,11 @@ std::string HostForNames();
 std::string TemporaryName(std::string_view target, pid_t pid, std::string_view host, std::string_view unique,
                           std::size_t nameMax);
 
-// The writer of `entry` when it is a temporary name made on `host`;
-// nothing for any other name.
-std::optional<pid_t> WriterOn(std::string_view entry, std::string_view host);
+// The writer of `entry` when it is byte for byte a name that TemporaryName
+// makes for `target` on `host` within `nameMax`; nothing for any other
+// name, however alike: another target's, a cut that TemporaryName would
+// not make, an id written with leading zeros.
+std::optional<pid_t> WriterOn(std::string_view entry, std::string_view target, std::string_view host,
+                              std::size_t nameMax);
 
 }  // namespace velt::tools

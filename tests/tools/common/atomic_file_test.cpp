@@ -155,8 +155,9 @@ TEST(AtomicFile, NothingChangesUntilTheCommitAndAnAbandonLeavesNothingBehind) {
 }
 
 // A writer killed on this host leaves its temporary file; the next
-// replacement in that folder removes it, whatever its target, and leaves
-// the files of writers that still run, of other hosts, and of anyone else.
+// replacement of that target removes it, and leaves the temporary files of
+// other targets, of writers that still run, of other hosts, and whatever
+// is not a regular file.
 TEST(AtomicFile, TheTemporaryFilesOfWritersThatRunNoLongerAreRemovedFirst) {
   TempFolder folder;
   const velt::test::RunningProcess running;
@@ -165,12 +166,12 @@ TEST(AtomicFile, TheTemporaryFilesOfWritersThatRunNoLongerAreRemovedFirst) {
   const std::string staleOther = TemporaryName("WIRDAT-U", velt::test::EndedProcessId(), host, "bbbbbb", 255);
   const std::string live = TemporaryName("WIRDAT", running.pid(), host, "cccccc", 255);
   const std::string elsewhere = TemporaryName("WIRDAT", velt::test::EndedProcessId(), host + "-2", "dddddd", 255);
-  const std::string staleFolder = TemporaryName("DIR", velt::test::EndedProcessId(), host, "eeeeee", 255);
+  const std::string staleFolder = TemporaryName("WIRDAT", velt::test::EndedProcessId(), host, "eeeeee", 255);
   for (const std::string& name : {stale, staleOther, live, elsewhere, std::string(".WIRDAT.aaaaaa")})
     folder.Write(name, "part\n");
   ASSERT_EQ(::mkdir(folder.Path(staleFolder).c_str(), 0755), 0);
   ASSERT_TRUE(Replace(folder.Path("WIRDAT"), "new\n").ok());
-  Names expected{".WIRDAT.aaaaaa", elsewhere, live, staleFolder, "WIRDAT"};
+  Names expected{".WIRDAT.aaaaaa", elsewhere, live, staleOther, staleFolder, "WIRDAT"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(folder.Names(), expected);
   EXPECT_EQ(folder.Read("WIRDAT"), "new\n");
