@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # sortf against cp on generated master files (79-byte records), warm cache:
 # on all processors and on two (taskset -c 0,1), cp beside it in the same
-# round, rounds interleaved, medians of the per-round ratios; and a UTF-8
-# master file (every tenth name begins with three letters beyond ASCII)
-# beside the same file in ASCII. Not part of the tests.
+# round, rounds interleaved, medians of the per-round ratios; on all
+# processors also against cp followed by sync of the copy, since sortf
+# flushes its output to the disk before the rename; and a UTF-8 master file
+# (every tenth name begins with three letters beyond ASCII) beside the same
+# file in ASCII. Not part of the tests.
 #
 #   bench/sortf_bench.sh [BUILD_DIR] [ROUNDS]
 #
 # Goals, 10M records: sortf at most 1.2 x cp on all processors (15) and
 # 2.5 x cp on two; 1M records: 1.5 x and 3 x. CPU seconds on all processors
 # at most 1.3 x those on two. Peak memory at most 1.5 x the input. The
-# UTF-8 file of 1M records at most 2 x the same file in ASCII.
+# UTF-8 file of 1M records at most 2 x the same file in ASCII. sortf
+# flushes its output and cp alone does not: cp followed by sync of the copy
+# is the copy that does the same work.
 # SIZES="1000000" runs fewer sizes.
 set -euo pipefail
 
@@ -52,7 +56,7 @@ bench_size() {
   local records=$1 input="$work/WIRDAT-$1"
   "$tools/sample" "$records" 7 > "$input"
   local size; size=$(stat -c %s "$input")
-  local names=(cp sortf cp_2 sortf_2)
+  local names=(cp sortf cp_2 sortf_2 cp_sync)
   if [ "$records" -le 1000000 ]; then names+=(gnu_sort); fi
   declare -A wall=() cpu=() ratio=()
   cat "$input" > /dev/null  # warm the cache
@@ -66,6 +70,7 @@ bench_size() {
         sortf) t=$(measure "$tools/sortf" "$input" "$work/out-sortf" /+1,24) ;;
         cp_2) t=$(measure "${two[@]}" cp "$input" "$work/out-cp") ;;
         sortf_2) t=$(measure "${two[@]}" "$tools/sortf" "$input" "$work/out-sortf-2" /+1,24) ;;
+        cp_sync) t=$(measure sh -c 'cp "$1" "$2" && sync "$2"' sh "$input" "$work/out-cp-sync") ;;
         gnu_sort) t=$(LC_ALL=C measure sort -s -f -k1.1,1.24 -o "$work/out-sort" "$input") ;;
       esac
       round[$name]=${t% *}
@@ -77,6 +82,7 @@ bench_size() {
     if [ "$r" -gt 0 ]; then
       ratio[all]+=$(awk -v a="${round[sortf]}" -v b="${round[cp]}" 'BEGIN { print a / b }')$'\n'
       ratio[two]+=$(awk -v a="${round[sortf_2]}" -v b="${round[cp_2]}" 'BEGIN { print a / b }')$'\n'
+      ratio[sync]+=$(awk -v a="${round[sortf]}" -v b="${round[cp_sync]}" 'BEGIN { print a / b }')$'\n'
     fi
   done
   med() { printf '%s' "$1" | median; }
@@ -87,9 +93,11 @@ bench_size() {
   awk -v sw="$(med "${wall[sortf]}")" -v cw="$(med "${wall[cp]}")" -v r="$(med "${ratio[all]}")" \
       -v sc="$(med "${cpu[sortf]}")" -v sw2="$(med "${wall[sortf_2]}")" -v cw2="$(med "${wall[cp_2]}")" \
       -v r2="$(med "${ratio[two]}")" -v sc2="$(med "${cpu[sortf_2]}")" -v cpus="$(nproc)" \
+      -v csw="$(med "${wall[cp_sync]}")" -v rs="$(med "${ratio[sync]}")" \
       -v rss="$rss" -v size="$size" 'BEGIN {
     printf "  %2d processors  sortf %8.1f ms   cp %8.1f ms   sortf / cp %5.2f x   sortf CPU %6.3f s\n", cpus, sw * 1000, cw * 1000, r, sc
     printf "   2 processors  sortf %8.1f ms   cp %8.1f ms   sortf / cp %5.2f x   sortf CPU %6.3f s\n", sw2 * 1000, cw2 * 1000, r2, sc2
+    printf "  %2d processors  cp and sync of the copy %8.1f ms   sortf / (cp and sync) %5.2f x\n", cpus, csw * 1000, rs
     printf "  CPU on %d processors / CPU on 2   %5.2f\n", cpus, sc / sc2
     printf "  peak memory    %7.1f MiB = %.2f x the input\n", rss / 1024, rss * 1024 / size
   }'

@@ -9,7 +9,8 @@
 #   package  also dpkg-deb, dpkg-shlibdeps and file, which CPack's Debian
 #            packages need
 #   test     also GoogleTest, tmux, clang with libFuzzer, a UTF-8 locale,
-#            groff for the manual pages, and what package needs
+#            groff for the manual pages, strace to watch sortf's flushes,
+#            and what package needs
 #   bench    also Google Benchmark
 set -u
 target=${1:-run}
@@ -77,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return
   fi
   locale -a 2>/dev/null | grep -qiE 'utf-?8' || lack "a UTF-8 locale" locales
   command -v groff >/dev/null 2>&1 || lack "groff" groff-base
+  command -v strace >/dev/null 2>&1 || lack "strace" strace
   check_package
   check_bench  # the tests' build compiles the benchmarks, so that none goes stale unseen
 }

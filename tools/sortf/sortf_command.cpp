@@ -72,7 +72,6 @@ Result<KeySpec> parse_key(const std::vector<std::string>& args) {
 CommandResult sort_into(InputFile& input, const std::string& in_path, const std::string& out_path,
                         const KeySpec& key, unsigned cpus) {
   const tools::SignalGuard guard;
-  const bool replaces_input = tools::SameFile(in_path, out_path);
   tools::AtomicFile output;
   // A new output is no more open than the records it is made of.
   if (const Status opened = output.Open(out_path, {.new_mode = input.mode()}); !opened.ok())
@@ -100,8 +99,10 @@ CommandResult sort_into(InputFile& input, const std::string& in_path, const std:
   } catch (const std::system_error&) {
     input.close();  // no thread to spare: then here
   }
-  // Flushed to the disk when the input is replaced: then it is the only copy.
-  const Status committed = output.Commit(replaces_input ? tools::Sync::Yes : tools::Sync::No);
+  // Flushed to the disk before the rename, and the folder after it: else a
+  // power cut soon after may leave the output empty, or, when the input
+  // is replaced, lose the only copy.
+  const Status committed = output.Commit(tools::Sync::Yes);
   if (!committed.ok()) return failed(committed.Text());
   return said(0, std::to_string(outcome.records) + (outcome.records == 1 ? " record" : " records") +
                      " sorted on " + describe_columns(key) + " into " + out_path);
