@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "ed/editor.h"
-#include "ed/text_change.h"
+#include "editor.h"
 #include "harness/scripted_keys.h"
-#include "platform/keys.h"
+#include "pc/keys.h"
+#include "text_change.h"
 
 namespace {
 

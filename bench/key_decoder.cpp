@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_decoder.h"
+#include "keyboard/key_decoder.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "menu/context.h"
-#include "platform/console.h"
 #include "shell/trampoline.h"
+#include "terminal/console.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "harness/session.h"
-#include "platform/key_decoder.h"
-#include "platform/renderer.h"
+#include "keyboard/key_decoder.h"
+#include "terminal/renderer.h"
 
 namespace {
 

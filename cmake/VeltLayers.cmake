@@ -9,7 +9,7 @@ add_custom_command(
   OUTPUT ${velt_layer_stamp}
   COMMAND ${CMAKE_COMMAND} -DVELT_ROOT=${PROJECT_SOURCE_DIR} -DVELT_STAMP=${velt_layer_stamp}
           -P ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
-  DEPENDS ${velt_layer_files} ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
+  DEPENDS ${velt_layer_files} ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake ${PROJECT_SOURCE_DIR}/cmake/layers.cmake
   COMMENT "Checking that every include keeps to its layer"
   VERBATIM)
 add_custom_target(velt_layers ALL DEPENDS ${velt_layer_stamp})

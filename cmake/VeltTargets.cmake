@@ -1,5 +1,30 @@
 # The project's own target kinds.  Sources are globbed by folder, so a new
 # file needs no edit in a CMakeLists.txt.
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+
+# velt_layer_targets(FOLDER OUT): the libraries of the folders on FOLDER's
+# row of layers.cmake: src/X is velt_X, tools/common velt_tools_common.
+function(velt_layer_targets folder out)
+  velt_layer_row(${folder} row)
+  if(row STREQUAL "NOTFOUND")
+    message(FATAL_ERROR "${folder} is in no layer; give it a row in cmake/layers.cmake")
+  endif()
+  list(TRANSFORM row REPLACE "^src/" "velt_")
+  list(TRANSFORM row REPLACE "^tools/" "velt_tools_")
+  set(${out} ${row} PARENT_SCOPE)
+endfunction()
+
+# velt_export_folder(TARGET DIR SCOPE): DIR's headers for TARGET and what
+# links it, as "NAME/..." (NAME being DIR's own name), and nothing beside
+# them: the include folder is one of the build tree's own, holding the one
+# link NAME -> DIR, so that a target that does not link TARGET finds none.
+function(velt_export_folder target dir scope)
+  get_filename_component(name ${dir} NAME)
+  set(stage ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${stage})
+  file(CREATE_LINK ${dir} ${stage}/${name} SYMBOLIC)
+  target_include_directories(${target} ${scope} ${stage})
+endfunction()
 
 # velt_folder_sources(VAR DIR): the .cpp files of DIR, main.cpp excluded.
 function(velt_folder_sources var dir)
@@ -29,15 +54,19 @@ function(velt_tests name)
   gtest_discover_tests(${name} TEST_PREFIX "${ARG_PREFIX}" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# velt_tool_with_library(TOOL LIBRARY LINKS...): an outside program whose
+# velt_tool_with_library(TOOL LIBRARY [LINKS...]): an outside program whose
 # logic is LIBRARY, the folder's sources but main.cpp, so that the tests can
-# call it.  The folder is on LIBRARY's include path, so that the tool and its
-# tests name its headers bare and never reach another tool's folder.
+# call it, over the layers of a tool's row and LINKS.  The folder is on
+# LIBRARY's include path, so that the tool and its tests name its headers
+# bare and never reach another tool's folder.
 function(velt_tool_with_library tool library)
   velt_folder_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   add_library(${library} STATIC ${sources})
   target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${library} PUBLIC ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  velt_layer_targets(tools/${folder} layers)
+  target_link_libraries(${library} PUBLIC ${layers} ${ARGN})
+  add_dependencies(${library} velt_layers)
   add_executable(${tool} main.cpp)
   target_link_libraries(${tool} PRIVATE ${library})
   velt_tool(${tool})

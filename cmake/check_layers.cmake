@@ -1,30 +1,44 @@
 # cmake -DVELT_ROOT=DIR [-DVELT_STAMP=FILE] -P check_layers.cmake
 #
-# The folders' dependencies point one way.  Every #include "..." of the
-# .h and .cpp files below DIR/src and DIR/tools is found as the compiler
-# finds it (beside the including file, then from src/ and tools/, then in
-# any folder, as a flat include path would) and its folder is checked
-# against the table below.  Each include that runs up a layer or into
-# another tool is named, and the check fails; otherwise FILE is touched.
-# An include of a file outside the tree (a generated header) belongs to no
-# layer and is let be.
+# The folders' dependencies point one way.  Every #include "..." and
+# #include <...> of the .h and .cpp files below DIR/src and DIR/tools is
+# found as the compiler finds it (a quoted one first beside the including
+# file, then either from src/ and tools/, then in any folder, as a flat
+# include path would) and its folder is checked against the table of
+# layers.cmake.  Each include that runs up a layer or into another tool is
+# named, and the check fails; otherwise FILE is touched.  An include of a
+# file outside the tree (a system or generated header) belongs to no layer
+# and is let be.
 
 cmake_minimum_required(VERSION 3.21)
 if(NOT VELT_ROOT)
   message(FATAL_ERROR "usage: cmake -DVELT_ROOT=DIR [-DVELT_STAMP=FILE] -P check_layers.cmake")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
-# The one table: the folders whose headers each folder may include, besides
-# its own.  src/records is the bottom, usable by all.
-set(uses_src/records "")
-set(uses_src/screen src/records)
-set(uses_src/platform src/screen src/records)
-set(uses_src/menu src/platform src/screen src/records)
-set(uses_src/filemaint src/menu src/platform src/screen src/records)
-set(uses_src/help src/menu src/platform src/screen src/records)
-set(uses_src/shell src/filemaint src/help src/menu src/platform src/screen src/records)
-# Every folder of tools/, tools/common among them: never another tool's.
-set(uses_tools tools/common src/platform src/screen src/records)
+# Every folder that `folder` may include besides its own: its row, and
+# the rows of those, down to the bottom.
+function(allowed_of folder out)
+  velt_layer_row(${folder} row)
+  if(row STREQUAL "NOTFOUND")
+    set(${out} NOTFOUND PARENT_SCOPE)
+    return()
+  endif()
+  set(all "")
+  set(todo ${row})
+  while(todo)
+    list(POP_FRONT todo next)
+    if(next IN_LIST all)
+      continue()
+    endif()
+    list(APPEND all ${next})
+    velt_layer_row(${next} below)
+    if(NOT below STREQUAL "NOTFOUND")
+      list(APPEND todo ${below})
+    endif()
+  endwhile()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
 
 # The layer folder of a path relative to the root: src/X or tools/X.
 function(folder_of path out)
@@ -35,18 +49,6 @@ function(folder_of path out)
     set(folder "${path}")
   endif()
   set(${out} "${folder}" PARENT_SCOPE)
-endfunction()
-
-# Whether a folder has a row of the table, and the folders it may include.
-function(uses_of folder has_row out)
-  set(${has_row} TRUE PARENT_SCOPE)
-  if(DEFINED uses_${folder})
-    set(${out} "${uses_${folder}}" PARENT_SCOPE)
-  elseif(folder MATCHES "^tools/[^/]+$")
-    set(${out} ${uses_tools} PARENT_SCOPE)
-  else()
-    set(${has_row} FALSE PARENT_SCOPE)
-  endif()
 endfunction()
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${VELT_ROOT}
@@ -62,10 +64,15 @@ foreach(entry ${entries})
 endforeach()
 
 # The path relative to the root of the file that `include` in `from` names,
-# or empty when no file of the tree has that name.
-function(resolve from include out)
-  get_filename_component(here ${VELT_ROOT}/${from} DIRECTORY)
-  foreach(base ${here} ${VELT_ROOT}/src ${VELT_ROOT}/tools ${flat_dirs})
+# or empty when no file of the tree has that name.  `quoted`: the include
+# is "...", so the compiler looks beside `from` first.
+function(resolve from include quoted out)
+  set(bases ${VELT_ROOT}/src ${VELT_ROOT}/tools ${flat_dirs})
+  if(quoted)
+    get_filename_component(here ${VELT_ROOT}/${from} DIRECTORY)
+    list(PREPEND bases ${here})
+  endif()
+  foreach(base ${bases})
     set(candidate ${base}/${include})
     if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
       cmake_path(NORMAL_PATH candidate)
@@ -80,15 +87,26 @@ endfunction()
 set(faults "")
 foreach(file ${files})
   folder_of(${file} own)
-  uses_of(${own} has_row allowed)
-  if(NOT has_row)
-    list(APPEND faults "${file}: ${own} is in no layer; give it a row in cmake/check_layers.cmake")
+  allowed_of(${own} allowed)
+  if(allowed STREQUAL "NOTFOUND")
+    list(APPEND faults "${file}: ${own} is in no layer; give it a row in cmake/layers.cmake")
     continue()
   endif()
-  file(STRINGS ${VELT_ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS ${VELT_ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line ${lines})
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" include "${line}")
-    resolve(${file} ${include} target)
+    string(REGEX MATCH "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]*)[\">]" written "${line}")
+    if(NOT written)
+      continue()
+    endif()
+    set(include "${CMAKE_MATCH_2}")
+    if(CMAKE_MATCH_1 STREQUAL "<")
+      set(quoted FALSE)
+      set(shown "<${include}>")
+    else()
+      set(quoted TRUE)
+      set(shown "\"${include}\"")
+    endif()
+    resolve(${file} ${include} ${quoted} target)
     if(target STREQUAL "")
       continue()
     endif()
@@ -102,7 +120,7 @@ foreach(file ${files})
     else()
       set(may "only its own folder")
     endif()
-    list(APPEND faults "${file}: #include \"${include}\" reaches ${theirs}, but ${own} may use ${may}")
+    list(APPEND faults "${file}: #include ${shown} reaches ${theirs}, but ${own} may use ${may}")
   endforeach()
 endforeach()
 

@@ -30,7 +30,7 @@ SubMenuChoice ChooseItem(Velt& v, int item) {
 void DrawChoiceBar(Velt& v) { v.SubSel = OpenVerticalBar(v, {MakeAttr(15, 8), kChoiceBarItems}); }
 
 NavResult ChoiceBarNav(Velt& v) {
-  if (v.KeyCode == kCodeEsc) {
+  if (v.KeyCode == kEsc) {
     ShowFirstSlot(v, MainBarItem(kMainOptions).text);
     RemoveSubMenu(v);
     v.ReopenOptions = 0;

@@ -21,12 +21,12 @@ Entry OptionsCommandBar(Velt& v) {
     // Only the last character counts from here on, so the letters H, K and
     // M (either case) act as Up, Left and Right.
     v.KeyCode = static_cast<unsigned char>(v.LastKey.back());
-    if (v.KeyCode == kCodeEsc) {
+    if (v.KeyCode == kEsc) {
       v.windows.RemoveWindow();
       v.ReopenOptions = 0;
       return Entry::MainBarLoop;
     }
-    if (v.KeyCode == kCodeRight || v.KeyCode == kCodeLeft) {
+    if (v.KeyCode == kScanRight || v.KeyCode == kScanLeft) {
       v.windows.RemoveWindow();
       v.ReopenOptions = 1;
       return Entry::MainBarKey;

@@ -93,7 +93,7 @@ LevelExit OptionsLevel(Velt& v) {
     if (const int hot = HotItem(m.bar.items, v.LastKey); hot != 0) {
       current = hot;
       DrawBar(v, m.bar.items, current);
-    } else if (v.KeyCode == kCodeEsc) {
+    } else if (v.KeyCode == kEsc) {
       v.windows.RemoveWindow();
       v.ReopenOptions = 0;
       WriteHelpHeader(v, kOptionsWordCol, kOptionsWordBlanks);

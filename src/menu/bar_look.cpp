@@ -1,7 +1,7 @@
 #include "menu/bar_look.h"
 
 #include "menu/keyboard_input.h"
-#include "platform/keys.h"
+#include "pc/keys.h"
 #include "screen/text_window.h"
 
 namespace velt {
@@ -55,12 +55,12 @@ int OpenVerticalBar(Velt& v, const VerticalBar& bar) {
 
 BarKey VerticalBarKey(Velt& v, std::span<const BarItem> items, int& selected) {
   const int count = static_cast<int>(items.size());
-  if (v.KeyCode == kCodeDown || v.KeyCode == kCodeUp) {
-    const int to = v.KeyCode == kCodeDown ? NextItem(selected, count) : PreviousItem(selected, count);
+  if (v.KeyCode == kScanDown || v.KeyCode == kScanUp) {
+    const int to = v.KeyCode == kScanDown ? NextItem(selected, count) : PreviousItem(selected, count);
     selected = MoveHighlight(v, items, selected, to);
     return BarKey::Moved;
   }
-  if (v.KeyCode == kCodeEnter) return BarKey::Chosen;
+  if (v.KeyCode == kEnter) return BarKey::Chosen;
   ShortTone(v);
   return BarKey::Unused;
 }

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "platform/command_runner.h"
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
+#include "pc/command_runner.h"
+#include "pc/keyboard.h"
+#include "pc/speaker.h"
 #include "screen/video.h"
 #include "screen/window_stack.h"
 

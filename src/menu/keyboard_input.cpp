@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "platform/ascii_case.h"
-#include "platform/keys.h"
+#include "base/ascii_case.h"
+#include "pc/keys.h"
 
 namespace velt {
 

@@ -6,18 +6,9 @@
 #include <string_view>
 
 #include "menu/context.h"
+#include "pc/keys.h"
 
 namespace velt {
-
-// The values of KeyCode that the bars and prompts test.  An arrow and the
-// capital letter of the same code cannot be told apart by them.
-inline constexpr int kCodeEnter = 13;
-inline constexpr int kCodeEsc = 27;
-inline constexpr int kCodeSpace = 32;
-inline constexpr int kCodeUp = 72;
-inline constexpr int kCodeLeft = 75;
-inline constexpr int kCodeRight = 77;
-inline constexpr int kCodeDown = 80;
 
 // What a left click at (row, col) answers at a key wait: the key it stands
 // for, once it has done what comes before that key (a bar's highlight

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/command_options.h"
+#include "base/terminal_safe.h"
 #include "menu/context.h"
-#include "platform/command_options.h"
-#include "platform/console.h"
-#include "platform/mouse_option.h"
-#include "platform/terminal_safe.h"
 #include "shell/trampoline.h"
+#include "terminal/console.h"
+#include "terminal/mouse_option.h"
 
 namespace {
 

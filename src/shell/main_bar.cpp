@@ -14,10 +14,10 @@ Entry MainBarLoop(Velt& v) {
 
 Entry MainBarKey(Velt& v) {
   constexpr int count = static_cast<int>(kMainBarItems.size());
-  if (v.KeyCode == kCodeSpace) v.KeyCode = kCodeRight;
-  if (v.KeyCode == kCodeRight || v.KeyCode == kCodeLeft) {
+  if (v.KeyCode == kSpace) v.KeyCode = kScanRight;
+  if (v.KeyCode == kScanRight || v.KeyCode == kScanLeft) {
     const int old = v.MainSel;
-    const int now = v.KeyCode == kCodeRight ? NextItem(old, count) : PreviousItem(old, count);
+    const int now = v.KeyCode == kScanRight ? NextItem(old, count) : PreviousItem(old, count);
     DrawBarItem(v, MainBarItem(now), true);
     DrawBarItem(v, MainBarItem(old), false);
     v.MainSel = now;
@@ -29,7 +29,7 @@ Entry MainBarKey(Velt& v) {
     DrawBarItem(v, MainBarItem(hot), true);
     return ItemCommand(kMainBarItems, hot);
   }
-  if (v.KeyCode != kCodeEnter) {
+  if (v.KeyCode != kEnter) {
     ShortTone(v);
     return Entry::MainBarLoop;
   }

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "crash/writer_run.h"
+#include "writer_run.h"
 #include "harness/temp_folder.h"
 
 namespace velt::crash {

@@ -1,4 +1,4 @@
-#include "crash/writer_run.h"
+#include "writer_run.h"
 
 #include <dirent.h>
 #include <signal.h>

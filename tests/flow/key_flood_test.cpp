@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "harness/session.h"
-#include "platform/renderer.h"
-#include "unit/platform_terminal_model.h"
+#include "harness/terminal_model.h"
+#include "terminal/renderer.h"
 
 namespace velt::test {
 namespace {

@@ -16,9 +16,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/key_decoder.h"
-#include "platform/key_sequences.h"
-#include "platform/keys.h"
+#include "keyboard/key_decoder.h"
+#include "keyboard/key_sequences.h"
+#include "pc/keys.h"
 
 namespace {
 

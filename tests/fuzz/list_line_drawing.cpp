@@ -19,8 +19,8 @@
 #include "common/text_characters.h"
 #include "common/unicode_properties.h"
 #include "line_render.h"
-#include "platform/renderer.h"
 #include "screen/video.h"
+#include "terminal/renderer.h"
 
 namespace {
 

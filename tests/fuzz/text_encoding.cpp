@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "common/case_fold.h"
 #include "common/text_characters.h"
 #include "common/text_encoding.h"
-#include "platform/utf8.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/glyphs.h"
+#include "base/cp437.h"
 
 namespace velt::test {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/key_decoder.h"
+#include "keyboard/key_decoder.h"
 
 namespace velt::test {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Scripted keyboard input (keys, mouse events and pastes) and a recording
 // speaker for headless runs: the shell's session and the tools' own
-// harnesses all drive their programs so.  Only platform headers here, since
-// the tools' tests link velt_core alone.
+// harnesses all drive their programs so.  Only the PC's ports (pc/) here,
+// which is all that a tool's harness needs of VELT.
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/keys.h"
-#include "platform/speaker.h"
+#include "pc/keyboard.h"
+#include "pc/keys.h"
+#include "pc/speaker.h"
 
 namespace velt::test {
 

@@ -1,35 +1,57 @@
 # cmake -DVELT_CHECK=check_layers.cmake -DVELT_WORK=DIR -P check_layers_test.cmake
 #
 # Each case is a tree of two files, FROM holding the one line LINE and
-# TARGET empty, and whether the layer check lets it be.  A refused tree
+# TARGET empty, and whether the layer check lets it be.  The check reads
+# its table from VELT_CHECK's folder, as the build's does.  A refused tree
 # leaves no stamp behind, and its message names FROM and the include (or
 # the text of a sixth field).
 
 # name | FROM | LINE | TARGET | allowed or refused [| named]
 set(cases
-  "platform uses the screen|src/platform/r.h|#include \"screen/cell.h\"|src/screen/cell.h|allowed"
-  "menu uses platform|src/menu/m.cpp|#include \"platform/keys.h\"|src/platform/keys.h|allowed"
+  "the terminal uses the screen|src/terminal/r.h|#include \"screen/cell.h\"|src/screen/cell.h|allowed"
+  "the terminal uses the keyboard|src/terminal/c.cpp|#include \"keyboard/key_decoder.h\"|src/keyboard/key_decoder.h|allowed"
+  "the terminal uses pc below the keyboard|src/terminal/c.cpp|#include \"pc/keys.h\"|src/pc/keys.h|allowed"
+  "the keyboard uses pc|src/keyboard/k.cpp|#include \"pc/keys.h\"|src/pc/keys.h|allowed"
+  "pc uses base|src/pc/k.h|#include \"base/status.h\"|src/base/status.h|allowed"
+  "menu uses pc|src/menu/m.cpp|#include \"pc/keys.h\"|src/pc/keys.h|allowed"
   "shell uses filemaint|src/shell/t.cpp|#include \"filemaint/o.h\"|src/filemaint/o.h|allowed"
   "shell uses help|src/shell/t.cpp|#include \"help/h.h\"|src/help/h.h|allowed"
+  "shell uses the terminal|src/shell/main.cpp|#include \"terminal/console.h\"|src/terminal/console.h|allowed"
   "help uses records|src/help/h.cpp|#include \"records/layout.h\"|src/records/layout.h|allowed"
+  "screen uses base|src/screen/v.cpp|#include \"base/utf8.h\"|src/base/utf8.h|allowed"
   "a file beside its own|src/menu/m.cpp|#include \"m.h\"|src/menu/m.h|allowed"
-  "a tool uses the platform|tools/ed/e.cpp|#include \"platform/keys.h\"|src/platform/keys.h|allowed"
+  "a tool uses the terminal|tools/ed/e.cpp|#include \"terminal/console.h\"|src/terminal/console.h|allowed"
+  "a tool uses pc|tools/ed/e.cpp|#include \"pc/keys.h\"|src/pc/keys.h|allowed"
   "a tool uses tools/common|tools/ed/e.cpp|#include \"common/atomic.h\"|tools/common/atomic.h|allowed"
   "a tool's own folder from the tools root|tools/ed/e.cpp|#include \"ed/editor.h\"|tools/ed/editor.h|allowed"
   "a header outside the tree|src/menu/m.cpp|#include \"generated.h\"|src/menu/other.h|allowed"
+  "a system header|src/screen/v.cpp|#include <string>|src/screen/v.h|allowed"
+  "an angle include down a layer|src/menu/m.cpp|#include <pc/keys.h>|src/pc/keys.h|allowed"
   "an include in a comment|src/screen/v.h|// #include \"menu/c.h\"|src/menu/c.h|allowed"
   "screen uses the menus|src/screen/v.h|#include \"menu/context.h\"|src/menu/context.h|refused"
-  "screen uses the platform|src/screen/v.cpp|#include \"platform/keys.h\"|src/platform/keys.h|refused"
+  "screen uses pc|src/screen/v.cpp|#include \"pc/keys.h\"|src/pc/keys.h|refused"
   "records use the screen|src/records/layout.h|#include \"screen/cell.h\"|src/screen/cell.h|refused"
-  "platform uses the menus|src/platform/r.cpp|  #  include \"menu/entry.h\"|src/menu/entry.h|refused"
+  "base uses records|src/base/s.h|#include \"records/layout.h\"|src/records/layout.h|refused"
+  "pc uses the keyboard|src/pc/k.h|#include \"keyboard/key_decoder.h\"|src/keyboard/key_decoder.h|refused"
+  "the keyboard uses the terminal|src/keyboard/k.cpp|#include \"terminal/glyphs.h\"|src/terminal/glyphs.h|refused"
+  "the keyboard uses the screen|src/keyboard/k.cpp|#include \"screen/cell.h\"|src/screen/cell.h|refused"
+  "the terminal uses the menus|src/terminal/r.cpp|  #  include \"menu/entry.h\"|src/menu/entry.h|refused"
+  "menu uses the terminal|src/menu/m.cpp|#include \"terminal/console.h\"|src/terminal/console.h|refused"
+  "menu uses the keyboard|src/menu/m.cpp|#include \"keyboard/key_decoder.h\"|src/keyboard/key_decoder.h|refused"
+  "filemaint uses the terminal|src/filemaint/o.cpp|#include \"terminal/tty.h\"|src/terminal/tty.h|refused"
+  "help uses the terminal|src/help/h.cpp|#include \"terminal/renderer.h\"|src/terminal/renderer.h|refused"
   "menu uses filemaint|src/menu/m.cpp|#include \"filemaint/o.h\"|src/filemaint/o.h|refused"
   "filemaint uses help|src/filemaint/o.cpp|#include \"help/h.h\"|src/help/h.h|refused"
   "help uses the shell|src/help/h.cpp|#include \"shell/main_bar.h\"|src/shell/main_bar.h|refused"
+  "an angle include up a layer|src/screen/v.h|#include <menu/context.h>|src/menu/context.h|refused"
+  "an angle include of the terminal from the menus|src/menu/m.cpp|  # include <terminal/console.h>|src/terminal/console.h|refused"
   "a relative path up a layer|src/screen/v.cpp|#include \"../shell/q.h\"|src/shell/q.h|refused"
   "src uses tools/common|src/menu/m.cpp|#include \"common/atomic.h\"|tools/common/atomic.h|refused"
   "a tool uses the menus|tools/ed/e.cpp|#include \"menu/context.h\"|src/menu/context.h|refused"
+  "a tool uses the shell by angle|tools/ed/e.cpp|#include <shell/quit.h>|src/shell/quit.h|refused"
   "a tool uses another's by folder|tools/ed/e.cpp|#include \"list/viewer.h\"|tools/list/viewer.h|refused"
   "a tool uses another's on a flat path|tools/list/l.cpp|#include \"atomic_file.h\"|tools/vcmd/atomic_file.h|refused"
+  "a tool uses another's on a flat path by angle|tools/list/l.cpp|#include <atomic_file.h>|tools/vcmd/atomic_file.h|refused"
   "tools/common uses a tool|tools/common/c.cpp|#include \"ed/editor.h\"|tools/ed/editor.h|refused"
   "a folder with no row|src/extra/x.cpp|#include \"x.h\"|src/extra/x.h|refused|src/extra is in no layer"
 )

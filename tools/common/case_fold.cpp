@@ -1,6 +1,6 @@
 #include "common/case_fold.h"
 
-#include "platform/utf8.h"
+#include "base/utf8.h"
 
 namespace velt::tools {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "base/cp437.h"
+#include "base/utf8.h"
 #include "common/text_characters.h"
 #include "common/unicode_properties.h"
-#include "platform/glyphs.h"
-#include "platform/utf8.h"
 
 namespace velt::tools {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace velt::tools {
 

@@ -2,7 +2,7 @@
 
 #include <dirent.h>
 
-#include "platform/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace velt::tools {
 

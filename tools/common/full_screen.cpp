@@ -4,9 +4,9 @@
 #include <exception>
 #include <memory>
 
-#include "platform/console.h"
-#include "platform/signal_relay.h"
-#include "platform/terminal_safe.h"
+#include "base/terminal_safe.h"
+#include "terminal/console.h"
+#include "terminal/signal_relay.h"
 
 namespace velt::tools {
 

@@ -8,7 +8,7 @@
 
 #include "common/program_entry.h"
 #include "common/screen_session.h"
-#include "platform/key_decoder.h"
+#include "keyboard/key_decoder.h"
 
 namespace velt::tools {
 

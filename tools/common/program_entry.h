@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/command_options.h"
+#include "base/command_options.h"
 
 namespace velt::tools {
 

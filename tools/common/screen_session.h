@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/input_event.h"
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
+#include "pc/input_event.h"
+#include "pc/keyboard.h"
+#include "pc/speaker.h"
 #include "screen/video.h"
 #include "screen/window_stack.h"
 

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/utf8.h"
 #include "common/text_encoding.h"
 #include "common/unicode_properties.h"
-#include "platform/utf8.h"
 
 namespace velt::tools {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/utf8.h"
+#include "base/utf8.h"
 
 namespace velt::tools {
 

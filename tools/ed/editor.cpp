@@ -1,6 +1,6 @@
 #include "editor.h"
 
-#include "platform/keys.h"
+#include "pc/keys.h"
 
 namespace velt::ed {
 

@@ -3,9 +3,9 @@
 // reading; the changes are made in bytes.
 #include <algorithm>
 
+#include "base/utf8.h"
 #include "common/unicode_properties.h"
 #include "editor.h"
-#include "platform/utf8.h"
 #include "typed_character.h"
 
 namespace velt::ed {

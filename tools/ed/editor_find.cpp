@@ -6,7 +6,7 @@
 #include "common/character_look.h"
 #include "editor.h"
 #include "find.h"
-#include "platform/keys.h"
+#include "pc/keys.h"
 #include "typed_character.h"
 
 namespace velt::ed {

@@ -2,12 +2,12 @@
 // the question before leaving unsaved changes; and printing.
 #include <unistd.h>
 
+#include "base/ascii_case.h"
 #include "common/path_parts.h"
 #include "editor.h"
 #include "editor_windows.h"
 #include "file_store.h"
-#include "platform/ascii_case.h"
-#include "platform/keys.h"
+#include "pc/keys.h"
 
 namespace velt::ed {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "editor.h"
-#include "platform/keys.h"
+#include "pc/keys.h"
 
 namespace velt::ed {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <variant>
 
+#include "base/utf8.h"
 #include "editor.h"
-#include "platform/typed_text.h"
-#include "platform/utf8.h"
+#include "keyboard/typed_text.h"
 #include "typed_character.h"
 
 namespace velt::ed {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/status.h"
+#include "base/status.h"
 #include "text_buffer.h"
 
 namespace velt::ed {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "base/status.h"
 #include "file_bytes.h"
-#include "platform/status.h"
 #include "text_buffer.h"
 
 namespace velt::ed {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/full_screen.h"
-#include "platform/mouse_option.h"
 #include "startup.h"
+#include "terminal/mouse_option.h"
 
 namespace {
 

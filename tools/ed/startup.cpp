@@ -10,7 +10,7 @@
 #include "editor_windows.h"
 #include "emergency_copy.h"
 #include "file_store.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace velt::ed {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/status.h"
 #include "common/text_encoding.h"
 #include "editor.h"
-#include "platform/status.h"
 
 namespace velt::ed {
 

@@ -1,7 +1,7 @@
 #include "typed_character.h"
 
-#include "platform/glyphs.h"
-#include "platform/utf8.h"
+#include "base/cp437.h"
+#include "base/utf8.h"
 
 namespace velt::ed {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/keys.h"
+#include "pc/keys.h"
 #include "screen_layout.h"
 
 namespace velt::list {

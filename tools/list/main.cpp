@@ -6,7 +6,7 @@
 
 #include "common/full_screen.h"
 #include "file_patterns.h"
-#include "platform/mouse_option.h"
+#include "terminal/mouse_option.h"
 #include "viewer.h"
 
 namespace {

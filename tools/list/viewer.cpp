@@ -7,7 +7,7 @@
 #include "find_prompt.h"
 #include "help_window.h"
 #include "line_render.h"
-#include "platform/keys.h"
+#include "pc/keys.h"
 #include "screen_layout.h"
 #include "text_search.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/ascii_case.h"
+#include "base/ascii_case.h"
 #include "records/record_layout.h"
 
 namespace velt::sample {

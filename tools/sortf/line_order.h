@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii_case.h"
 #include "key_switch.h"
-#include "platform/ascii_case.h"
 #include "utf8_key.h"
 
 namespace velt::sortf {

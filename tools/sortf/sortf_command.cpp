@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "base/terminal_safe.h"
 #include "bus_error_guard.h"
 #include "common/atomic_file.h"
 #include "common/file_checks.h"
@@ -16,7 +17,6 @@
 #include "key_switch.h"
 #include "line_order.h"
 #include "line_sort.h"
-#include "platform/terminal_safe.h"
 
 namespace velt::sortf {
 

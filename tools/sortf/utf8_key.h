@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/utf8.h"
 #include "common/text_characters.h"
 #include "common/unicode_properties.h"
 #include "key_switch.h"
-#include "platform/utf8.h"
 
 namespace velt::sortf {
 

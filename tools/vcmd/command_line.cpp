@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "platform/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace velt::vcmd {
 

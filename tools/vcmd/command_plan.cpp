@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "base/ascii_case.h"
 #include "command_line.h"
-#include "platform/ascii_case.h"
 #include "program_lookup.h"
 
 namespace velt::vcmd {

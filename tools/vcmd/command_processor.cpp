@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "base/terminal_safe.h"
 #include "builtins.h"
 #include "command_plan.h"
-#include "platform/terminal_safe.h"
 #include "print_command.h"
 
 namespace velt::vcmd {

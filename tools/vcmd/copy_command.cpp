@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "base/terminal_safe.h"
 #include "builtins.h"
 #include "common/atomic_file.h"
 #include "common/file_checks.h"
@@ -11,7 +12,6 @@
 #include "common/signal_guard.h"
 #include "common/write_all.h"
 #include "dos_names.h"
-#include "platform/terminal_safe.h"
 
 namespace velt::vcmd {
 

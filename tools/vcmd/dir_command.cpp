@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii_case.h"
+#include "base/terminal_safe.h"
 #include "builtins.h"
 #include "common/dos_pattern.h"
 #include "common/path_parts.h"
-#include "platform/ascii_case.h"
-#include "platform/terminal_safe.h"
 
 namespace velt::vcmd {
 

@@ -3,8 +3,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include "base/ascii_case.h"
 #include "common/path_parts.h"
-#include "platform/ascii_case.h"
 
 namespace velt::vcmd {
 

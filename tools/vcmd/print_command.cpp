@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <optional>
 
+#include "base/terminal_safe.h"
 #include "common/file_checks.h"
 #include "common/print_spooler.h"
 #include "dos_names.h"
-#include "platform/terminal_safe.h"
 
 namespace velt::vcmd {
 

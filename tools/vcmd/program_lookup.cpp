@@ -2,7 +2,7 @@
 
 #include "common/path_parts.h"
 #include "common/program_lookup.h"
-#include "platform/command_processor_path.h"
+#include "terminal/command_processor_path.h"
 
 namespace velt::vcmd {
 

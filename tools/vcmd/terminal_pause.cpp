@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <memory>
 
-#include "platform/signal_relay.h"
 #include "print_command.h"
+#include "terminal/signal_relay.h"
 
 namespace velt::vcmd {
 

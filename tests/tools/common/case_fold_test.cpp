@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/utf8.h"
+#include "base/utf8.h"
 
 namespace velt::tools {
 namespace {

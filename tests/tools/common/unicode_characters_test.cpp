@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "base/utf8.h"
 #include "common/text_characters.h"
 #include "common/unicode_properties.h"
-#include "platform/utf8.h"
 
 namespace velt::tools {
 namespace {

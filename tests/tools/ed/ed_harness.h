@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "editor.h"
-#include "platform/console.h"
 #include "harness/scripted_keys.h"
 #include "harness/temp_folder.h"
+#include "terminal/console.h"
 
 namespace velt::ed::test {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "common/text_characters.h"
 #include "common/unicode_properties.h"
-#include "platform/utf8.h"
 
 namespace velt::testing {
 

@@ -1,0 +1,34 @@
+#pragma once
+// Whether the terminal that TERM names can show a full screen at all: not
+// when TERM is dumb, nor when its terminfo entry has no cursor addressing
+// (cup).  The compiled entry is read from the usual folders, without a
+// curses library; an unset or unknown TERM is taken as ANSI, as ever.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/status.h"
+#include "terminal/terminal_traits.h"
+
+namespace velt {
+
+enum class CursorAddressing { kYes, kNo, kUnknown };
+
+// What the bytes of a compiled terminfo entry (term(5), with 16- or 32-bit
+// numbers) say; kUnknown when they are not such an entry.
+CursorAddressing CursorAddressingIn(std::string_view entry);
+
+// The folders an entry is looked for in, in order: $TERMINFO,
+// $HOME/.terminfo, the parts of $TERMINFO_DIRS (an empty part stands for
+// the system's folders), then the system's folders.
+std::vector<std::string> TerminfoFolders(const EnvLookup& env);
+
+// What the first entry for `term` in `folders` says (under the first
+// letter's folder, or its two hex digits'); kUnknown when there is none.
+CursorAddressing LookUpCursorAddressing(std::string_view term, const std::vector<std::string>& folders);
+
+// Whether the terminal of the environment's TERM can show a full screen;
+// the failure says "this terminal (TERM=dumb) cannot show a full screen".
+Status CheckFullScreen(const EnvLookup& env);
+
+}  // namespace velt

@@ -1,0 +1,241 @@
+#include "terminal/terminal_console.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <variant>
+
+#include "terminal/child_process.h"
+#include "terminal/command_processor_path.h"
+
+namespace velt {
+
+namespace {
+
+constexpr char kCtrlZ = 26;
+// On the PC each cell of an explode frame waited for a display retrace.
+constexpr long kNanosPerCell = 64'000;
+
+KeyDecoder::Millis Now() {
+  return std::chrono::duration_cast<KeyDecoder::Millis>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool IsCtrlZ(const InputEvent& event) {
+  const auto* key = std::get_if<KeyEvent>(&event);
+  return key != nullptr && key->key == std::string(1, kCtrlZ);
+}
+
+bool IsExecutable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+// "ended by SIGTERM"
+std::string EndedBy(int sig) {
+  const char* name = sigabbrev_np(sig);
+  return std::string("ended by SIG") + (name ? name : "?");
+}
+
+std::string MoveTo(int row, int col) {
+  return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
+                                 TerminalTraits traits, OutsideEnd end, KeyText typed)
+    : name_(name),
+      tty_(std::move(tty)),
+      relay_(std::move(relay)),
+      traits_(traits),
+      renderer_(traits),
+      decoder_(traits.utf8, KeyDecoder::kPastePiece, typed),
+      speaker_([this](std::string_view bytes) { tty_->Write(bytes); }),
+      end_(end) {
+  tty_->Take();
+  UpdateSize();
+}
+
+TerminalConsole::~TerminalConsole() { Restore(); }
+
+void TerminalConsole::Restore() {
+  tty_->Give(true);
+  relay_->Uninstall();
+}
+
+void TerminalConsole::UpdateSize() {
+  if (const Result<TerminalSize> size = tty_->Size(); size.ok()) {
+    cols_ = size.value().cols;
+    rows_ = size.value().rows;
+  }  // else the size last known stands
+  small_ = cols_ < kScreenCols || rows_ < kScreenRows;
+}
+
+std::string TerminalConsole::NoticeText() const {
+  std::string text = "VELT needs a terminal of 80 x 25; this one is " + std::to_string(cols_) + " x " +
+                     std::to_string(rows_) + ".";
+  text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(cols_ - 1, 1))));
+  return text;
+}
+
+void TerminalConsole::Show(const ScreenFrame& frame) {
+  shown_ = frame;
+  Draw(*shown_);
+}
+
+void TerminalConsole::Draw(const ScreenFrame& frame) {
+  if (small_) tty_->Write(renderer_.Notice(NoticeText()));
+  else tty_->Write(renderer_.Render(frame));
+}
+
+// Signals are acted on at a key wait, which comes after a showing: the last
+// frame is still the screen, so it is drawn again, whole.
+void TerminalConsole::Repaint() {
+  renderer_.Invalidate();
+  if (shown_) Draw(*shown_);
+}
+
+void TerminalConsole::Pace(int cells) {
+  const long nanos = std::max(cells, 0) * kNanosPerCell;
+  timespec wait{nanos / 1'000'000'000, nanos % 1'000'000'000};
+  while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+  }
+}
+
+void TerminalConsole::ServiceSignals() {
+  const SignalEvents e = relay_->Take();
+  if (e.terminate != 0) Terminate(e.terminate, EndedBy(e.terminate));
+  if (const int err = tty_->LostBy(); err != 0)
+    Terminate(SIGHUP, Status::Failed("writing to the terminal", err).Text());
+  if (e.suspend) {
+    Suspend();
+    return;
+  }
+  if (e.resumed) tty_->Take();  // whoever stopped us may have changed the modes
+  if (e.resumed || e.resize) {
+    UpdateSize();
+    // An outside program's output cannot be drawn again, so a resize that
+    // leaves room for the screen keeps it; a resume may follow anything.
+    if (e.resumed || small_ || !renderer_.HoldsOutsideOutput()) Repaint();
+  }
+}
+
+void TerminalConsole::Suspend() {
+  if (!relay_->CanStop()) return;
+  tty_->Write(MoveTo(std::min(rows_, kScreenRows), 1) + "\r\n");
+  tty_->Give(true);
+  relay_->StopSelf();
+  const SignalEvents e = relay_->Take();  // the SIGCONT that woke us
+  if (e.terminate != 0) Terminate(e.terminate, EndedBy(e.terminate));
+  tty_->Take();
+  UpdateSize();
+  Repaint();
+}
+
+// A lost terminal ends the session as the hangup that comes with it would.
+void TerminalConsole::Terminate(int sig, const std::string& why) {
+  tty_->Write(MoveTo(std::min(rows_, kScreenRows), 1) + "\r\n");
+  if (end_ == OutsideEnd::Report) throw EndedFromOutside(sig, why);
+  Restore();
+  std::fprintf(stderr, "%s: %s\n", name_.c_str(), EndedBy(sig).c_str());
+  std::fflush(stderr);
+  SignalRelay::DieBy(sig);
+}
+
+// Hands what the terminal has to the decoder; fails when the terminal has
+// gone away.
+Status TerminalConsole::ReadInput() {
+  char buffer[4096];
+  const ssize_t n = ::read(tty_->fd(), buffer, sizeof buffer);
+  if (n > 0) decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), Now());
+  if (n == 0) return Status::Failed("the terminal has gone away", 0);
+  if (n < 0 && errno != EINTR && errno != EAGAIN) return Status::FromErrno("reading the terminal");
+  return {};
+}
+
+// Blocks in poll(2) until a byte or a signal comes, or a pending ESC is due.
+void TerminalConsole::WaitForInput() {
+  int timeout = -1;
+  if (!small_)
+    if (const auto due = decoder_.Deadline())
+      timeout = static_cast<int>(std::clamp<long long>((*due - Now()).count() + 1, 0, 1000));
+  pollfd fds[2] = {{tty_->fd(), POLLIN, 0}, {relay_->fd(), POLLIN, 0}};
+  if (::poll(fds, 2, timeout) < 0) return;  // EINTR: the relay has it
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;
+  if (const Status read = ReadInput(); !read.ok()) Terminate(SIGHUP, read.Text());
+}
+
+// Nothing to read yet, without waiting: poll(2) with no timeout.
+bool TerminalConsole::InputWaiting() const {
+  pollfd fd{tty_->fd(), POLLIN, 0};
+  return ::poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN) != 0;
+}
+
+// An input is waiting when the decoder has one whole, from what was read
+// before or what the terminal holds now.  Ctrl-Z is never waiting, so the
+// screen is up to date when VELT suspends and when it is repainted on
+// resume; nor is any input while the terminal is too small.
+bool TerminalConsole::InputReady() {
+  if (small_) return false;
+  while (!ahead_) {
+    ahead_ = decoder_.NextEvent(Now());
+    if (ahead_) break;
+    if (!InputWaiting() || !ReadInput().ok()) return false;  // ReadEvent finds out a lost terminal
+  }
+  return !IsCtrlZ(*ahead_);
+}
+
+InputEvent TerminalConsole::ReadEvent() {
+  for (;;) {
+    ServiceSignals();
+    if (!small_) {
+      std::optional<InputEvent> event = std::exchange(ahead_, std::nullopt);
+      if (!event) event = decoder_.NextEvent(Now());
+      if (event) {
+        if (IsCtrlZ(*event)) {
+          Suspend();
+          continue;
+        }
+        return std::move(*event);
+      }
+    }
+    WaitForInput();
+  }
+}
+
+void TerminalConsole::DiscardInput() {
+  decoder_.Discard();
+  ahead_.reset();
+}
+
+void TerminalConsole::Run(std::string_view line) {
+  const std::string program = ResolveComspec(std::getenv("COMSPEC"), OwnExecutablePath(), IsExecutable);
+  // Keys typed ahead that VELT read but did not use were meant for the
+  // screen that is going away: neither the child nor the main screen
+  // after it should get them.
+  DiscardInput();
+  // Cooked mode turns Ctrl-C and Ctrl-\ into signals again: they are
+  // ignored before it starts and until raw mode is back, or a key typed
+  // meanwhile would end VELT.
+  relay_->HoldForChild();
+  tty_->Give(false);  // cooked, in VELT's current colours
+  const Status ran = RunAndWait(program, line, &SignalRelay::ResetInChild, tty_->fd());
+  tty_->Take();
+  relay_->ReleaseAfterChild();
+  renderer_.ForgetCursorAndColours();  // the child's output stays; where it left off is unknown
+  // The one failure that ends VELT: without a command processor no file
+  // command can run, and every entry point would have to carry the failure
+  // back to main.  So it is thrown, and main restores the terminal and says it.
+  if (!ran.ok()) {
+    const Status named = Status::Failed("cannot start the command processor COMSPEC=" + program, ran.err());
+    throw CommandProcessorError(named.Text());
+  }
+}
+
+}  // namespace velt

@@ -1,0 +1,67 @@
+#pragma once
+// The Console on a Unix terminal: keys, mouse events and pastes from
+// /dev/tty through the decoder, the video memory through the renderer,
+// tones as bells, command lines through the command processor, and signals
+// through the relay.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "keyboard/key_decoder.h"
+#include "terminal/bell_speaker.h"
+#include "terminal/console.h"
+#include "terminal/renderer.h"
+#include "terminal/signal_relay.h"
+#include "terminal/tty.h"
+
+namespace velt {
+
+class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter {
+ public:
+  TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
+                  TerminalTraits traits, OutsideEnd end = OutsideEnd::Die, KeyText typed = KeyText::kPcCodes);
+  ~TerminalConsole() override;
+
+  Keyboard& keyboard() override { return *this; }
+  Speaker& speaker() override { return speaker_; }
+  CommandRunner& runner() override { return *this; }
+  Presenter& presenter() override { return *this; }
+  TerminalTraits traits() const override { return traits_; }
+  void Restore() override;
+
+  InputEvent ReadEvent() override;
+  bool InputReady() override;
+  void Run(std::string_view line) override;
+  void Show(const ScreenFrame& frame) override;
+  void Pace(int cells) override;
+
+ private:
+  void ServiceSignals();
+  void Suspend();
+  [[noreturn]] void Terminate(int sig, const std::string& why);
+  void Draw(const ScreenFrame& frame);
+  void Repaint();
+  void UpdateSize();
+  Status ReadInput();
+  bool InputWaiting() const;
+  void WaitForInput();
+  void DiscardInput();
+  std::string NoticeText() const;
+
+  std::string name_;  // the program's, first on its last line
+  std::unique_ptr<Tty> tty_;
+  std::unique_ptr<SignalRelay> relay_;
+  TerminalTraits traits_;
+  Renderer renderer_;
+  KeyDecoder decoder_;
+  std::optional<InputEvent> ahead_;  // decoded by InputReady, not yet read
+  BellSpeaker speaker_;
+  std::optional<ScreenFrame> shown_;  // the last frame, for a repaint
+  int cols_ = 80;
+  int rows_ = 25;
+  bool small_ = false;
+  OutsideEnd end_;
+};
+
+}  // namespace velt

@@ -1,0 +1,125 @@
+// The usual options, the same for every program: what each command line
+// asks for, and the texts it is answered with.
+#include "base/command_options.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "harness/in_child.h"
+
+namespace velt {
+namespace {
+
+using Action = CommandLine::Action;
+
+// Files, one or more, as list takes them.
+constexpr CommandDescription kFiles{.name = "files", .usage = "[--] FILE...", .about = "Shows files.\n",
+                                    .min_operands = 1, .max_operands = kAnyNumber};
+// One to two operands, as sample takes them.
+constexpr CommandDescription kCount{.name = "count", .usage = "N [SEED]", .about = "Counts.\n",
+                                    .min_operands = 1, .max_operands = 2};
+// A switch of its own and the rest of the words its own, as vcmd.
+constexpr std::array kLineOptions{ProgramOption{"-c", "LINE", "the same as /C LINE"}};
+constexpr CommandDescription kLine{.name = "line", .usage = "/C LINE\n-c LINE", .about = "Runs a line.\n",
+                                   .min_operands = 1, .max_operands = kAnyNumber, .options = kLineOptions,
+                                   .own_words_from_first = true};
+
+struct Case {
+  const CommandDescription* program;
+  std::vector<std::string> words;
+  Action action;
+  std::vector<std::string> operands;  // kRun
+  std::string complaint;              // kWrongUse
+};
+
+TEST(ParseCommandLine, SortsTheWordsIntoTheUsualOptionsAndTheOperands) {
+  const std::vector<Case> cases = {
+      {&kFiles, {"A", "B*"}, Action::kRun, {"A", "B*"}, ""},
+      {&kFiles, {"--help"}, Action::kHelp, {}, ""},
+      {&kFiles, {"-h"}, Action::kHelp, {}, ""},
+      {&kFiles, {"--version"}, Action::kVersion, {}, ""},
+      {&kFiles, {"A", "--help"}, Action::kHelp, {}, ""},  // options stand anywhere
+      {&kFiles, {"--bogus"}, Action::kWrongUse, {}, "unknown option '--bogus'"},
+      {&kFiles, {"A", "-x"}, Action::kWrongUse, {}, "unknown option '-x'"},
+      {&kFiles, {"-hx"}, Action::kWrongUse, {}, "unknown option '-hx'"},
+      {&kFiles, {"--help=yes"}, Action::kWrongUse, {}, "unknown option '--help=yes'"},
+      {&kFiles, {"--Help"}, Action::kWrongUse, {}, "unknown option '--Help'"},
+      {&kFiles, {"-c", "A"}, Action::kWrongUse, {}, "unknown option '-c'"},  // another program's
+      {&kFiles, {"--bogus", "--help"}, Action::kWrongUse, {}, "unknown option '--bogus'"},
+      {&kFiles, {"--version", "--bogus"}, Action::kVersion, {}, ""},  // the first decides
+      {&kFiles, {"--", "-x", "--help", "--"}, Action::kRun, {"-x", "--help", "--"}, ""},
+      {&kFiles, {"A", "--", "-x"}, Action::kRun, {"A", "-x"}, ""},
+      {&kFiles, {"-"}, Action::kRun, {"-"}, ""},  // a lone dash is an operand
+      {&kFiles, {}, Action::kWrongUse, {}, "missing operand"},
+      {&kFiles, {"--"}, Action::kWrongUse, {}, "missing operand"},
+      {&kFiles, {""}, Action::kWrongUse, {}, "empty argument"},
+      {&kFiles, {"A", "", "--help"}, Action::kWrongUse, {}, "empty argument"},
+      {&kFiles, {"--", ""}, Action::kWrongUse, {}, "empty argument"},
+      {&kCount, {"1", "2"}, Action::kRun, {"1", "2"}, ""},
+      {&kCount, {"1", "2", "3", "4"}, Action::kWrongUse, {}, "extra operand '3'"},
+      {&kCount, {"1", "2", "--help"}, Action::kHelp, {}, ""},
+      {&kLine, {"/C", "DIR", "--help", "-x", ""}, Action::kRun, {"/C", "DIR", "--help", "-x", ""}, ""},
+      {&kLine, {"-c", "--version"}, Action::kRun, {"-c", "--version"}, ""},
+      {&kLine, {"--", "-c", "DIR"}, Action::kRun, {"-c", "DIR"}, ""},
+      {&kLine, {"--help", "/C", "DIR"}, Action::kHelp, {}, ""},
+      {&kLine, {"-x", "/C", "DIR"}, Action::kWrongUse, {}, "unknown option '-x'"},
+      {&kLine, {}, Action::kWrongUse, {}, "missing operand"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(*c.program, c.words);
+    std::string words;
+    for (const std::string& word : c.words) words += " '" + word + "'";
+    EXPECT_EQ(line.action, c.action) << c.program->name << words;
+    EXPECT_EQ(line.operands, c.operands) << c.program->name << words;
+    EXPECT_EQ(line.complaint, c.complaint) << c.program->name << words;
+  }
+}
+
+TEST(CommandAnswers, HelpHasEveryFormTheAboutAndEveryOption) {
+  EXPECT_EQ(HelpText(kLine),
+            "Usage: line /C LINE\n"
+            "  or:  line -c LINE\n"
+            "Runs a line.\n"
+            "\n"
+            "Options:\n"
+            "  -c LINE             the same as /C LINE\n"
+            "  -h, --help          show this help and exit\n"
+            "      --version       show the version and exit\n"
+            "      --              end the options: the words after it are operands\n");
+  static constexpr std::array kLongOptions{ProgramOption{"--quiet", "", "say nothing"}};
+  constexpr CommandDescription kLong{.name = "long", .usage = "", .about = "Does it.\n", .options = kLongOptions};
+  EXPECT_NE(HelpText(kLong).find("Options:\n"
+                                 "      --quiet         say nothing\n"
+                                 "  -h, --help"),
+            std::string::npos)
+      << "a long option alone stands under the others' long names:\n" << HelpText(kLong);
+  constexpr CommandDescription kBare{.name = "bare", .usage = "", .about = "Does it.\n"};
+  EXPECT_EQ(HelpText(kBare).substr(0, 21), "Usage: bare\nDoes it.\n");
+}
+
+TEST(CommandAnswers, VersionIsTheProjectsAndAWrongUsePointsToTheHelp) {
+  EXPECT_EQ(VersionLine(kFiles), std::string("files (VELT) ") + VELT_PROJECT_VERSION + "\n");
+  EXPECT_EQ(WrongUseText(kFiles, "missing operand"), "files: missing operand\nTry 'files --help'.\n");
+}
+
+// An answer that never reached the user is a failure: --help into a full
+// disk ends with 1, not 0, and the program's body never runs.
+TEST(RunCommand, AnAnswerThatCannotBeWrittenEndsWithOne) {
+  for (const char* option : {"--help", "--version"}) {
+    const std::string ended = test::InChild([&] {
+      if (std::freopen("/dev/full", "w", stdout) == nullptr) return std::string("no /dev/full");
+      std::freopen("/dev/null", "w", stderr);
+      std::vector<char*> argv = {const_cast<char*>("files"), const_cast<char*>(option)};
+      const int status = RunCommand(kFiles, 2, argv.data(), [](const std::vector<std::string>&) { return 7; });
+      return std::to_string(status);
+    });
+    EXPECT_EQ(ended, "1") << option;
+  }
+}
+
+}  // namespace
+}  // namespace velt

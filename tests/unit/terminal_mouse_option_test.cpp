@@ -1,0 +1,70 @@
+// --no-mouse through the shared parser of command lines: no operand, taken
+// wherever it stands among the options, and said to the program and the
+// programs it starts as VELT_MOUSE=0 before the program's body runs.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "terminal/mouse_option.h"
+
+namespace velt {
+namespace {
+
+using Action = CommandLine::Action;
+
+// One file, as ed takes it.
+constexpr CommandDescription kOneFile{.name = "one", .usage = "[--no-mouse] [--] FILE", .about = "Edits.\n",
+                                      .min_operands = 1, .max_operands = 1, .options = kFullScreenOptions};
+
+TEST(MouseOption, NoMouseIsNoOperand) {
+  const struct {
+    std::vector<std::string> words;
+    Action action;
+    std::vector<std::string> operands;
+    std::size_t settings;
+  } cases[] = {
+      {{"--no-mouse", "F"}, Action::kRun, {"F"}, 1},
+      {{"F", "--no-mouse"}, Action::kRun, {"F"}, 1},
+      {{"--no-mouse", "F", "--no-mouse"}, Action::kRun, {"F"}, 2},
+      {{"F"}, Action::kRun, {"F"}, 0},
+      {{"--", "--no-mouse"}, Action::kRun, {"--no-mouse"}, 0},  // a file of that name
+      {{"--no-mouse", "--", "--no-mouse"}, Action::kRun, {"--no-mouse"}, 1},
+      {{"--no-mouse"}, Action::kWrongUse, {}, 0},  // still one file to name
+      {{"--no-mouse", "F", "G"}, Action::kWrongUse, {}, 0},
+      {{"--no-mouse=1", "F"}, Action::kWrongUse, {}, 0},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(kOneFile, c.words);
+    std::string words;
+    for (const std::string& word : c.words) words += " '" + word + "'";
+    EXPECT_EQ(line.action, c.action) << words;
+    EXPECT_EQ(line.operands, c.operands) << words;
+    EXPECT_EQ(line.settings.size(), c.settings) << words;
+    for (const ProgramOption* setting : line.settings) EXPECT_EQ(setting->set, &LeaveMouseToTerminal) << words;
+  }
+}
+
+TEST(MouseOption, TheProgramRunsWithTheMouseLeftToTheTerminal) {
+  for (bool given : {true, false}) {
+    ::setenv("VELT_MOUSE", "1", 1);
+    std::vector<std::string> words{"one", "F"};
+    if (given) words.insert(words.begin() + 1, "--no-mouse");
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    std::string seen;
+    const int status = RunCommand(kOneFile, static_cast<int>(argv.size()), argv.data(),
+                                  [&](const std::vector<std::string>& operands) {
+                                    seen = std::string(::getenv("VELT_MOUSE")) + " " + operands.at(0);
+                                    return 7;
+                                  });
+    EXPECT_EQ(status, 7);
+    EXPECT_EQ(seen, given ? "0 F" : "1 F");
+  }
+  ::unsetenv("VELT_MOUSE");
+}
+
+}  // namespace
+}  // namespace velt

@@ -1,0 +1,229 @@
+// Raw mode and its undo, on a real pseudo-terminal made the controlling
+// terminal of a child process, as /dev/tty is for VELT.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "terminal/console.h"
+#include "terminal/tty.h"
+
+namespace velt {
+namespace {
+
+TEST(Tty, MakeRawTurnsOffEverythingThatWouldEatAKey) {
+  termios cooked{};
+  cooked.c_iflag = ICRNL | IXON | BRKINT | ISTRIP;
+  cooked.c_oflag = OPOST | ONLCR;
+  cooked.c_lflag = ECHO | ICANON | ISIG | IEXTEN | ECHOE;
+  cooked.c_cflag = CS7 | PARENB | CREAD;
+  const termios raw = MakeRaw(cooked);
+  EXPECT_EQ(raw.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0u) << "no echo, no lines, Ctrl-C and Ctrl-Z are keys";
+  EXPECT_EQ(raw.c_iflag & (ICRNL | IXON | ISTRIP | BRKINT), 0u) << "CR stays CR, Ctrl-S and Ctrl-Q are keys";
+  EXPECT_EQ(raw.c_oflag & OPOST, 0u);
+  EXPECT_EQ(raw.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+  EXPECT_EQ(raw.c_cflag & CREAD, static_cast<tcflag_t>(CREAD));
+  EXPECT_EQ(raw.c_cc[VMIN], 1);
+  EXPECT_EQ(raw.c_cc[VTIME], 0);
+}
+
+// The private modes a terminal holds, as the strings set and reset them.
+using Modes = std::map<int, bool>;
+
+Modes Apply(Modes modes, std::string_view bytes) {
+  for (std::size_t at = bytes.find("\x1b[?"); at != std::string_view::npos; at = bytes.find("\x1b[?", at + 1)) {
+    std::size_t end = at + 3;
+    int mode = 0;
+    for (; end < bytes.size() && bytes[end] >= '0' && bytes[end] <= '9'; ++end) mode = mode * 10 + (bytes[end] - '0');
+    if (end < bytes.size() && (bytes[end] == 'h' || bytes[end] == 'l')) modes[mode] = bytes[end] == 'h';
+    else ADD_FAILURE() << "not one mode set or reset at byte " << at;
+  }
+  return modes;
+}
+
+// Autowrap (7), the cursor (25), frames (2026), bracketed paste (2004), and
+// the mouse's button reports (1000) in the SGR form (1006).  Whatever the
+// terminal had for the mouse before stays when the mouse is left to it.
+TEST(Tty, WhatTakingTurnsOnGivingAndTheCrashRestoreTurnOff) {
+  for (bool mouse : {true, false}) {
+    for (bool terminalMouse : {false, true}) {
+      SCOPED_TRACE(std::string(mouse ? "with" : "without") + " the mouse, the terminal's " +
+                   (terminalMouse ? "on" : "off"));
+      const Modes found{{7, true}, {25, true}, {2026, false}, {2004, false}, {1000, terminalMouse}, {1006, terminalMouse}};
+      Modes taken = found;
+      taken[7] = false;
+      taken[2004] = true;
+      if (mouse) taken[1000] = taken[1006] = true;
+      EXPECT_EQ(Apply(found, TakeTerminal(mouse)), taken);
+      const Modes given = Apply(taken, GiveTerminal(mouse));
+      const Modes crashed = Apply(taken, CrashRestore(mouse));
+      Modes back = found;
+      if (mouse) back[1000] = back[1006] = false;  // as a terminal starts
+      EXPECT_EQ(given, back);
+      EXPECT_EQ(crashed, back);
+    }
+  }
+  EXPECT_TRUE(CrashRestore(true).ends_with(std::string(kResetColours) + "\x1b[?25h\r\n"));
+}
+
+// In a child: a new session whose controlling terminal is the pty slave;
+// take the terminal, check raw mode, give it back, check the modes are the
+// original ones; read the size the parent set, and fail to read none.  The
+// exit status tells which step failed.
+[[noreturn]] void TakeAndGiveInChild(const char* slaveName) {
+  if (::setsid() < 0) ::_exit(10);
+  const int slave = ::open(slaveName, O_RDWR);  // becomes the controlling terminal
+  if (slave < 0) ::_exit(11);
+  termios before{};
+  ::tcgetattr(slave, &before);
+  auto opened = Tty::Open(true);
+  if (!opened.ok()) ::_exit(12);
+  Tty& tty = *opened.value();
+  tty.Take();
+  termios during{};
+  ::tcgetattr(slave, &during);
+  if ((during.c_lflag & (ECHO | ICANON | ISIG)) != 0) ::_exit(13);
+  tty.Give(true);
+  tty.Give(true);  // twice is harmless
+  termios after{};
+  ::tcgetattr(slave, &after);
+  if (after.c_lflag != before.c_lflag || after.c_iflag != before.c_iflag || after.c_oflag != before.c_oflag ||
+      std::memcmp(after.c_cc, before.c_cc, sizeof before.c_cc) != 0)
+    ::_exit(14);
+  const auto size = tty.Size();
+  if (!size.ok() || size.value().cols != 100 || size.value().rows != 30) ::_exit(15);
+  const winsize none{};
+  ::ioctl(slave, TIOCSWINSZ, &none);
+  if (tty.Size().ok()) ::_exit(16);
+  ::_exit(0);
+}
+
+std::string ReadAll(int fd) {
+  std::string out;
+  char buffer[512];
+  pollfd p{fd, POLLIN, 0};
+  while (::poll(&p, 1, 200) > 0) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+TEST(Tty, TakeSetsRawModeAndGiveRestoresTheModesFound) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string slaveName = ::ptsname(master);
+  const winsize size{30, 100, 0, 0};
+  ASSERT_EQ(::ioctl(master, TIOCSWINSZ, &size), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) TakeAndGiveInChild(slaveName.c_str());
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  const std::string written = ReadAll(master);
+  ::close(master);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "10 setsid, 11 open, 12 Tty::Open, 13 not raw, 14 modes not restored, 15 wrong size, 16 a size of none";
+  const auto take = written.find(TakeTerminal(true));
+  const auto give = written.find(GiveTerminal(true));
+  EXPECT_NE(take, std::string::npos) << "autowrap off sent";
+  EXPECT_NE(give, std::string::npos) << "autowrap on sent";
+  EXPECT_LT(take, give);
+  EXPECT_EQ(written.find(GiveTerminal(true), give + 1), std::string::npos) << "given back once";
+}
+
+// The terminal's failure and the console's, as the programs print it.
+TEST(Tty, NoControllingTerminalIsAnErrorWithoutOutput) {
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::setsid();  // a new session has no controlling terminal
+    const auto tty = Tty::Open(true);
+    const auto console = Console::Open("velt");
+    const bool failed = !tty.ok() && tty.status().err() == ENXIO && !console.ok();
+    const std::string report = (console.ok() ? "opened" : OpenFailureText(console.status())) + "\n";
+    [[maybe_unused]] const ssize_t n = ::write(out[1], report.data(), report.size());
+    ::_exit(failed ? 0 : 1);
+  }
+  ::close(out[1]);
+  const std::string report = ReadAll(out[0]);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the terminal failed with ENXIO, and so did the console: " << report;
+  EXPECT_EQ(report, std::string("no terminal: cannot open /dev/tty (") + std::strerror(ENXIO) + ")\n");
+}
+
+// A terminal that is gone may be seen first by a write, the tone or a
+// frame: the next key wait ends the session as a lost terminal, naming the
+// write.  The hangup that closing the terminal sends is ignored here, so
+// that only the failed write tells.
+TEST(Console, AWriteThatFailsEndsTheSessionAtTheNextKeyWait) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string slaveName = ::ptsname(master);
+  int out[2], opened[2], gone[2];
+  ASSERT_EQ(::pipe(out), 0);
+  ASSERT_EQ(::pipe(opened), 0);
+  ASSERT_EQ(::pipe(gone), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(master);
+    ::signal(SIGHUP, SIG_IGN);
+    std::string report = "no terminal";
+    if (::setsid() >= 0 && ::open(slaveName.c_str(), O_RDWR) >= 0) {
+      auto console = Console::Open("ed", OutsideEnd::Report);
+      char byte = 0;
+      [[maybe_unused]] const ssize_t told = ::write(opened[1], "1", 1);
+      [[maybe_unused]] const ssize_t closed = ::read(gone[0], &byte, 1);  // the terminal is gone now
+      if (!console.ok()) {
+        report = OpenFailureText(console.status());
+      } else {
+        console.value()->speaker().Tone(2000, 1);
+        try {
+          console.value()->keyboard().ReadEvent();
+          report = "a key was read";
+        } catch (const EndedFromOutside& end) {
+          report = std::to_string(end.signal) + " " + end.what();
+        }
+      }
+    }
+    [[maybe_unused]] const ssize_t n = ::write(out[1], report.data(), report.size());
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(opened[0], &byte, 1), 1);
+  ReadAll(master);
+  ::close(master);
+  ASSERT_EQ(::write(gone[1], "1", 1), 1);
+  std::string report;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_EQ(report, std::to_string(SIGHUP) + " writing to the terminal: " + std::strerror(EIO));
+}
+
+}  // namespace
+}  // namespace velt
