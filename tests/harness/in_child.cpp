@@ -1,5 +1,6 @@
 #include "harness/in_child.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,15 @@ std::string InChild(const std::function<std::string()>& body) {
   if (!WIFEXITED(status)) return "child failed";
   if (WEXITSTATUS(status) != 0) return "exited with " + std::to_string(WEXITSTATUS(status));
   return said;
+}
+
+std::string InChildAsUser(const std::function<std::string()>& body) {
+  return InChild([&]() -> std::string {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedGroup) != 0 ||
+                             ::setuid(kUnprivilegedUser) != 0))
+      return "cannot leave root's privileges";
+    return body();
+  });
 }
 
 }  // namespace velt::test

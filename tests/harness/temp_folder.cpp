@@ -2,9 +2,11 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -49,6 +51,30 @@ std::vector<std::string> TempFolder::Names() const {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string TempFolder::Link(const std::string& name, const std::string& target, uid_t owner) const {
+  const std::string path = Path(name);
+  if (::symlink(target.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot make the link " + path);
+  if (owner != static_cast<uid_t>(-1) && ::lchown(path.c_str(), owner, static_cast<gid_t>(-1)) != 0)
+    throw std::runtime_error("cannot give the link " + path + " to another user");
+  return path;
+}
+
+std::string TempFolder::Look(const std::string& name) const {
+  const std::string path = Path(name);
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return "nothing";
+  if (S_ISLNK(info.st_mode)) {
+    std::string target(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    return "link to " + target.substr(0, length < 0 ? 0 : static_cast<std::size_t>(length));
+  }
+  char bits[8];
+  std::snprintf(bits, sizeof bits, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+  if (S_ISDIR(info.st_mode)) return std::string("folder ") + bits;
+  if (S_ISFIFO(info.st_mode)) return std::string("fifo ") + bits;
+  return std::string("file ") + bits + " " + Read(name);
 }
 
 }  // namespace velt::test

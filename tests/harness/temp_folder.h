@@ -3,6 +3,8 @@
 // for one test, removed with everything in it afterwards, even when the test
 // took the folder's own permissions away.  The one temporary folder of the
 // tests, VELT's and the tools' alike.
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,12 @@ class TempFolder {
   // The bytes of the file `name` in the folder; empty when there is none.
   std::string Read(const std::string& name) const;
   std::vector<std::string> Names() const;  // the folder's entries, sorted, hidden ones too
+  // Makes `name` a symbolic link to `target`, owned by `owner` unless that
+  // is -1 (only root may give it away); returns its path.
+  std::string Link(const std::string& name, const std::string& target, uid_t owner = static_cast<uid_t>(-1)) const;
+  // What stands at `name`, for a check that it stayed as it was: "file
+  // 0644 BYTES", "link to TARGET", "folder 0755", "fifo 0644" or "nothing".
+  std::string Look(const std::string& name) const;
 
  private:
   std::string path_;

@@ -13,6 +13,7 @@
 #include <random>
 #include <utility>
 
+#include "common/link_rule.h"
 #include "common/path_parts.h"
 #include "common/temporary_name.h"
 
@@ -85,8 +86,11 @@ bool OwnLoneFile(int folder, const char* name) {
 Result<std::string> FileReplacedBy(const std::string& path) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  const Result<std::string> followed = FollowLinks(path);
+  if (!followed.ok()) return followed.status();
   char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return Status::FromErrno("cannot follow the link " + path);
+  if (::realpath(followed.value().c_str(), resolved) == nullptr)
+    return Status::FromErrno("cannot follow the link " + path);
   return std::string(resolved);
 }
 
@@ -135,6 +139,9 @@ AtomicFile::~AtomicFile() { Abandon(); }
 Status AtomicFile::Open(const std::string& target, const ReplaceRules& rules) {
   Abandon();
   named_ = target;
+  // A link that leads nowhere is replaced itself; one that may not be
+  // followed is not replaced at all.
+  if (const Status may = FollowLinks(target).status(); !may.ok()) return may;
   const Result<std::string> replaced = FileReplacedBy(target);
   target_ = replaced.ok() ? replaced.value() : target;
   wording_ = rules.wording;

@@ -47,7 +47,8 @@ struct ReplaceRules {
 };
 
 // The file that a replacement of `path` replaces: the path itself, or the
-// file a symbolic link names.  Fails when the link leads nowhere.
+// file a symbolic link names.  Fails when the link leads nowhere, or when
+// a link on the way may not be followed (common/link_rule.h).
 Result<std::string> FileReplacedBy(const std::string& path);
 
 // Flushes the entries of `folder` to the disk, so that a file just made or
@@ -75,7 +76,8 @@ class AtomicFile {
   // it are removed.  A target that exists keeps its permissions and owner;
   // a new one gets the rules' mode.  A symbolic link is
   // followed (FileReplacedBy), so that the link stays and the file it names
-  // is replaced; a link that leads nowhere is replaced itself.
+  // is replaced; a link that leads nowhere is replaced itself, and one that
+  // may not be followed fails the open.
   Status Open(const std::string& target, const ReplaceRules& rules = {});
 
   int fd() const { return fd_; }

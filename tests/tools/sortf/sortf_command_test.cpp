@@ -7,6 +7,7 @@
 #include <string>
 
 #include "harness/child_process.h"
+#include "harness/in_child.h"
 #include "harness/temp_folder.h"
 #include "input_file.h"
 #include "key_switch.h"
@@ -201,6 +202,27 @@ TEST_F(SortfCommand, AReadOnlyOutputIsRefusedAndLeftAlone) {
     ASSERT_EQ(::stat(folder.Path(output).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0444u) << output;
   }
+}
+
+// In a folder that other users may write, another user's link is not
+// followed to the file it names: sortf refuses, naming it.  Such a link as
+// the input is read, since reading it writes nothing.
+TEST_F(SortfCommand, AnotherUsersLinkInASharedFolderIsNotFollowedToBeWritten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
+  TempFolder shared;
+  const std::string planted = shared.Link("OUT", folder.Path("OUT"), test::kUnprivilegedUser);
+  const std::string input = shared.Link("IN", folder.Path("IN"), test::kUnprivilegedUser);
+  ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+  const auto result = sortf({"IN", planted, "/+1"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.message,
+            "sortf: not following " + planted + ": another user's link in a folder that others may write");
+  expect_old_output_intact();
+  EXPECT_EQ(shared.Look("OUT"), "link to " + folder.Path("OUT"));
+  EXPECT_EQ(shared.Names(), (std::vector<std::string>{"IN", "OUT"}));
+
+  EXPECT_EQ(sortf({input, folder.Path("NEW"), "/+1"}).status, 0);
+  EXPECT_EQ(folder.Read("NEW"), "Alpha 1\nbravo 2\ncharlie 3\ndelta 4\n");
 }
 
 TEST_F(SortfCommand, BadSwitchesAndWrongUseChangeNothing) {

@@ -9,6 +9,7 @@
 
 #include "builtins.h"
 #include "harness/child_process.h"
+#include "harness/in_child.h"
 #include "harness/temp_folder.h"
 #include "print_command.h"
 
@@ -143,6 +144,26 @@ TEST_F(CopyCommand, AReadOnlyTargetIsRefusedAndLeftAlone) {
   EXPECT_EQ(folder.Read("WIRDAT"), "master\n");
   EXPECT_EQ(mode_of(folder.Path("WIRDAT")), 0444u);
   EXPECT_EQ(folder.Names(), (Words{"WIRDAT", "WIRDAT-U"}));
+}
+
+// In a folder that other users may write, another user's link is not
+// followed to the file it names: COPY refuses, naming it.  Such a link as
+// the source is read, since reading it writes nothing.
+TEST_F(CopyCommand, AnotherUsersLinkInASharedFolderIsNotFollowedToBeWritten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
+  TempFolder shared;
+  const std::string planted = shared.Link("WIRDAT", folder.Path("WIRDAT"), test::kUnprivilegedUser);
+  ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+  const auto result = copy({folder.Path("WIRDAT-U"), planted});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "not following " + planted + ": another user's link in a folder that others may write\n");
+  EXPECT_EQ(result.out, "        0 file(s) copied\n");
+  EXPECT_EQ(folder.Read("WIRDAT"), "master\n");
+  EXPECT_EQ(shared.Look("WIRDAT"), "link to " + folder.Path("WIRDAT"));
+  EXPECT_EQ(shared.Names(), Words{"WIRDAT"});
+
+  EXPECT_EQ(copy({planted, folder.Path("COPIED")}).status, 0);
+  EXPECT_EQ(folder.Read("COPIED"), "master\n");
 }
 
 TEST_F(CopyCommand, WrongUseIsSaid) {
