@@ -4,7 +4,9 @@
 # restore the terminal and name the file in one line; the next start says
 # that the copy is there; a terminal that goes away (its window closed,
 # the hangup signal ignored) is noticed on the read, and the text is saved
-# as well.  The file itself is never touched.
+# as well; in a folder that takes no new file, with HOME unset, the text
+# goes to another place and the line names it.  The file itself is never
+# touched.
 source "$VELT_E2E_LIB"
 
 ED="$VELT_BUILD/libexec/velt/ed"
@@ -73,5 +75,38 @@ _e2e_until "$E2E_TIMEOUT" test -f "$E2E_DIR/data/WIRDAT.save" || e2e_fail "no WI
 _e2e_until "$E2E_TIMEOUT" grep -q "unsaved text is in WIRDAT.save" "$E2E_DIR/stderr" ||
   e2e_fail "the last line: '$(e2e_stderr)'"
 expect_file "$E2E_DIR/data/WIRDAT.save" $'one\r\ntwo \xb3\r\nthree' "WIRDAT.save"
+expect_file "$E2E_DIR/data/WIRDAT" "$original" "WIRDAT itself"
+e2e_cleanup
+
+# A hangup in a folder the user may not write, with HOME unset: the text
+# goes to the user database's home folder, or where that refuses it too, to
+# TMPDIR, there the user's alone.  Root writes anywhere, so this runs as
+# nobody; another user cannot become nobody.
+if [ "$(id -u)" != 0 ]; then
+  echo "SKIP: the read-only folder needs root to run ed as another user"
+  echo "PASS"
+  exit 0
+fi
+with_master ed_emergency_nowhere
+chmod 755 "$E2E_DIR"
+chmod 666 "$E2E_DIR/data/WIRDAT"
+mkdir -m 1777 "$E2E_DIR/shared"
+nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+user_home=$(getent passwd 65534 | cut -d: -f6)
+if [ -n "$user_home" ] && "${nobody[@]}" test -w "$user_home" -a -x "$user_home"; then
+  copy="$user_home/WIRDAT.save" copy_mode=666
+else
+  copy="$E2E_DIR/shared/WIRDAT.save" copy_mode=600
+fi
+e2e_start --stderr --cwd "$E2E_DIR/data" env -u HOME TMPDIR="$E2E_DIR/shared" "${nobody[@]}" "$ED" WIRDAT
+e2e_wait_text "Unchanged"
+e2e_type "kept "
+e2e_wait_text "Changed"
+kill -HUP "$(e2e_pid ed)"
+e2e_expect_eq 129 "$(e2e_wait_exit)" "exit status after SIGHUP as nobody"
+e2e_expect_eq "ed: ended by SIGHUP; the unsaved text is in $copy" "$(e2e_stderr)" "the last line"
+expect_file "$copy" $'kept one\r\ntwo \xb3\r\n' "the copy"
+e2e_expect_eq "$copy_mode" "$(stat -c %a "$copy")" "the mode of the copy"
+[ "$copy" = "$E2E_DIR/shared/WIRDAT.save" ] || rm -f "$copy"
 expect_file "$E2E_DIR/data/WIRDAT" "$original" "WIRDAT itself"
 echo "PASS"

@@ -36,8 +36,12 @@ inline constexpr int kMenuAttr = MakeAttr(15, 5);
 struct EditorIo {
   tools::ScreenSession screen;
   Spooler& spooler;
-  std::string tempFolder = "/tmp";  // for the copy that printing unsaved text needs
-  std::string homeFolder{};         // where unsaved text goes when its own folder refuses it
+  // $TMPDIR or /tmp: for the copy that printing unsaved text needs, and the
+  // last place for unsaved text whose own folder refuses it.
+  std::string tempFolder = "/tmp";
+  // The places before it: $HOME, then the user database's home folder.
+  std::string homeFolder{};
+  std::string userHomeFolder{};
 };
 
 class Editor {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/full_screen.h"
+#include "emergency_copy.h"
 #include "startup.h"
 #include "terminal/mouse_option.h"
 
@@ -32,7 +33,8 @@ std::string EnvOr(const char* name, const char* fallback) {
 
 velt::tools::ScreenOutcome Edit(velt::tools::ScreenSession& screen, const std::string& path) {
   velt::ed::SystemSpooler spooler(EnvOr("PATH", "/usr/bin:/bin"));
-  const velt::ed::EditorIo io{screen, spooler, EnvOr("TMPDIR", "/tmp"), EnvOr("HOME", "")};
+  const velt::ed::EditorIo io{screen, spooler, EnvOr("TMPDIR", "/tmp"), EnvOr("HOME", ""),
+                              velt::ed::UserDatabaseHome()};
   const velt::Status edited = velt::ed::RunEditor(io, path);
   if (edited.ok()) return {};
   return {1, path + ": " + edited.Text()};

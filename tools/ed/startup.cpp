@@ -55,9 +55,10 @@ void NoteEmergencyCopy(Editor& editor, const std::string& path) {
 
 // The session goes on ending as it was told to, once the text that would
 // be lost is in a file of its own; the last line says where.
-[[noreturn]] void KeepUnsavedText(const Document& doc, const std::string& home, const EndedFromOutside& end) {
+[[noreturn]] void KeepUnsavedText(const Document& doc, const EditorIo& io, const EndedFromOutside& end) {
   const mode_t mode = doc.disk.exists ? doc.disk.mode : 0600;
-  const Result<std::string> copy = SaveEmergencyCopy(doc.path, doc.text, mode, home);
+  const Result<std::string> copy =
+      SaveEmergencyCopy(doc.path, doc.text, mode, {io.homeFolder, io.userHomeFolder, io.tempFolder});
   const std::string where = copy.ok() ? "the unsaved text is in " + copy.value()
                                       : "the unsaved text could not be saved: " + copy.status().Text();
   throw EndedFromOutside(end.signal, std::string(end.what()) + "; " + where);
@@ -85,7 +86,7 @@ Status RunEditor(EditorIo io, const std::string& path) {
     editor.Run();
   } catch (const EndedFromOutside& end) {
     if (!doc.value().changed) throw;
-    KeepUnsavedText(doc.value(), io.homeFolder, end);
+    KeepUnsavedText(doc.value(), io, end);
   }
   return {};
 }

@@ -21,7 +21,9 @@ Harness::Harness(bool utf8) : utf8(utf8), tempFolder(std::filesystem::temp_direc
   };
 }
 
-EditorIo Harness::Io() { return EditorIo{{video, windows, keyboard, speaker, utf8}, spooler, tempFolder, homeFolder}; }
+EditorIo Harness::Io() {
+  return EditorIo{{video, windows, keyboard, speaker, utf8}, spooler, tempFolder, homeFolder, userHomeFolder};
+}
 
 bool Harness::RunFile(const std::string& path, const Inputs& script) {
   keyboard.keys.assign(script.begin(), script.end());

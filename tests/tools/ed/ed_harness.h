@@ -72,7 +72,9 @@ class Harness {
   RecordingSpeaker speaker;
   FakeSpooler spooler;
   std::string tempFolder;
-  std::string homeFolder;  // none: unsaved text goes beside the file or nowhere
+  // None: unsaved text whose folder refuses it goes to tempFolder.
+  std::string homeFolder;
+  std::string userHomeFolder;
   std::vector<Snapshot> waits;  // waits[i]: the screen before key i was read
   int status = -1;     // 0 when the file was edited, 1 when it could not be opened
   std::string error;  // why not

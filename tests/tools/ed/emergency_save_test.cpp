@@ -2,8 +2,8 @@
 // SIGQUIT) with unsaved changes: the whole text goes to NAME.save first,
 // never over another file, and the ending names where it went.  What
 // killed saves left beside the file goes when ed starts.
-#include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,36 +132,97 @@ TEST(EmergencySave, ANewFilesTextIsSavedPrivately) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"NEW.save"});
 }
 
-// A folder that takes no new file: the text goes to the home folder; when
-// that refuses too, the ending says that the text could not be saved.
-TEST(EmergencySave, AFolderThatRefusesSendsTheTextHomeOrSaysItIsLost) {
-  TempFolder folder, home;
+// A folder that takes no new file: the text goes to $HOME, else to the
+// home folder of the user database, else to $TMPDIR or /tmp, where others
+// may look, privately; only when every place refuses is it lost, and the
+// ending says why for each.  Run as a user whom permissions stop.
+enum class Place { Unset, Missing, AFile, Writable, ReadOnly };
+
+struct Rescue {
+  const char* name;
+  Place home, userHome, temp;
+  // After "the unsaved text ", with {F}, {H}, {U} and {T} for the file's
+  // folder and the three places.
+  std::string said;
+  mode_t mode = 0;  // the copy's, where one is made
+  rlim_t sizeLimit = RLIM_INFINITY;
+};
+
+void PrintTo(const Rescue& c, std::ostream* os) { *os << c.name; }
+
+// The place as the editor is given it, made in `folder` as `place` says.
+std::string Made(Place place, const TempFolder& folder, bool shared) {
+  switch (place) {
+    case Place::Unset: return "";
+    case Place::Missing: EXPECT_EQ(::chmod(folder.path().c_str(), 0755), 0); return folder.Path("none");
+    case Place::AFile: EXPECT_EQ(::chmod(folder.path().c_str(), 0755), 0); return folder.Write("file", "", 0644);
+    case Place::Writable: EXPECT_EQ(::chmod(folder.path().c_str(), shared ? 01777 : 0777), 0); return folder.path();
+    case Place::ReadOnly: EXPECT_EQ(::chmod(folder.path().c_str(), 0555), 0); return folder.path();
+  }
+  return "";
+}
+
+std::string Filled(std::string text, const std::vector<std::pair<std::string, std::string>>& names) {
+  for (const auto& [mark, name] : names)
+    for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), name);
+  return text;
+}
+
+class FolderRefuses : public ::testing::TestWithParam<Rescue> {};
+
+TEST_P(FolderRefuses, TheTextGoesToTheFirstPlaceThatTakesItOrTheEndingSaysWhyNot) {
+  const Rescue& c = GetParam();
+  TempFolder folder, home, userHome, temp;
   const std::string path = folder.Path("WIRDAT");
   WriteFile(path, "one\n");
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-  ASSERT_EQ(::chmod(home.path().c_str(), 0777), 0);
-  const auto endAsUser = [&](const std::string& homeFolder) {
-    return velt::test::InChild([&]() -> std::string {
-      if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-        return "cannot leave root's privileges";
-      Harness h;
-      h.endSignal = SIGHUP;
-      h.homeFolder = homeFolder;
-      if (!h.RunFile(path, Keys("lost? ")) || !h.ended) return std::string("not ended");
-      return std::string(h.ended->what());
-    });
-  };
-  EXPECT_EQ(endAsUser(home.path()), "the terminal has gone away; the unsaved text is in " + home.Path("WIRDAT.save"));
-  EXPECT_EQ(ReadFile(home.Path("WIRDAT.save")), "lost? one\n");
-  ASSERT_EQ(::chmod(home.path().c_str(), 0555), 0);
-  EXPECT_EQ(endAsUser(home.path()), "the terminal has gone away; the unsaved text could not be saved: cannot create " +
-                                        path + ".save: Permission denied; cannot create " +
-                                        home.Path("WIRDAT.save.1") + ": Permission denied");
-  ::chmod(folder.path().c_str(), 0700);
-  ::chmod(home.path().c_str(), 0700);
+  const std::string homeFolder = Made(c.home, home, false), userHomeFolder = Made(c.userHome, userHome, false),
+                    tempFolder = Made(c.temp, temp, true);
+  const std::string ended = velt::test::InChildAsUser([&]() -> std::string {
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{c.sizeLimit, c.sizeLimit};
+    if (c.sizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "cannot limit the file size";
+    Harness h;
+    h.endSignal = SIGHUP;
+    h.homeFolder = homeFolder;
+    h.userHomeFolder = userHomeFolder;
+    h.tempFolder = tempFolder;
+    if (!h.RunFile(path, Keys("lost? ")) || !h.ended) return "not ended";
+    return std::string(h.ended->what());
+  });
+  const std::string said = Filled(c.said, {{"{F}", folder.path()}, {"{H}", homeFolder}, {"{U}", userHomeFolder},
+                                           {"{T}", tempFolder}});
+  EXPECT_EQ(ended, "the terminal has gone away; the unsaved text " + said);
+  if (said.starts_with("is in ")) {
+    const std::string copy = said.substr(6);
+    EXPECT_EQ(ReadFile(copy), "lost? one\n");
+    EXPECT_EQ(ModeOf(copy), c.mode);
+  } else {
+    for (const TempFolder* place : {&home, &userHome, &temp})
+      for (const std::string& name : place->Names()) EXPECT_FALSE(name.starts_with("WIRDAT")) << name;
+  }
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"WIRDAT"});
+  EXPECT_EQ(ReadFile(path), "one\n");
 }
+
+const std::string kBesideRefused = "could not be saved: cannot create {F}/WIRDAT.save: Permission denied";
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FolderRefuses,
+    ::testing::Values(
+        Rescue{"Home", Place::Writable, Place::Writable, Place::Writable, "is in {H}/WIRDAT.save", 0666},
+        Rescue{"HomeUnset", Place::Unset, Place::Writable, Place::Writable, "is in {U}/WIRDAT.save", 0666},
+        Rescue{"HomeIsAFile", Place::AFile, Place::Writable, Place::Writable, "is in {U}/WIRDAT.save", 0666},
+        Rescue{"HomeUnsetAndNoUserHome", Place::Unset, Place::Missing, Place::Writable, "is in {T}/WIRDAT.save",
+               0600},
+        Rescue{"HomesReadOnly", Place::ReadOnly, Place::ReadOnly, Place::Writable, "is in {T}/WIRDAT.save", 0600},
+        Rescue{"EveryPlaceRefuses", Place::ReadOnly, Place::Missing, Place::ReadOnly,
+               kBesideRefused + "; cannot create {H}/WIRDAT.save: Permission denied; cannot create {U}/WIRDAT.save: "
+                                "No such file or directory; cannot create {T}/WIRDAT.save: Permission denied"},
+        Rescue{"TempFull", Place::Unset, Place::Unset, Place::Writable,
+               kBesideRefused + "; cannot write {T}/WIRDAT.save: File too large", 0, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A save that was killed part-way left its temporary file: the next start
 // of ed removes it, and leaves that of a writer that still runs.
