@@ -95,11 +95,15 @@ e2e_wait_text "Changed"
 cmp "$E2E_DIR/original" "$data/list" || e2e_fail "a failed save changed the file"
 chmod 644 "$data/list"
 
+# Its mode changed since ed read it, and ed cannot tell that its bytes did
+# not: it asks, and Y saves.
 e2e_keys C-Home Delete
 e2e_type "r"
 e2e_keys F3
 e2e_wait_text "File Menu"
 e2e_keys e
+e2e_wait_text "Changed on the Disk"
+e2e_keys y
 status=$(e2e_wait_exit)
 e2e_expect_eq 0 "$status" "ed exit status"
 

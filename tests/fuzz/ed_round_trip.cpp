@@ -120,10 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Replaced whole, or written over the old bytes (which here run on past
   // the text, so that the file must end where the text ends).
   const auto plan = velt::ed::PlanSave(path);
-  Check(plan.ok() && plan.value() == velt::ed::SaveWay::Replace);
+  Check(plan.ok() && plan.value().way == velt::ed::SaveWay::Replace);
   const auto way = (choice & 0x80) != 0 ? velt::ed::SaveWay::InPlaceFolder : velt::ed::SaveWay::Replace;
   if (way == velt::ed::SaveWay::InPlaceFolder) std::ofstream(path, std::ios::binary | std::ios::app) << bytes << "tail";
-  Check(!velt::ed::SaveFile(path, text, way).has_value());
+  Check(!velt::ed::SaveFile(path, text, {way}, velt::ed::StateOf(path)).has_value());
   Check(ReadBack(path) == bytes && EntriesIn(scratch.folder) == 1);
   return 0;
 }

@@ -113,7 +113,8 @@ class Editor {
   void Tone() { io_.screen.ShortTone(); }
   // editor_save.cpp
   bool SaveAndLeave();
-  bool SaveAgreed(SaveWay way);
+  bool SaveOverChangeAgreed(bool existed);
+  bool InPlaceAgreed(const SavePlan& plan);
   void ReportSaveFailure(const SaveFailure& failure);
 
   EditorIo io_;

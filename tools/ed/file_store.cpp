@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "common/atomic_file.h"
-#include "common/path_parts.h"
 #include "common/file_checks.h"
 #include "common/file_size_limit.h"
+#include "common/link_rule.h"
+#include "common/path_parts.h"
 #include "common/side_by_side.h"
 #include "common/write_all.h"
+#include "first_free_name.h"
 
 namespace velt::ed {
 
@@ -119,7 +121,15 @@ Status ReadAll(int fd, std::size_t size, FileBytes& bytes) {
 
 DiskState StateFrom(const struct stat& info) {
   return {.exists = true, .device = info.st_dev, .inode = info.st_ino, .size = info.st_size,
-          .modified = info.st_mtim, .mode = info.st_mode & 0777};
+          .modified = info.st_mtim, .changed = info.st_ctim, .mode = info.st_mode & 0777};
+}
+
+// The file a save of `path` writes: `path`, or where its links lead.
+Result<std::string> TargetOf(const std::string& path) {
+  if (const Status may = tools::FollowLinks(path).status(); !may.ok()) return may;
+  const Result<std::string> target = tools::FileReplacedBy(path);
+  if (!target.ok()) return Status::Failed("cannot follow the link", target.status().err());
+  return target;
 }
 
 // Whether a file can be made in `folder`; when the system cannot say, a
@@ -132,32 +142,66 @@ constexpr std::string_view kAsItWas = "The file on the disk is as it was.";
 
 SaveFailure Untouched(const Status& why) { return {why.Text(), std::string(kAsItWas)}; }
 
-// The text over the file, all or nothing.
-Status SaveAtomically(const std::string& path, const TextBuffer& text) {
-  const Result<std::string> target = tools::FileReplacedBy(path);
-  if (!target.ok()) return Status::Failed("cannot follow the link", target.status().err());
-  if (Status replaceable = CheckReplaceable(target.value()); !replaceable.ok()) return replaceable;
+// The file, or a name that was free, changed since the last question.
+SaveFailure Moved() { return {"the file changed on the disk meanwhile", std::string(kAsItWas), true}; }
+
+// The text over the file, all or nothing, unless the file has moved on
+// from `agreed` by the time the text is ready to go in.
+std::optional<SaveFailure> SaveAtomically(const std::string& path, const TextBuffer& text, const DiskState& agreed) {
+  const Result<std::string> target = TargetOf(path);
+  if (!target.ok()) return Untouched(target.status());
+  if (Status replaceable = CheckReplaceable(target.value()); !replaceable.ok()) return Untouched(replaceable);
   tools::AtomicFile file;
-  if (Status opened = file.Open(target.value(), kSaveRules); !opened.ok()) return opened;
-  if (Status written = WriteText(file.fd(), text); !written.ok()) return written;
-  return file.Commit(tools::Sync::Yes);
+  if (Status opened = file.Open(target.value(), kSaveRules); !opened.ok()) return Untouched(opened);
+  if (Status written = WriteText(file.fd(), text); !written.ok()) return Untouched(written);
+  if (!(StateOf(target.value()) == agreed)) return Moved();
+  if (Status committed = file.Commit(tools::Sync::Yes); !committed.ok()) return Untouched(committed);
+  return std::nullopt;
 }
 
-// The file's bytes as they are now, in NAME.bak beside it, flushed: what is
-// left to go back to when an in-place save fails part-way.
-Status KeepOldText(const std::string& target) {
+// The copy is open to no one that the file is closed to: it gets the
+// file's owner and group where the system lets them be set, and its
+// permission bits, less those of the group when the group is another.
+Status NoWiderThan(int fd, const struct stat& file) {
+  if (::fchown(fd, file.st_uid, file.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), file.st_gid) != 0) {
+  }
+  struct stat copy {};
+  if (::fstat(fd, &copy) != 0) return Status::FromErrno("cannot look at the copy");
+  const mode_t mode = (file.st_mode & 0777) & (copy.st_gid == file.st_gid ? 0777 : 0707);
+  if (::fchmod(fd, mode) != 0) return Status::FromErrno("cannot set the permissions of the copy");
+  return {};
+}
+
+// The file's bytes as they are now, in the new file `copy` beside it,
+// flushed: what is left to go back to when an in-place save fails
+// part-way.  A name that is there by now, a file or a link or anything,
+// is left alone.
+std::optional<SaveFailure> KeepOldText(const std::string& target, const std::string& copy) {
+  const auto failed = [](const Status& why) {
+    return Untouched(Status::Failed("cannot keep a copy of the old text: " + why.what(), why.err()));
+  };
   const Result<tools::RegularFile> file = tools::OpenRegularFile(target, "cannot read the file");
-  if (!file.ok()) return file.status();
+  if (!file.ok()) return failed(file.status());
   const struct stat& info = file.value().info();
   FileBytes old;
-  if (Status read = ReadAll(file.value().fd(), static_cast<std::size_t>(info.st_size), old); !read.ok()) return read;
-  tools::AtomicFile copy;
-  if (Status opened = copy.Open(OldTextCopyOf(target), {.new_mode = info.st_mode & 0777, .wording = &kSaveWording});
-      !opened.ok())
-    return opened;
-  if (Status written = tools::WriteAll(copy.fd(), old.view()); !written.ok())
-    return Status::Failed("writing failed", written.err());
-  return copy.Commit(tools::Sync::Yes);
+  if (Status read = ReadAll(file.value().fd(), static_cast<std::size_t>(info.st_size), old); !read.ok())
+    return failed(read);
+  const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST) return Moved();
+  if (fd < 0) return failed(Status::FromErrno("cannot create " + tools::NameOf(copy)));
+  Status kept = NoWiderThan(fd, info);
+  if (kept.ok()) {
+    if (const Status written = tools::WriteAll(fd, old.view()); !written.ok())
+      kept = Status::Failed("writing failed", written.err());
+  }
+  if (kept.ok() && ::fsync(fd) != 0) kept = Status::FromErrno("flushing to the disk failed");
+  if (::close(fd) != 0 && kept.ok()) kept = Status::FromErrno("writing failed");
+  if (!kept.ok()) {
+    ::unlink(copy.c_str());
+    return failed(kept);
+  }
+  tools::FlushFolderEntry(tools::FolderOf(copy));
+  return std::nullopt;
 }
 
 std::size_t SizeOf(const TextBuffer& text) {
@@ -178,10 +222,20 @@ Status TakeRoom(int fd, std::size_t size) {
   return Status::FromErrno("no room for the text");
 }
 
-// Writes the text over the file's own bytes.
-std::optional<SaveFailure> WriteInPlace(const std::string& target, const TextBuffer& text, const std::string& copy) {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+// Writes the text over the file's own bytes, once the file open for it is
+// seen to be still the one `agreed` describes; when it is not, the copy of
+// its old text made for this save goes again.
+std::optional<SaveFailure> WriteInPlace(const std::string& target, const TextBuffer& text, const std::string& copy,
+                                        const DiskState& agreed) {
+  // Not blocking, in case the name was changed to a pipe meanwhile.
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return Untouched(Status::FromErrno("cannot open the file for writing"));
+  struct stat now {};
+  if (::fstat(fd, &now) != 0 || !(StateFrom(now) == agreed)) {
+    ::close(fd);
+    if (!copy.empty()) ::unlink(copy.c_str());
+    return Moved();
+  }
   const std::size_t size = SizeOf(text);
   if (const Status room = TakeRoom(fd, size); !room.ok()) {
     ::close(fd);
@@ -200,9 +254,10 @@ std::optional<SaveFailure> WriteInPlace(const std::string& target, const TextBuf
 }  // namespace
 
 bool DiskState::operator==(const DiskState& other) const {
+  const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
   if (exists != other.exists) return false;
   return !exists || (device == other.device && inode == other.inode && size == other.size &&
-                     modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec);
+                     same(modified, other.modified) && same(changed, other.changed));
 }
 
 DiskState StateOf(const std::string& path) {
@@ -212,6 +267,8 @@ DiskState StateOf(const std::string& path) {
 }
 
 Result<LoadedFile> ReadTextFile(const std::string& path) {
+  // A file that could not be saved is not opened either.
+  if (const Status may = tools::FollowLinks(path).status(); !may.ok()) return may;
   const Result<tools::RegularFile> file = tools::OpenRegularFile(path, "cannot open it");
   if (!file.ok()) {
     const int err = file.status().err();
@@ -230,32 +287,30 @@ Result<LoadedFile> ReadTextFile(const std::string& path) {
   return loaded;
 }
 
-Result<SaveWay> PlanSave(const std::string& path) {
-  const Result<std::string> target = tools::FileReplacedBy(path);
-  if (!target.ok()) return Status::Failed("cannot follow the link", target.status().err());
+Result<SavePlan> PlanSave(const std::string& path) {
+  const Result<std::string> target = TargetOf(path);
+  if (!target.ok()) return target.status();
   if (Status replaceable = CheckReplaceable(target.value()); !replaceable.ok()) return replaceable;
   struct stat info {};
-  if (::stat(target.value().c_str(), &info) != 0) return SaveWay::Replace;  // a new file
-  if (!FolderTakesNewFiles(tools::FolderOf(target.value()))) return SaveWay::InPlaceFolder;
-  if (info.st_nlink > 1) return SaveWay::InPlaceLinked;
-  return SaveWay::Replace;
+  if (::stat(target.value().c_str(), &info) != 0) return SavePlan{};  // a new file
+  if (!FolderTakesNewFiles(tools::FolderOf(target.value()))) return SavePlan{SaveWay::InPlaceFolder};
+  if (info.st_nlink == 1) return SavePlan{};
+  const Result<std::string> copy = FirstFreeName(target.value() + ".bak");
+  if (!copy.ok())
+    return Status::Failed("no name for a copy of the old text: " + copy.status().what(), copy.status().err());
+  return SavePlan{SaveWay::InPlaceLinked, copy.value()};
 }
 
-std::string OldTextCopyOf(const std::string& path) { return path + ".bak"; }
-
-std::optional<SaveFailure> SaveFile(const std::string& path, const TextBuffer& text, SaveWay way) {
+std::optional<SaveFailure> SaveFile(const std::string& path, const TextBuffer& text, const SavePlan& plan,
+                                    const DiskState& agreed) {
   const tools::FileSizeLimitFails sizeLimitFails;
-  if (way == SaveWay::Replace) {
-    const Status saved = SaveAtomically(path, text);
-    if (saved.ok()) return std::nullopt;
-    return Untouched(saved);
-  }
-  const Result<std::string> target = tools::FileReplacedBy(path);
-  if (!target.ok()) return Untouched(Status::Failed("cannot follow the link", target.status().err()));
-  if (way == SaveWay::InPlaceFolder) return WriteInPlace(target.value(), text, {});
-  if (const Status kept = KeepOldText(target.value()); !kept.ok())
-    return Untouched(Status::Failed("cannot keep a copy of the old text: " + kept.what(), kept.err()));
-  return WriteInPlace(target.value(), text, OldTextCopyOf(target.value()));
+  if (plan.way == SaveWay::Replace) return SaveAtomically(path, text, agreed);
+  const Result<std::string> target = TargetOf(path);
+  if (!target.ok()) return Untouched(target.status());
+  if (!(StateOf(target.value()) == agreed)) return Moved();
+  if (plan.way == SaveWay::InPlaceFolder) return WriteInPlace(target.value(), text, {}, agreed);
+  if (std::optional<SaveFailure> notKept = KeepOldText(target.value(), plan.oldTextCopy)) return notKept;
+  return WriteInPlace(target.value(), text, plan.oldTextCopy, agreed);
 }
 
 Status WriteText(int fd, const TextBuffer& text) {

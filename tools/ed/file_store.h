@@ -18,14 +18,18 @@
 namespace velt::ed {
 
 // How the file stood on the disk: which file it was and what it held, as
-// far as its size and time tell, so that another program's change shows.
+// far as its size and times tell, so that another program's change shows.
+// The modification time alone does not: a program may set it back (touch
+// -d, rsync -t, cp -p, tar), but not the status change time, which the
+// system moves on every write, and on chmod and touch too.
 struct DiskState {
   bool exists = false;
   dev_t device = 0;
   ino_t inode = 0;
   off_t size = 0;
   timespec modified{};
-  mode_t mode = 0;  // the permission bits
+  timespec changed{};  // the status change time
+  mode_t mode = 0;     // the permission bits
 
   bool operator==(const DiskState& other) const;
 };
@@ -49,21 +53,32 @@ enum class SaveWay {
   InPlaceFolder,  // over the old bytes, no copy: its folder takes no new file
 };
 
-// How the text can be saved over `path`, or why it cannot.
-Result<SaveWay> PlanSave(const std::string& path);
+struct SavePlan {
+  SaveWay way = SaveWay::Replace;
+  // InPlaceLinked: the file the old text goes to, beside the file, a name
+  // that is not there yet: NAME.bak, else NAME.bak.1, .2, ...
+  std::string oldTextCopy{};
+};
 
-// Where an in-place save keeps the old text: NAME.bak beside the file.
-std::string OldTextCopyOf(const std::string& path);
+// How the text can be saved over `path`, or why it cannot.
+Result<SavePlan> PlanSave(const std::string& path);
 
 // A save that failed: why, and how it left the file on the disk.
 struct SaveFailure {
   std::string reason;
   std::string left;
+  // The file, or the name its old text was to go to, is not as the user
+  // last saw it: nothing is written, and the user is to be asked again.
+  bool askAgain = false;
 };
 
-// Saves the text over the file the planned way; a replaced file keeps its
-// mode, owner and group, and a link stays a link.
-std::optional<SaveFailure> SaveFile(const std::string& path, const TextBuffer& text, SaveWay way);
+// Saves the text over the file the planned way, provided that the file is
+// still as `agreed` right before its bytes are written; a replaced file
+// keeps its mode, owner and group, and a link stays a link.  The copy of
+// the old text gets the file's permission bits and is open to no one the
+// file is closed to.
+std::optional<SaveFailure> SaveFile(const std::string& path, const TextBuffer& text, const SavePlan& plan,
+                                    const DiskState& agreed);
 
 // Writes the whole text at the file's position, in few system calls.
 Status WriteText(int fd, const TextBuffer& text);

@@ -50,6 +50,20 @@ bool Harness::Drive(Editor& editor, const Inputs& script) {
   }
 }
 
+void WhenShown(Harness& h, const std::string& text, const std::function<void()>& action) {
+  const std::function<void()> record = h.keyboard.onWait;
+  h.keyboard.onWait = [&h, record, text, action, done = false]() mutable {
+    bool shown = false;
+    for (int row = 1; row <= kScreenRows && h.windows.Count() > 0; ++row)
+      shown = shown || h.video.RowText(row).find(text) != std::string::npos;
+    if (!done && shown) {
+      action();
+      done = true;
+    }
+    record();
+  };
+}
+
 InMemory::InMemory(std::string bytes, bool existed, tools::Encoding encoding, bool utf8Terminal)
     : Harness(utf8Terminal || encoding == tools::Encoding::kUtf8),
       doc{"WIRDAT", TextBuffer::FromBytes(std::move(bytes)), existed, false, {}, encoding},

@@ -1,6 +1,7 @@
 #pragma once
 // A headless editor: a scripted keyboard, a recording speaker and spooler,
 // and the screen as it stood at every key wait.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +83,10 @@ class Harness {
   std::string endReason = "the terminal has gone away";
   std::optional<EndedFromOutside> ended;
 };
+
+// Runs `action` once, at the first key wait where a window is open and the
+// screen shows `text`: what another program does while a question waits.
+void WhenShown(Harness& h, const std::string& text, const std::function<void()>& action);
 
 // An editor on bytes held in memory, read as `encoding`; UTF-8 is read so
 // on a terminal that shows UTF-8 only, and PC text may be on one too.

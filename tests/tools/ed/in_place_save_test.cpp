@@ -1,7 +1,6 @@
 // Saves that cannot rename: a file with other hard links, or in a folder
 // that takes no new file, is written over its own bytes once the user
 // agrees, with a copy of the old text beside it where the folder allows.
-#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "common/status_line.h"
 #include "ed_harness.h"
 #include "harness/in_child.h"
 
@@ -28,6 +30,19 @@ std::string WindowsSeen(const Harness& h) {
     if (s.windows > 0)
       for (int row = 8; row <= 17; ++row) seen += s.video.RowText(row) + "\n";
   return seen;
+}
+
+// As a user without root's privileges, who cannot make a file in a
+// read-only folder; what the child saw, then how it left.
+std::string InPlaceAsUser(const std::string& path, const Script& keys, rlim_t sizeLimit = RLIM_INFINITY) {
+  return velt::test::InChildAsUser([&]() -> std::string {
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{sizeLimit, sizeLimit};
+    if (sizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "cannot limit the file size";
+    Harness h;
+    const bool left = h.RunFile(path, keys);
+    return WindowsSeen(h) + h.Last().video.RowText(kKeyRow) + "\n" + (left ? "LEFT" : "EDITING");
+  });
 }
 
 struct Answer {
@@ -83,6 +98,126 @@ INSTANTIATE_TEST_SUITE_P(Answers, LinkedFile,
                                            Answer{"OtherKeyThenYes", {"x", "Y"}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whatever stands at NAME.bak already stays as it was, and so does what a
+// link there leads to: the old text goes to the first name that is free,
+// made new, with the mode of the file (0600 here, narrower than a user's
+// 0644 NAME.bak), and the question names it.
+struct Taken {
+  const char* name;
+  std::function<void(const TempFolder& folder, const TempFolder& outside)> make;
+  const char* copy;  // where the old text goes
+};
+
+void PrintTo(const Taken& c, std::ostream* os) { *os << c.name; }
+
+class TakenCopyName : public ::testing::TestWithParam<Taken> {};
+
+TEST_P(TakenCopyName, StaysAsItWasAndTheCopyGoesToTheNextFreeName) {
+  const Taken& c = GetParam();
+  TempFolder folder, outside;
+  const std::string path = folder.Path("WIRDAT");
+  WriteFile(path, "old text\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  ASSERT_EQ(::link(path.c_str(), folder.Path("OTHER").c_str()), 0);
+  outside.Write("passwd", "root:x:0:0\n", 0644);
+  c.make(folder, outside);
+  std::vector<std::pair<std::string, std::string>> before;
+  for (const std::string& name : folder.Names())
+    if (name.starts_with("WIRDAT.bak")) before.emplace_back(name, folder.Look(name));
+  const std::vector<std::string> outsideBefore = outside.Names();
+
+  Harness h;
+  ASSERT_TRUE(h.RunFile(path, Join({Keys("new "), kSave, {"y"}})));
+  const std::string question = WindowsSeen(h);
+  EXPECT_NE(question.find("Its old text is kept in " + std::string(c.copy) + " first."), std::string::npos)
+      << question;
+  EXPECT_EQ(ReadFile(path), "new old text\n");
+  EXPECT_EQ(folder.Look(c.copy), "file 0600 old text\n");
+  for (const auto& [name, look] : before) EXPECT_EQ(folder.Look(name), look) << name;
+  EXPECT_EQ(outside.Names(), outsideBefore);
+  EXPECT_EQ(outside.Look("passwd"), "file 0644 root:x:0:0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheName, TakenCopyName,
+    ::testing::Values(
+        Taken{"AUsersOwnFile", [](const TempFolder& f, const TempFolder&) { f.Write("WIRDAT.bak", "mine\n", 0644); },
+              "WIRDAT.bak.1"},
+        Taken{"ALinkToAFileOutside",
+              [](const TempFolder& f, const TempFolder& o) { f.Link("WIRDAT.bak", o.Path("passwd")); }, "WIRDAT.bak.1"},
+        Taken{"ALinkToNothing",
+              [](const TempFolder& f, const TempFolder& o) { f.Link("WIRDAT.bak", o.Path("made")); }, "WIRDAT.bak.1"},
+        Taken{"AFolder",
+              [](const TempFolder& f, const TempFolder&) { ASSERT_EQ(::mkdir(f.Path("WIRDAT.bak").c_str(), 0755), 0); },
+              "WIRDAT.bak.1"},
+        Taken{"AFifo",
+              [](const TempFolder& f, const TempFolder&) {
+                ASSERT_EQ(::mkfifo(f.Path("WIRDAT.bak").c_str(), 0644), 0);
+              },
+              "WIRDAT.bak.1"},
+        Taken{"TwoNames",
+              [](const TempFolder& f, const TempFolder& o) {
+                f.Write("WIRDAT.bak", "mine\n", 0644);
+                f.Link("WIRDAT.bak.1", o.Path("passwd"));
+              },
+              "WIRDAT.bak.2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The name the question gave is taken while it waits: nothing is written,
+// and the question comes again with the next free name.
+TEST(InPlaceSave, ANameTakenWhileTheQuestionWaitsIsAskedAboutAgain) {
+  TempFolder folder;
+  const std::string path = folder.Path("WIRDAT");
+  WriteFile(path, "old text\n");
+  ASSERT_EQ(::link(path.c_str(), folder.Path("OTHER").c_str()), 0);
+  Harness h;
+  WhenShown(h, "Its old text is kept in WIRDAT.bak first.", [&] { folder.Write("WIRDAT.bak", "theirs\n", 0600); });
+  ASSERT_TRUE(h.RunFile(path, Join({Keys("new "), kSave, {"y", "y"}})));
+  const std::string question = WindowsSeen(h);
+  EXPECT_NE(question.find("Its old text is kept in WIRDAT.bak.1 first."), std::string::npos) << question;
+  EXPECT_EQ(folder.Read("WIRDAT.bak"), "theirs\n");
+  EXPECT_EQ(folder.Read("WIRDAT.bak.1"), "old text\n");
+  EXPECT_EQ(ReadFile(path), "new old text\n");
+}
+
+// The copy is open to no one that the file is closed to: a user who may not
+// give it the file's group gives it no group bits.
+TEST(InPlaceSave, TheCopyOfAFileOfAnotherGroupGetsNoGroupBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give the file a group its user is not in";
+  TempFolder folder;
+  const std::string path = folder.Path("WIRDAT");
+  WriteFile(path, "old text\n");
+  ASSERT_EQ(::link(path.c_str(), folder.Path("OTHER").c_str()), 0);
+  ASSERT_EQ(::chown(path.c_str(), velt::test::kUnprivilegedUser, 0), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_EQ(::chown(folder.path().c_str(), velt::test::kUnprivilegedUser, 0), 0);
+  const std::string seen = InPlaceAsUser(path, Join({Keys("new "), kSave, {"Y"}}));
+  EXPECT_TRUE(seen.ends_with("LEFT")) << seen;
+  EXPECT_EQ(ReadFile(path), "new old text\n");
+  struct stat copy {};
+  ASSERT_EQ(::stat(folder.Path("WIRDAT.bak").c_str(), &copy), 0);
+  EXPECT_EQ(copy.st_mode & 07777, 0600u);
+  EXPECT_EQ(copy.st_uid, velt::test::kUnprivilegedUser);
+  EXPECT_EQ(ReadFile(folder.Path("WIRDAT.bak")), "old text\n");
+}
+
+// Reached through a symbolic link from another folder, the copy is named
+// by its path, where the user will look for it.
+TEST(InPlaceSave, ACopyInAnotherFolderIsNamedByItsPath) {
+  TempFolder folder, real;
+  real.Write("FILE", "old text\n", 0644);
+  ASSERT_EQ(::link(real.Path("FILE").c_str(), real.Path("OTHER").c_str()), 0);
+  const std::string path = folder.Link("WIRDAT", real.Path("FILE"));
+  Harness h;
+  ASSERT_TRUE(h.RunFile(path, Join({Keys("new "), kSave, {"y"}})));
+  const std::string question = WindowsSeen(h);
+  EXPECT_NE(question.find("Its old text is kept in " + tools::FitName(real.Path("FILE.bak"), 20) + " first."),
+            std::string::npos)
+      << question;
+  EXPECT_EQ(real.Read("FILE.bak"), "old text\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"WIRDAT"});
+}
+
 TEST(InPlaceSave, AnyOtherKeyAtTheQuestionIsAnsweredWithATone) {
   TempFolder folder;
   WriteFile(folder.Path("WIRDAT"), "a\n");
@@ -92,21 +227,6 @@ TEST(InPlaceSave, AnyOtherKeyAtTheQuestionIsAnsweredWithATone) {
   EXPECT_EQ(h.speaker.ShortTones(), 2);
   EXPECT_EQ(h.Last().windows, 1) << "still asking";
   EXPECT_EQ(ReadFile(folder.Path("WIRDAT")), "a\n");
-}
-
-// As a user without root's privileges, who cannot make a file in a
-// read-only folder; what the child saw, then how it left.
-std::string InPlaceAsUser(const std::string& path, const Script& keys, rlim_t sizeLimit = RLIM_INFINITY) {
-  return velt::test::InChild([&]() -> std::string {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-      return "cannot leave root's privileges";
-    ::signal(SIGXFSZ, SIG_DFL);
-    const rlimit limit{sizeLimit, sizeLimit};
-    if (sizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "cannot limit the file size";
-    Harness h;
-    const bool left = h.RunFile(path, keys);
-    return WindowsSeen(h) + h.Last().video.RowText(kKeyRow) + "\n" + (left ? "LEFT" : "EDITING");
-  });
 }
 
 TEST(InPlaceSave, AFileInAFolderThatTakesNoNewFileIsSavedInPlaceWithoutACopy) {

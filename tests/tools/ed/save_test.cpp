@@ -132,6 +132,34 @@ TEST(Save, ALinkStaysALinkAndItsTargetChanges) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"WIRDAT", "real"}));
 }
 
+// In a folder that other users may write, another user's link is not
+// followed: ed neither opens the file it names nor, when the link turns up
+// while the file is open, saves over it; either way the message names it.
+TEST(Save, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
+  TempFolder shared, outside;
+  const std::string victim = outside.Path("passwd");
+  WriteFile(victim, "root:x:0:0\n");
+  const std::string planted = shared.Link("WIRDAT", victim, velt::test::kUnprivilegedUser);
+  ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+  const std::string refusal = "not following " + planted + ": another user's link in a folder that others may write";
+
+  Harness opening;
+  ASSERT_TRUE(opening.RunFile(planted, Join({{"x"}, Keys("y"), kSaveAndLeave})));
+  EXPECT_EQ(opening.status, 1);
+  EXPECT_EQ(opening.error, refusal);
+  EXPECT_NE(opening.waits.front().video.RowText(11).find("Cannot edit " + planted), std::string::npos);
+
+  InMemory saving("text\n");
+  saving.doc.path = planted;
+  EXPECT_FALSE(saving.Keys(Join({Keys("y"), kSaveAndLeave, {"x"}})));
+  const std::string said = saving.Last().video.RowText(kKeyRow);
+  EXPECT_NE(said.find(" Not saved: not following " + planted + ": another user's"), std::string::npos) << said;
+  EXPECT_EQ(ReadFile(victim), "root:x:0:0\n");
+  EXPECT_EQ(shared.Look("WIRDAT"), "link to " + victim);
+  EXPECT_EQ(shared.Names(), std::vector<std::string>{"WIRDAT"});
+}
+
 // A save that fails, run in a child process: without root's privileges
 // (root ignores permissions) and with its own file-size limit.  SIGXFSZ is
 // at its default, as a shell leaves it, so that the size limit would end an
