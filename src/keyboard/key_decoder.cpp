@@ -39,7 +39,7 @@ std::optional<InputEvent> KeyDecoder::NextEvent(Millis now) {
     }
     if (skipping_ && !SkipRunaway()) break;
     if (pending_.empty()) break;
-    keyseq::Parsed p = keyseq::ParseFront(pending_, utf8_, kMaxSequence);
+    keyseq::Parsed p = keyseq::ParseFront(pending_, utf8_, kMaxSequence, forms_.shift);
     if (p.kind == keyseq::Parsed::kIncomplete) {
       if (!timedOut) return std::nullopt;
       p = keyseq::SettleFront(pending_);  // no byte has come for the wait
@@ -57,7 +57,7 @@ std::optional<InputEvent> KeyDecoder::NextEvent(Millis now) {
 // delivered at all.
 bool KeyDecoder::Deliverable(InputEvent& event) const {
   auto* key = std::get_if<KeyEvent>(&event);
-  if (key == nullptr || typed_ == KeyText::kUtf8 || !keyseq::IsCharacterKey(key->key)) return true;
+  if (key == nullptr || forms_.text == KeyText::kUtf8 || !keyseq::IsCharacterKey(key->key)) return true;
   std::optional<std::string> pc = keyseq::PcCodeOfCharacter(key->key);
   if (!pc) return false;
   key->key = std::move(*pc);

@@ -5,8 +5,9 @@
 // "24 ms: nothing yet, 25 ms: ESC".
 //
 // Every common form is understood: xterm's CSI and SS3 keys with or without
-// modifiers (dropped, but Ctrl-Home and Ctrl-End), rxvt's, the Linux
-// console's F1..F5, tmux and screen's Home and End, VTE's and kitty's.  A
+// modifiers (dropped, but Ctrl-Home and Ctrl-End, and Shift where KeyForms
+// keeps it), rxvt's, the Linux console's F1..F5 (and its Shift-F3..F10),
+// tmux and screen's Home and End, VTE's and kitty's.  A
 // sequence cut off or not known is dropped whole: none of its bytes arrive
 // as keys.  ESC arriving with a byte that starts no sequence (Alt held with
 // a key) is one key, kScanAlt.  Input split at any byte boundary decodes
@@ -39,6 +40,17 @@ namespace velt {
 // none), or as its UTF-8 bytes, for a program that keeps text in UTF-8.
 enum class KeyText { kPcCodes, kUtf8 };
 
+// What the keyboard delivers: typed characters as `text` says; and with
+// `shift`, Shift held with Up, Down and F1 to F10 as keys of their own (see
+// keys.h), for a program that tells them apart (ed, which selects lines
+// with them); otherwise Shift is dropped, as from every other key.
+struct KeyForms {
+  constexpr KeyForms(KeyText typed = KeyText::kPcCodes, bool shifted = false)  // NOLINT: a KeyText converts
+      : text(typed), shift(shifted) {}
+  KeyText text;
+  bool shift;
+};
+
 class KeyDecoder {
  public:
   using Millis = std::chrono::milliseconds;
@@ -52,10 +64,9 @@ class KeyDecoder {
   static constexpr std::size_t kPastePiece = std::size_t{1} << 20;
 
   // `utf8`: the terminal sends UTF-8, so a typed non-ASCII character is
-  // decoded and delivered in the form `typed` says.
-  explicit KeyDecoder(bool utf8 = true, std::size_t pastePiece = kPastePiece,
-                      KeyText typed = KeyText::kPcCodes)
-      : utf8_(utf8), typed_(typed), paste_(pastePiece, utf8) {}
+  // decoded and delivered in the form `forms` says.
+  explicit KeyDecoder(bool utf8 = true, std::size_t pastePiece = kPastePiece, KeyForms forms = {})
+      : utf8_(utf8), forms_(forms), paste_(pastePiece, utf8) {}
 
   // Bytes read from the terminal at time `now`.
   void Feed(std::string_view bytes, Millis now);
@@ -81,7 +92,7 @@ class KeyDecoder {
   bool Deliverable(InputEvent& event) const;
 
   bool utf8_;
-  KeyText typed_;
+  KeyForms forms_;
   bool skipping_ = false;  // inside a runaway sequence
   std::string pending_;
   BracketedPaste paste_;

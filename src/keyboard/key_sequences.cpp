@@ -62,6 +62,27 @@ int At(const std::vector<int>& numbers, std::size_t i, int fallback) {
 }
 
 bool CtrlHeld(int modifier) { return modifier >= 1 && ((modifier - 1) & 4) != 0; }
+bool ShiftHeld(int modifier) { return modifier >= 1 && ((modifier - 1) & 1) != 0; }
+
+// The key with Shift held, where it is a key of its own: Up, Down, F1 to
+// F10; any other key stays as it is.
+Key Shifted(const Key& key) {
+  if (!key || !IsExtended(*key)) return key;
+  const auto scan = static_cast<unsigned char>((*key)[1]);
+  if (scan == kScanUp) return Ext(kScanShiftUp);
+  if (scan == kScanDown) return Ext(kScanShiftDown);
+  if (scan >= kScanF1 && scan <= kScanF10) return Ext(static_cast<unsigned char>(kScanShiftF1 + scan - kScanF1));
+  return key;
+}
+Key ShiftedIf(bool shift, const Key& key) { return shift ? Shifted(key) : key; }
+
+// The Linux console's and rxvt's Shift-F3 to Shift-F10, CSI 25 ~ to 34 ~.
+Key ShiftedFunctionKey(int n) {
+  constexpr int kCodes[] = {25, 26, 28, 29, 31, 32, 33, 34};
+  for (int i = 0; i < 8; ++i)
+    if (kCodes[i] == n) return Ext(static_cast<unsigned char>(kScanShiftF1 + 2 + i));
+  return std::nullopt;
+}
 
 Key HomeOrEnd(bool home, bool ctrl) {
   if (home) return Ext(ctrl ? kScanCtrlHome : kScanHome);
@@ -124,35 +145,43 @@ Key LetterKey(char final, bool ctrl) {
 // rxvt's Shift-arrows (CSI a..d) and Ctrl-arrows (SS3 a..d).
 Key RxvtArrow(char final) { return LetterKey(AsciiUpper(final), false); }
 
-Key CsiKey(std::string_view params, std::string_view intermediates, char final) {
+// The keys of CSI n ~; with `shift` kept, Shift held with one.
+Key TildeKey(const std::vector<int>& n, bool shift) {
+  const int first = At(n, 0, kNoNumber);
+  if (first == 27) return CharacterCode(At(n, 2, kNoNumber));
+  const int modifier = At(n, 1, 1);
+  if (!shift) return NumberedKey(first, CtrlHeld(modifier));
+  if (const Key key = ShiftedFunctionKey(first)) return key;
+  return ShiftedIf(ShiftHeld(modifier), NumberedKey(first, CtrlHeld(modifier)));
+}
+
+Key CsiKey(std::string_view params, std::string_view intermediates, char final, bool shift) {
   if (!intermediates.empty()) return std::nullopt;
   if (!params.empty() && params[0] >= '<') return std::nullopt;  // private: reports, not keys
   const std::vector<int> n = Numbers(params);
   const int first = At(n, 0, kNoNumber);
-  const bool ctrl = CtrlHeld(At(n, 1, 1));
+  const int modifier = At(n, 1, 1);
   switch (final) {
-    case '~':
-      if (first == 27) return CharacterCode(At(n, 2, kNoNumber));
-      return NumberedKey(first, ctrl);
+    case '~': return TildeKey(n, shift);
     case '^': case '@': return NumberedKey(first, true);   // rxvt: Ctrl, Ctrl-Shift
-    case '$': return NumberedKey(first, false);            // rxvt: Shift
+    case '$': return ShiftedIf(shift, NumberedKey(first, false));  // rxvt: Shift
     case 'u': return CharacterCode(first);
     case 'Z': return params.empty() ? Ext(kBackTab) : std::nullopt;
-    case 'a': case 'b': case 'c': case 'd': return params.empty() ? RxvtArrow(final) : std::nullopt;
+    case 'a': case 'b': case 'c': case 'd': return params.empty() ? ShiftedIf(shift, RxvtArrow(final)) : std::nullopt;
     default:
       if (first != kNoNumber && first != 1) return std::nullopt;  // e.g. a cursor report
-      return LetterKey(final, ctrl);
+      return ShiftedIf(shift && ShiftHeld(modifier), LetterKey(final, CtrlHeld(modifier)));
   }
 }
 
-Key Ss3Key(std::string_view params, char final) {
+Key Ss3Key(std::string_view params, char final, bool shift) {
   const std::vector<int> n = Numbers(params);
-  const bool ctrl = CtrlHeld(n.size() >= 2 ? At(n, 1, 1) : At(n, 0, 1));
+  const int modifier = n.size() >= 2 ? At(n, 1, 1) : At(n, 0, 1);
   if (final >= 'a' && final <= 'd') return RxvtArrow(final);
   if (final == 'M') return std::string(1, kEnter);               // keypad Enter
   if (final >= 'j' && final <= 'y') return std::string(1, static_cast<char>(final - 0x40));  // keypad * + , - . / 0..9
   if (final == 'X') return std::string(1, '=');
-  return LetterKey(final, ctrl);
+  return ShiftedIf(shift && ShiftHeld(modifier), LetterKey(final, CtrlHeld(modifier)));
 }
 
 // A button code as both mouse report forms give it: the button in the low
@@ -197,7 +226,7 @@ bool IsIntermediate(unsigned char b) { return b >= 0x20 && b <= 0x2F && b != '$'
 bool IsFinal(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || b == '$'; }
 
 // ESC [ ... from `bytes[0]` = ESC; `ss3` for ESC O, which takes no intermediates.
-Parsed ParseSequence(std::string_view bytes, bool ss3, std::size_t maxSequence) {
+Parsed ParseSequence(std::string_view bytes, bool ss3, std::size_t maxSequence, bool shift) {
   std::size_t i = 2;
   if (!ss3 && i < bytes.size() && bytes[i] == '[') {  // Linux console: ESC [ [ A..E
     if (i + 1 >= bytes.size()) return Incomplete();
@@ -216,28 +245,28 @@ Parsed ParseSequence(std::string_view bytes, bool ss3, std::size_t maxSequence) 
   if (!IsFinal(f) || (ss3 && f == '$')) return Drop(i);  // broken off: the byte is a key of its own
   const std::string_view params = bytes.substr(paramStart, paramEnd - paramStart);
   const char final = static_cast<char>(f);
-  if (ss3) return Known(i + 1, Ss3Key(params, final));
+  if (ss3) return Known(i + 1, Ss3Key(params, final, shift));
   const std::string_view intermediates = bytes.substr(paramEnd, i - paramEnd);
   if (intermediates.empty() && params.starts_with('<') && (final == 'M' || final == 'm'))
     return Known(i + 1, SgrMouse(params.substr(1), final == 'M'));
   if (intermediates.empty() && params == "200" && final == '~') return {Parsed::kPasteStart, i + 1, {}, false};
-  return Known(i + 1, CsiKey(params, intermediates, final));
+  return Known(i + 1, CsiKey(params, intermediates, final, shift));
 }
 
-Parsed ParseEscape(std::string_view bytes, bool utf8, std::size_t maxSequence) {
+Parsed ParseEscape(std::string_view bytes, bool utf8, std::size_t maxSequence, bool shift) {
   if (bytes.size() < 2) return Incomplete();
-  if (bytes[1] == '[' || bytes[1] == 'O') return ParseSequence(bytes, bytes[1] == 'O', maxSequence);
+  if (bytes[1] == '[' || bytes[1] == 'O') return ParseSequence(bytes, bytes[1] == 'O', maxSequence, shift);
   if (bytes[1] == kEsc) {  // Alt (Meta sends ESC) held with a key that is a sequence itself
     if (bytes.size() < 3) return Incomplete();
     if (bytes[2] == '[' || bytes[2] == 'O') {
-      Parsed inner = ParseSequence(bytes.substr(1), bytes[2] == 'O', maxSequence);
+      Parsed inner = ParseSequence(bytes.substr(1), bytes[2] == 'O', maxSequence, shift);
       if (inner.kind != Parsed::kIncomplete) ++inner.length;
       return inner;
     }
     return KeyOf(1, std::string(1, kEsc));
   }
   // Alt held with a key: ESC and the whole character after it are one key.
-  const Parsed held = ParseFront(bytes.substr(1), utf8, maxSequence);
+  const Parsed held = ParseFront(bytes.substr(1), utf8, maxSequence, shift);
   if (held.kind == Parsed::kIncomplete) return held;
   return KeyOf(1 + held.length, ExtendedKey(kScanAlt));
 }
@@ -264,10 +293,10 @@ Parsed ParseUtf8(std::string_view bytes) {
 
 }  // namespace
 
-Parsed ParseFront(std::string_view bytes, bool utf8, std::size_t maxSequence) {
+Parsed ParseFront(std::string_view bytes, bool utf8, std::size_t maxSequence, bool shift) {
   if (bytes.empty()) return Incomplete();
   const auto b = static_cast<unsigned char>(bytes[0]);
-  if (b == static_cast<unsigned char>(kEsc)) return ParseEscape(bytes, utf8, maxSequence);
+  if (b == static_cast<unsigned char>(kEsc)) return ParseEscape(bytes, utf8, maxSequence, shift);
   if (utf8 && b >= 0x80) return ParseUtf8(bytes);
   return KeyOf(1, PlainKey(b));
 }

@@ -20,7 +20,9 @@ struct Parsed {
 
 // `maxSequence` bounds a CSI or SS3 sequence.  With `utf8` a typed
 // character beyond ASCII is a key of its UTF-8 bytes (see IsCharacterKey).
-Parsed ParseFront(std::string_view bytes, bool utf8, std::size_t maxSequence);
+// With `shift`, Shift held with Up, Down or F1 to F10 makes keys of their
+// own (see keys.h); otherwise it is dropped.
+Parsed ParseFront(std::string_view bytes, bool utf8, std::size_t maxSequence, bool shift = false);
 
 // A key that is a character beyond ASCII in UTF-8 (several bytes, the
 // first above 0xC1), as ParseFront gives one; a single byte above 0x7F is

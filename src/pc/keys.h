@@ -14,6 +14,12 @@ enum Scan : unsigned char {
   kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
   kScanF11 = 133, kScanF12 = 134,
   kScanCtrlEnd = 117, kScanCtrlHome = 119,
+  // Shift held with a key, for a program that asks the decoder to keep it
+  // (ed, which selects lines with it); every other program gets the key
+  // without Shift.  F1 to F10 have the PC's own codes; the PC did not tell
+  // Shift-Up and Shift-Down from Up and Down, so theirs are codes of ours.
+  kScanShiftF1 = 84, kScanShiftF7 = 90, kScanShiftF10 = 93,
+  kScanShiftUp = 253, kScanShiftDown = 254,
   // Alt held with a key (ESC arriving with a byte that starts no sequence):
   // one key that no screen uses, so every bar gives it the short tone.
   // Which key it was is not kept; the PC's own Alt codes would not do, as

@@ -8,7 +8,7 @@
 
 namespace velt {
 
-Result<std::unique_ptr<Console>> Console::Open(std::string_view name, OutsideEnd end, KeyText typed) {
+Result<std::unique_ptr<Console>> Console::Open(std::string_view name, OutsideEnd end, KeyForms forms) {
   const TerminalTraits traits = DetectTraits([](const char* name) { return std::getenv(name); });
   auto tty = Tty::Open(traits.mouse);
   if (!tty.ok()) return tty.status();
@@ -17,7 +17,7 @@ Result<std::unique_ptr<Console>> Console::Open(std::string_view name, OutsideEnd
   auto relay = SignalRelay::Install(tty.value()->fd(), tty.value()->original(), CrashRestore(traits.mouse));
   if (!relay.ok()) return relay.status();
   std::unique_ptr<Console> console =
-      std::make_unique<TerminalConsole>(name, std::move(tty.value()), std::move(relay.value()), traits, end, typed);
+      std::make_unique<TerminalConsole>(name, std::move(tty.value()), std::move(relay.value()), traits, end, forms);
   return console;
 }
 

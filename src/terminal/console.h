@@ -40,12 +40,12 @@ class Console {
  public:
   // Takes over the terminal (raw mode, autowrap off, signal handling) for
   // the program `name`, which leads the line said when a signal ends it;
-  // `end` says what a key wait does then; its keyboard delivers typed
-  // characters beyond ASCII as `typed` says.  Fails when there is no
+  // `end` says what a key wait does then; its keyboard delivers keys in
+  // the forms `forms` says.  Fails when there is no
   // terminal, or one that cannot show a full screen; then nothing has been
   // written to it.
   static Result<std::unique_ptr<Console>> Open(std::string_view name, OutsideEnd end = OutsideEnd::Die,
-                                               KeyText typed = KeyText::kPcCodes);
+                                               KeyForms forms = {});
   virtual ~Console() = default;
 
   virtual Keyboard& keyboard() = 0;

@@ -49,13 +49,13 @@ std::string MoveTo(int row, int col) {
 }  // namespace
 
 TerminalConsole::TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
-                                 TerminalTraits traits, OutsideEnd end, KeyText typed)
+                                 TerminalTraits traits, OutsideEnd end, KeyForms forms)
     : name_(name),
       tty_(std::move(tty)),
       relay_(std::move(relay)),
       traits_(traits),
       renderer_(traits),
-      decoder_(traits.utf8, KeyDecoder::kPastePiece, typed),
+      decoder_(traits.utf8, KeyDecoder::kPastePiece, forms),
       speaker_([this](std::string_view bytes) { tty_->Write(bytes); }),
       end_(end) {
   tty_->Take();

@@ -20,7 +20,7 @@ namespace velt {
 class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter {
  public:
   TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
-                  TerminalTraits traits, OutsideEnd end = OutsideEnd::Die, KeyText typed = KeyText::kPcCodes);
+                  TerminalTraits traits, OutsideEnd end = OutsideEnd::Die, KeyForms forms = {});
   ~TerminalConsole() override;
 
   Keyboard& keyboard() override { return *this; }

@@ -66,8 +66,8 @@ std::string ShowEvents(const Events& events) {
 
 // Feeds the chunks one after another at time 0, takes every key, then lets
 // the waits run out and takes the rest.
-Keys Decode(const std::vector<std::string>& chunks, bool utf8 = true) {
-  KeyDecoder d(utf8);
+Keys Decode(const std::vector<std::string>& chunks, bool utf8 = true, KeyForms forms = {}) {
+  KeyDecoder d(utf8, KeyDecoder::kPastePiece, forms);
   Keys keys;
   for (const auto& chunk : chunks) {
     d.Feed(chunk, Millis(0));
@@ -250,6 +250,40 @@ TEST(KeyDecoder, TypedCharactersAsUtf8) {
       }
       while (auto key = d.Next(kSettled)) keys.push_back(*key);
       EXPECT_EQ(Show(keys), Show(c.keys)) << c.name << ", in " << chunks.size() << " chunks";
+    }
+  }
+}
+
+// ed asks for Shift with Up, Down and F1 to F10 as keys of their own, in
+// every form a terminal sends them; every other program gets the keys
+// without Shift, as ever, and Shift with any other key is dropped for ed too.
+TEST(KeyDecoder, ShiftKeptOnlyForTheProgramThatAsks) {
+  const std::string shiftUp = Ext(kScanShiftUp), shiftDown = Ext(kScanShiftDown);
+  const auto shiftF = [](int n) { return Ext(static_cast<unsigned char>(kScanShiftF1 + n - 1)); };
+  struct ShiftCase {
+    const char* name;
+    std::string bytes;
+    Keys kept, dropped;
+  };
+  const ShiftCase cases[] = {
+      {"xterm Shift-Up, Shift-Down", "[1;2A[1;2B", {shiftUp, shiftDown}, {kUp, kDown}},
+      {"with Ctrl or Alt too", "[1;6A[1;4B", {shiftUp, shiftDown}, {kUp, kDown}},
+      {"SS3 with Shift", "O2A", {shiftUp}, {kUp}},
+      {"rxvt Shift-arrows", "[a[b[c[d", {shiftUp, shiftDown, kRight, kLeft},
+       {kUp, kDown, kRight, kLeft}},
+      {"xterm Shift-F7", "[18;2~", {shiftF(7)}, {F(7)}},
+      {"xterm Shift-F1, Shift-F4", "[1;2P[1;2S", {shiftF(1), shiftF(4)}, {F(1), F(4)}},
+      {"console and rxvt Shift-F3..F10", "[25~[26~[28~[29~[31~[32~[33~[34~x",
+       {shiftF(3), shiftF(4), shiftF(5), shiftF(6), shiftF(7), shiftF(8), shiftF(9), shiftF(10), "x"}, {"x"}},
+      {"plain keys stay", "[A[B[18~", {kUp, kDown, F(7)}, {kUp, kDown, F(7)}},
+      {"Shift with other keys dropped", "[1;2C[1;2H[3;2~[24;2~[2$", {kRight, kHome, kDel, F(12), kIns},
+       {kRight, kHome, kDel, F(12), kIns}},
+      {"Ctrl alone is no Shift", "[1;5A[1;5H", {kUp, kCtrlHome}, {kUp, kCtrlHome}},
+  };
+  for (const ShiftCase& c : cases) {
+    for (const auto& chunks : Splits(c.bytes)) {
+      EXPECT_EQ(Show(Decode(chunks, true, KeyForms{KeyText::kUtf8, true})), Show(c.kept)) << c.name;
+      EXPECT_EQ(Show(Decode(chunks)), Show(c.dropped)) << c.name;
     }
   }
 }

@@ -21,8 +21,8 @@ void Complain(const Program& program, const std::string& text) {
 }  // namespace
 
 int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body,
-                  KeyText typed) {
-  Result<std::unique_ptr<Console>> opened = Console::Open(program.name, OutsideEnd::Report, typed);
+                  KeyForms forms) {
+  Result<std::unique_ptr<Console>> opened = Console::Open(program.name, OutsideEnd::Report, forms);
   if (!opened.ok()) {
     Complain(program, OpenFailureText(opened.status()));
     return 1;

@@ -22,9 +22,9 @@ struct ScreenOutcome {
 // ended by an exception, either said on stderr after the program's name.
 // A run ended from outside (EndedFromOutside, thrown by a key wait and
 // passed on by the run once it has done what it must first) says so in one
-// line and ends the program by the signal.  The keyboard delivers typed
-// characters beyond ASCII as `typed` says.
+// line and ends the program by the signal.  The keyboard delivers keys in
+// the forms `forms` says.
 int RunFullScreen(const Program& program, const std::function<ScreenOutcome(ScreenSession&)>& body,
-                  KeyText typed = KeyText::kPcCodes);
+                  KeyForms forms = {});
 
 }  // namespace velt::tools
