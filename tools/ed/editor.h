@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/screen_layout.h"
 #include "common/screen_session.h"
@@ -32,6 +34,8 @@ inline constexpr int kStatusAttr = MakeAttr(0, 3);
 inline constexpr int kErrorAttr = MakeAttr(15, 4);
 inline constexpr int kHelpAttr = MakeAttr(14, 4);
 inline constexpr int kMenuAttr = MakeAttr(15, 5);
+// Selected lines, and the match that replacing stands on.
+inline constexpr int kMarkAttr = MakeAttr(1, 7);
 
 struct EditorIo {
   tools::ScreenSession screen;
@@ -42,6 +46,21 @@ struct EditorIo {
   // The places before it: $HOME, then the user database's home folder.
   std::string homeFolder{};
   std::string userHomeFolder{};
+};
+
+// A question asked on row 25.
+struct Question {
+  std::string_view label;    // " Find: "
+  std::string offered;       // the text to start from
+  tools::Encoding encoding;  // what is typed is stored and shown in this reading
+  std::size_t longest;       // the longest text, in cells
+  bool tabs = false;         // a tab may be typed
+};
+
+// A line as cut or copied: its bytes and its ending.
+struct CutLine {
+  std::string text;
+  Ending ending;
 };
 
 class Editor {
@@ -61,14 +80,23 @@ class Editor {
   std::size_t Line() const { return line_; }
   std::size_t Column() const { return col_; }
   bool InsertMode() const { return insert_; }
+  // The selected lines, first and last; nothing when none are.
+  std::optional<std::pair<std::size_t, std::size_t>> Selection() const;
+  const std::vector<CutLine>& Clipboard() const { return clipboard_; }
   const std::string& Message() const { return message_; }
   // Shows a message on row 25 until the next key.
   void Say(std::string text, bool error);
 
  private:
+  // editor.cpp
+  void HandleExtendedKey(unsigned char scan);
+  void HandleControlKey(char ch);
+  bool RefusedInView(bool saving = false);
   // editor_motion.cpp
   bool HandleMotion(unsigned char scan);
   void MoveTo(std::size_t line, std::size_t col);
+  // As MoveTo, with the line in the middle of the screen when it was off it.
+  void JumpTo(std::size_t line, std::size_t col);
   void Scroll();
   // In characters of the file's reading, as the cursor's column counts.
   std::size_t LineLength(std::size_t line) const { return tools::ColumnCount(doc_.text.Text(line), doc_.encoding); }
@@ -94,13 +122,30 @@ class Editor {
   void WheelScroll(int lines);
   void Paste(std::string_view pasted);
   std::string StoredText(std::string_view typed, std::size_t& refused) const;
+  // editor_prompt.cpp: nothing for ESC.
+  std::optional<std::string> Ask(const Question& question);
+  void DrawQuestion(const Question& question, const std::string& text);
   // editor_find.cpp
-  void Find(bool ask);
-  std::optional<std::string> AskFindText();
+  enum class Way { kForward, kBackward, kAsBefore };
+  void Find(bool ask, Way way);
+  std::optional<std::string> AskFindText(std::string_view label);
+  void GoToLine();
+  // editor_replace.cpp
+  void Replace();
+  std::size_t ReplaceMatches(const std::string& what, const std::string& with, std::size_t& found, bool& stopped);
+  char AskReplaceHere();
+  // editor_lines.cpp
+  void Select(unsigned char scan);
+  void CutLines(bool gathering);
+  void CopyLines();
+  void PasteLines();
+  std::optional<std::pair<std::size_t, std::size_t>> LinesToTake();
+  std::vector<CutLine> LinesOf(std::size_t first, std::size_t last) const;
   // editor_view.cpp
   int CellsBetween(std::size_t line, std::size_t from, std::size_t to) const;
   std::size_t ColumnAtCell(std::size_t line, int cell) const;
   void DrawText();
+  void DrawMarks();
   void DrawStatus();
   void DrawMessage();
   // editor_menu.cpp
@@ -129,6 +174,17 @@ class Editor {
   bool messageIsError_ = false;
   UndoHistory history_;
   std::string lastFind_;
+  bool findBackward_ = false;  // the way Ctrl-N goes on
+  std::string lastReplacement_;
+  std::vector<CutLine> clipboard_;
+  bool cutLast_ = false;  // the last key cut a line, so the next cut gathers
+  std::optional<std::size_t> anchor_;  // where the selection of lines started; it ends at the cursor's
+  std::optional<std::size_t> pressedLine_;  // where the left button went down, for a drag
+  // The match that replacing asks about: a line and its columns [from, to).
+  struct Mark {
+    std::size_t line, from, to;
+  };
+  std::optional<Mark> mark_;
 };
 
 }  // namespace velt::ed

@@ -20,10 +20,18 @@ char Upper(const std::string& key) { return key.size() == 1 ? AsciiUpper(key[0])
 
 std::string Editor::WaitKey() { return io_.screen.WaitKey(); }
 
+// PgDn turns to the second page and PgUp back; any other key closes the
+// help, and is not taken as a key of the text.
 void Editor::ShowHelp() {
-  if (!OpenTextWindow(io_.screen.windows, kHelpWindow)) return Tone();
-  WaitKey();
-  io_.screen.windows.RemoveWindow();
+  WindowStack& windows = io_.screen.windows;
+  bool second = false;
+  for (;;) {
+    if (!OpenTextWindow(windows, second ? kMoreHelpWindow : kHelpWindow)) return Tone();
+    const std::string key = WaitKey();
+    windows.RemoveWindow();
+    if (key != ExtendedKey(second ? kScanPgUp : kScanPgDn)) return;
+    second = !second;
+  }
 }
 
 // The menu waits for one of its keys; it is closed before the chosen
@@ -39,7 +47,7 @@ void Editor::FileMenu() {
       continue;
     }
     windows.RemoveWindow();
-    if (choice == 'E') SaveAndLeave();
+    if (choice == 'E' && !RefusedInView(true)) SaveAndLeave();
     if (choice == 'Q') QuitAsked();
     if (choice == 'P') PrintFile();
     return;

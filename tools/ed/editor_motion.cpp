@@ -46,6 +46,15 @@ void Editor::MoveTo(std::size_t line, std::size_t col) {
   Scroll();
 }
 
+// The screen stays full: near the end the last line stands on the bottom row.
+void Editor::JumpTo(std::size_t line, std::size_t col) {
+  const auto rows = static_cast<std::size_t>(kTextRows);
+  const std::size_t count = doc_.text.LineCount();
+  if (line < top_ || line >= top_ + rows)
+    top_ = std::min(line > rows / 2 ? line - rows / 2 : 0, count > rows ? count - rows : 0);
+  MoveTo(line, col);
+}
+
 // Sideways by columns; where wide characters take more cells than the
 // columns they are, further, until the cursor's character is on the screen.
 void Editor::Scroll() {

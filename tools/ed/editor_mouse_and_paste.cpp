@@ -1,6 +1,7 @@
 // The mouse and pastes: a left click puts the cursor on the character
 // clicked, the wheel scrolls, and a paste is typed text, never keys.
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 #include "base/utf8.h"
@@ -25,23 +26,40 @@ bool IsText(char ch) {
 
 void Editor::HandleInput(const InputEvent& input) {
   if (const auto* key = std::get_if<KeyEvent>(&input)) return HandleKey(key->key);
+  cutLast_ = false;
   if (const auto* mouse = std::get_if<MouseEvent>(&input)) return HandleMouse(*mouse);
   message_.clear();
+  anchor_.reset();
+  if (RefusedInView()) return;
   Paste(std::get<PasteEvent>(input).text);
 }
 
 // Only the text rows take a click; below the last line is the last line.
-// The other buttons and the releases mean nothing here.
+// Released on another line than it was pressed on, the left button selects
+// the lines between, as Shift with the arrows does; a release beyond the
+// text rows counts on the nearest.  The other buttons mean nothing here.
 void Editor::HandleMouse(const MouseEvent& mouse) {
   if (mouse.button == MouseButton::WheelDown || mouse.button == MouseButton::WheelUp) {
     message_.clear();
+    anchor_.reset();
     return WheelScroll(mouse.button == MouseButton::WheelDown ? kWheelLines : -kWheelLines);
   }
+  if (mouse.button != MouseButton::Left || mouse.column < 1 || mouse.column > kScreenCols) return;
   const int row = mouse.row - kFirstTextRow;
-  if (mouse.button != MouseButton::Left || !mouse.press || row < 0 || row >= kTextRows) return;
-  if (mouse.column < 1 || mouse.column > kScreenCols) return;
+  const std::size_t lastLine = doc_.text.LineCount() - 1;
+  if (!mouse.press) {
+    const std::optional<std::size_t> pressed = std::exchange(pressedLine_, std::nullopt);
+    const std::size_t line = std::min(top_ + static_cast<std::size_t>(std::clamp(row, 0, kTextRows - 1)), lastLine);
+    if (!pressed || line == *pressed) return;
+    anchor_ = *pressed;
+    return MoveTo(line, ColumnAtCell(line, mouse.column - 1));
+  }
+  pressedLine_.reset();
+  if (row < 0 || row >= kTextRows) return;
   message_.clear();
-  const std::size_t line = std::min(top_ + static_cast<std::size_t>(row), doc_.text.LineCount() - 1);
+  anchor_.reset();
+  const std::size_t line = std::min(top_ + static_cast<std::size_t>(row), lastLine);
+  pressedLine_ = line;
   MoveTo(line, ColumnAtCell(line, mouse.column - 1));
 }
 

@@ -1,4 +1,5 @@
 // Drawing the editor's screen into the video memory.
+#include <algorithm>
 #include <cstdio>
 
 #include "common/character_look.h"
@@ -12,7 +13,9 @@ namespace {
 constexpr int kWidth = kScreenCols;
 // The keys a user looks for first; F1 lists them all.
 constexpr std::string_view kKeysLine =
-    " F1 Help  F3 Save/Quit/Print  ^U Undo  ^R Redo  ^F Find  ^N Next  ^D Duplicate";
+    " F1 Help  F3 Save/Quit  ^F Find  ^\\ Replace  ^G Line  ^K Cut  ^P Paste  ^U Undo";
+constexpr std::string_view kViewKeysLine =
+    " VIEW ONLY  F1 Help  F3 Quit  ^F Find  ^B Back  ^N Next  ^G Line  ^C Copy";
 
 std::string FieldText(std::size_t column) {
   const RecordField* field = FieldAtColumn(static_cast<long>(column));
@@ -29,6 +32,7 @@ std::string Padded(std::string text) {
 void Editor::Draw() {
   DrawStatus();
   DrawText();
+  DrawMarks();
   DrawMessage();
   const int screenCol = CellsBetween(line_, left_, col_) + 1;
   io_.screen.video.MoveCursor(kFirstTextRow + static_cast<int>(line_ - top_), screenCol);
@@ -76,11 +80,28 @@ void Editor::DrawText() {
   }
 }
 
+// The selected lines whole, across the row; the place replacing asks
+// about, as far as it is on the screen.
+void Editor::DrawMarks() {
+  Video& video = io_.screen.video;
+  const auto rows = static_cast<std::size_t>(kTextRows);
+  if (const auto selected = Selection()) {
+    for (std::size_t line = std::max(selected->first, top_); line <= selected->second && line < top_ + rows; ++line)
+      video.QATTR(kFirstTextRow + static_cast<int>(line - top_), 1, 1, kWidth, kMarkAttr);
+  }
+  if (!mark_ || mark_->line < top_ || mark_->line >= top_ + rows) return;
+  const int from = CellsBetween(mark_->line, left_, std::max(mark_->from, left_));
+  const int to = std::min(CellsBetween(mark_->line, left_, std::max(mark_->to, left_)), kWidth);
+  if (to > from)
+    video.QATTR(kFirstTextRow + static_cast<int>(mark_->line - top_), from + 1, 1, to - from, kMarkAttr);
+}
+
 void Editor::DrawStatus() {
   const char* state = doc_.changed ? "Changed" : doc_.existed ? "Unchanged" : "New file";
   char right[96];
-  std::snprintf(right, sizeof right, "%-9s  Line %-7zu Col %-5zu %s  %-16s", state, line_ + 1,
-                col_ + 1, insert_ ? "INS" : "OVR", FieldText(col_ + 1).c_str());
+  const char* mode = doc_.viewOnly ? "VIEW" : insert_ ? "INS" : "OVR";
+  std::snprintf(right, sizeof right, "%-9s  Line %-7zu Col %-5zu %-4s %-16s", state, line_ + 1, col_ + 1, mode,
+                FieldText(col_ + 1).c_str());
   const std::string rightText(right);
   const std::size_t nameWidth = kWidth - rightText.size() - 3;
   // Appended rather than " " + name: GCC 12 at -O3 takes that insert for an
@@ -93,7 +114,7 @@ void Editor::DrawStatus() {
 
 void Editor::DrawMessage() {
   if (message_.empty()) {
-    io_.screen.video.QPRINT(kKeyRow, 1, Padded(std::string(kKeysLine)), kStatusAttr);
+    io_.screen.video.QPRINT(kKeyRow, 1, Padded(std::string(doc_.viewOnly ? kViewKeysLine : kKeysLine)), kStatusAttr);
     return;
   }
   // A message may quote a text of the file, in the file's reading.

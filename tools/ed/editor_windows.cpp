@@ -12,11 +12,14 @@ namespace velt::ed {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kHelpTexts{
+// Two pages, the same size: the keys that move and type, then those that
+// move lines, find and save.
+constexpr std::array<std::string_view, 15> kHelpTexts{
     "Arrows          move the cursor",
     "Home, End       start, end of the line",
     "PgUp, PgDn      one screen up, down",
     "Ctrl-Home/End   first, last line of the file",
+    "Ctrl-G, Ctrl-L  go to a line by its number",
     "Ins             insert or overwrite; overwrite",
     "                keeps the record's columns",
     "Enter           split the line",
@@ -25,12 +28,26 @@ constexpr std::array<std::string_view, 16> kHelpTexts{
     "Ctrl-Y          delete the whole line",
     "Ctrl-D          duplicate the line below it",
     "Ctrl-U, Ctrl-R  undo, redo the last change",
-    "Ctrl-F or F7    find a text, in any case",
-    "Ctrl-N          find the same text again",
-    "F3              menu: E save and exit, Q quit,",
-    "                P print, ESC back to editing",
+    "Mouse           click: cursor; wheel: scroll;",
+    "                drag: select lines",
 };
 constexpr auto kHelpLines = tools::StackedLines(2, 3, kHelpTexts);
+
+constexpr std::array<std::string_view, 12> kMoreHelpTexts{
+    "Shift-Up/Down   select lines; ESC: none",
+    "Ctrl-K          cut the line, or the selection;",
+    "                Ctrl-K again adds the next line",
+    "Ctrl-C          copy the line, or the selection",
+    "Ctrl-P          put them in above the line",
+    "Ctrl-F or F7    find a text, in any case",
+    "Ctrl-B, Sh-F7   find backward",
+    "Ctrl-N          find again, the same way",
+    "Ctrl-\\ or F4    replace: Y, N, A all, ESC stop",
+    "F3              menu: E save and exit, Q quit,",
+    "                P print, ESC back to editing",
+    "Ctrl-Z          to the shell, until fg there",
+};
+constexpr auto kMoreHelpLines = tools::StackedLines(2, 3, kMoreHelpTexts);
 
 constexpr std::array<std::string_view, 4> kMenuTexts{
     "E    Save and exit",
@@ -60,8 +77,11 @@ constexpr int kInPlaceCols = 58, kCopyNameRoom = 20;
 
 }  // namespace
 
-constexpr TextWindow kHelpWindow{4, 14, static_cast<int>(kHelpLines.size()) + 4, 52, kHelpAttr, " Editor Help ",
-                                 kHelpLines, tools::kAnyKeyPrompt};
+constexpr int kHelpRows = static_cast<int>(std::max(kHelpLines.size(), kMoreHelpLines.size())) + 4;
+constexpr TextWindow kHelpWindow{4, 14, kHelpRows, 52, kHelpAttr, " Editor Help ", kHelpLines,
+                                 " PgDn: more keys.  Any other key: back. "};
+constexpr TextWindow kMoreHelpWindow{4, 14, kHelpRows, 52, kHelpAttr, " Editor Help, Page 2 ", kMoreHelpLines,
+                                     " PgUp: page 1.  Any other key: back. "};
 constexpr TextWindow kFileMenuWindow{8, 25, 8, 32, kMenuAttr, " File Menu ", kMenuLines, {}};
 constexpr TextWindow kQuitWindow{10, 18, 6, 46, kErrorAttr, " Quit ", kQuitLines, {}};
 constexpr TextWindow kChangedOnDiskWindow{10, 16, 6, 50, kErrorAttr, " Changed on the Disk ", kChangedLines, {}};

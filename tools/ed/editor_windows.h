@@ -9,7 +9,10 @@
 
 namespace velt::ed {
 
-extern const TextWindow kHelpWindow;      // F1: the keys; any key closes it
+// F1: the keys, on two pages; PgDn and PgUp turn them, any other key
+// closes them.
+extern const TextWindow kHelpWindow;
+extern const TextWindow kMoreHelpWindow;
 extern const TextWindow kFileMenuWindow;  // F3: save, quit, print, back
 extern const TextWindow kQuitWindow;      // before unsaved changes are lost
 // Before a save over a file that another program changed since it was read,

@@ -1,9 +1,12 @@
 #pragma once
-// Finding a text in the file without regard to case, from the cursor on and
-// round from the top.  The letters compare through tools/common's case
-// fold of the file's reading, the one place that knows how they fold.
+// Finding a text in the file without regard to case: forward from the
+// cursor and round from the top, backward and round from the end, and the
+// matches one after another for replacing.  The letters compare through
+// tools/common's case fold of the file's reading, the one place that knows
+// how they fold.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/text_encoding.h"
@@ -13,7 +16,7 @@ namespace velt::ed {
 
 struct Found {
   Position at;  // the line, and the byte of it where the text starts
-  bool wrapped = false;  // passed the end of the file and went on from the top
+  bool wrapped = false;  // passed an end of the file and went on from the other
 };
 
 // The next place after `cursor` (a line and a byte of it) where `needle`
@@ -21,5 +24,27 @@ struct Found {
 // top down to the cursor itself.  Nothing when it stands nowhere.
 std::optional<Found> FindNext(const TextBuffer& text, std::string_view needle, Position cursor,
                               tools::Encoding encoding);
+
+// The place before `cursor` where `needle` starts, the nearest first:
+// earlier in the cursor's line, in the lines above, then from the end of
+// the file up to the cursor itself.
+std::optional<Found> FindPrevious(const TextBuffer& text, std::string_view needle, Position cursor,
+                                  tools::Encoding encoding);
+
+// A text to find one place after another, from a given place to the end of
+// the file and no further, as replacing walks it.
+class Matches {
+ public:
+  Matches(std::string_view needle, tools::Encoding encoding);
+  // The first place at or after `from`, or nothing up to the end.
+  std::optional<Position> From(const TextBuffer& text, Position from) const;
+  // How many bytes the match at byte `at` of `line` takes: as many
+  // characters as the needle has, whatever their case makes their length.
+  std::size_t Length(std::string_view line, std::size_t at) const;
+
+ private:
+  std::u32string folded_;
+  tools::Encoding encoding_;
+};
 
 }  // namespace velt::ed

@@ -1,6 +1,7 @@
-// ed [--no-mouse] FILE: the full-screen editor of one text file that
-// VELT's Edit runs ("ED.COM WIRDAT").  F1 lists the keys; F3 then E saves
-// and leaves.
+// ed [--no-mouse] [--view | -R] FILE: the full-screen editor of one text
+// file that VELT's Edit runs ("ED.COM WIRDAT").  F1 lists the keys; F3
+// then E saves and leaves.
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -11,19 +12,31 @@
 
 namespace {
 
+// Set once from the command line, before the editor starts.
+bool viewOnly = false;
+void ViewOnly() { viewOnly = true; }
+
+constexpr std::array kEdOptions{
+    velt::kNoMouseOption,
+    velt::ProgramOption{"--view", "", "open the file to look at it: no key changes it", &ViewOnly},
+    velt::ProgramOption{"-R", "", "the same as --view", &ViewOnly},
+};
+
 constexpr velt::tools::Program kEd{
     .name = "ed",
-    .usage = "[--no-mouse] [--] FILE",
+    .usage = "[--no-mouse] [--view | -R] [--] FILE",
     .about = "Edits one text file on a full screen; a FILE that does not exist is a new\n"
              "file, written on the first save.  Saving replaces the file whole, with\n"
              "its line endings kept.\n"
              "\n"
              "Keys: F1 shows them all; F3 opens the file menu: E saves and leaves, Q\n"
              "leaves without saving, P prints; Ctrl-U undoes and Ctrl-R redoes; Ctrl-F\n"
-             "or F7 finds and Ctrl-N finds the next; Ins switches insert and overwrite.\n",
+             "or F7 finds, Ctrl-B or Shift-F7 finds backward and Ctrl-N finds the next;\n"
+             "Ctrl-\\ or F4 replaces; Ctrl-G goes to a line; Ctrl-K cuts lines, Ctrl-C\n"
+             "copies them and Ctrl-P pastes them; Ins switches insert and overwrite.\n",
     .min_operands = 1,
     .max_operands = 1,
-    .options = velt::kFullScreenOptions,
+    .options = kEdOptions,
 };
 
 std::string EnvOr(const char* name, const char* fallback) {
@@ -35,15 +48,17 @@ velt::tools::ScreenOutcome Edit(velt::tools::ScreenSession& screen, const std::s
   velt::ed::SystemSpooler spooler(EnvOr("PATH", "/usr/bin:/bin"));
   const velt::ed::EditorIo io{screen, spooler, EnvOr("TMPDIR", "/tmp"), EnvOr("HOME", ""),
                               velt::ed::UserDatabaseHome()};
-  const velt::Status edited = velt::ed::RunEditor(io, path);
+  const velt::Status edited = velt::ed::RunEditor(io, path, viewOnly);
   if (edited.ok()) return {};
   return {1, path + ": " + edited.Text()};
 }
 
 int Run(const velt::tools::Arguments& args) {
-  // What is typed is stored in the file's own reading, UTF-8 or PC text.
+  // What is typed is stored in the file's own reading, UTF-8 or PC text;
+  // Shift with Up and Down selects lines, Shift-F7 finds backward.
   return velt::tools::RunFullScreen(
-      kEd, [&](velt::tools::ScreenSession& screen) { return Edit(screen, args[0]); }, velt::KeyText::kUtf8);
+      kEd, [&](velt::tools::ScreenSession& screen) { return Edit(screen, args[0]); },
+      velt::KeyForms{velt::KeyText::kUtf8, true});
 }
 
 }  // namespace

@@ -18,23 +18,27 @@ namespace {
 
 // The editor runs on a screen of its own; VELT redraws at once when it
 // ends, so the reason must stand until a key is pressed.
-void ShowOpenFailure(tools::ScreenSession& screen, const std::string& path, const Status& failure) {
+void ShowOpenFailure(tools::ScreenSession& screen, const std::string& path, const Status& failure, bool viewOnly) {
   screen.video.QFILL(1, 1, kScreenRows, kScreenCols, ' ', kTextAttr);
-  OpenFailureWindow(screen.windows, " Editor ", "Cannot edit " + path + ": " + failure.Text(), {}, 40);
+  const std::string what = viewOnly ? "Cannot view " : "Cannot edit ";
+  OpenFailureWindow(screen.windows, " Editor ", what + path + ": " + failure.Text(), {}, 40);
   screen.WaitKey();
   if (screen.windows.Count() > 0) screen.windows.RemoveWindow();
 }
 
 // The room for the file's bytes may fail as well as its line table.
-Result<Document> Load(const std::string& path, bool utf8) try {
+// A file to be viewed must be there: a new one would have nothing to show.
+Result<Document> Load(const std::string& path, bool utf8, bool viewOnly) try {
   Result<LoadedFile> loaded = ReadTextFile(path);
   if (!loaded.ok()) return loaded.status();
+  if (viewOnly && !loaded.value().existed) return Status::Failed("there is no such file", 0);
   Document doc;
   doc.encoding = EditingEncoding(loaded.value().bytes.view(), utf8);
   doc.text = TextBuffer::FromBytes(std::move(loaded.value().bytes));
   doc.path = path;
   doc.existed = loaded.value().existed;
   doc.disk = loaded.value().state;
+  doc.viewOnly = viewOnly;
   return doc;
 } catch (const std::bad_alloc&) {
   return Status::Failed("not enough memory to hold it", 0);
@@ -73,11 +77,12 @@ tools::Encoding EditingEncoding(std::string_view bytes, bool utf8) {
                                                                           : tools::Encoding::kPcText;
 }
 
-Status RunEditor(EditorIo io, const std::string& path) {
-  RemoveWhatKilledSavesLeft(path);
-  Result<Document> doc = Load(path, io.screen.utf8);
+// Viewing writes nothing, so it leaves what killed saves left for the next edit.
+Status RunEditor(EditorIo io, const std::string& path, bool viewOnly) {
+  if (!viewOnly) RemoveWhatKilledSavesLeft(path);
+  Result<Document> doc = Load(path, io.screen.utf8, viewOnly);
   if (!doc.ok()) {
-    ShowOpenFailure(io.screen, path, doc.status());
+    ShowOpenFailure(io.screen, path, doc.status(), viewOnly);
     return doc.status();
   }
   Editor editor(io, doc.value());

@@ -13,8 +13,9 @@ namespace velt::ed {
 // Edits the file until the user leaves; fails, with the reason, when the
 // file could not be opened.  A session ended from outside (EndedFromOutside)
 // with unsaved changes puts the text in NAME.save first, and the exception
-// passed on names where it went.
-Status RunEditor(EditorIo io, const std::string& path);
+// passed on names where it went.  With `viewOnly` the file is only looked
+// at: no key changes it, nothing is written, and it must exist.
+Status RunEditor(EditorIo io, const std::string& path, bool viewOnly = false);
 
 // How the file's bytes are edited, by the one rule of tools/common, where
 // the terminal shows UTF-8 (`utf8`): a UTF-8 file as UTF-8; an ASCII one,

@@ -18,7 +18,7 @@ using velt::testing::CommandLineCase;
 // Without a terminal ed ends with 1 once its command line is right.
 TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
   velt::test::TempFolder folder;
-  const std::string usage = "Usage: ed [--no-mouse] [--] FILE\n";
+  const std::string usage = "Usage: ed [--no-mouse] [--view | -R] [--] FILE\n";
   const std::vector<CommandLineCase> cases = {
       {{"--help"}, 0, usage},
       {{"-h"}, 0, usage},
@@ -36,6 +36,12 @@ TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"--no-mouse", "WIRDAT", "WIRDAT-U"}, 2, "ed: extra operand 'WIRDAT-U'\n"},
       {{"WIRDAT", "--no-mouse"}, 1, "ed: no terminal"},
       {{"--", "--no-mouse"}, 1, "ed: no terminal"},
+      {{"--view"}, 2, "ed: missing operand\n"},
+      {{"-R", "WIRDAT", "WIRDAT-U"}, 2, "ed: extra operand 'WIRDAT-U'\n"},
+      {{"--view", "WIRDAT"}, 1, "ed: no terminal"},
+      {{"WIRDAT", "-R"}, 1, "ed: no terminal"},
+      {{"--", "--view"}, 1, "ed: no terminal"},
+      {{"--views", "WIRDAT"}, 2, "ed: unknown option '--views'\n"},
   };
   testing::ChildOptions options;
   options.folder = folder.path();
@@ -45,7 +51,8 @@ TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
 
 TEST(EdCommandLine, TheHelpNamesTheKeys) {
   const auto help = testing::run_child({ED_BINARY, "--help"});
-  for (const char* key : {"F1", "F3", "E", "Ctrl-U", "Ctrl-F"}) {
+  for (const char* key : {"F1", "F3", "E", "Ctrl-U", "Ctrl-F", "Ctrl-B", "Ctrl-\\", "Ctrl-G", "Ctrl-K", "Ctrl-C",
+                          "Ctrl-P", "--view", "-R"}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << key << " is not in:\n" << help.out;
   }
 }

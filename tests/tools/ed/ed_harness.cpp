@@ -25,10 +25,10 @@ EditorIo Harness::Io() {
   return EditorIo{{video, windows, keyboard, speaker, utf8}, spooler, tempFolder, homeFolder, userHomeFolder};
 }
 
-bool Harness::RunFile(const std::string& path, const Inputs& script) {
+bool Harness::RunFile(const std::string& path, const Inputs& script, bool viewOnly) {
   keyboard.keys.assign(script.begin(), script.end());
   try {
-    const Status edited = RunEditor(Io(), path);
+    const Status edited = RunEditor(Io(), path, viewOnly);
     status = edited.ok() ? 0 : 1;
     error = edited.Text();
     return true;
@@ -64,9 +64,9 @@ void WhenShown(Harness& h, const std::string& text, const std::function<void()>&
   };
 }
 
-InMemory::InMemory(std::string bytes, bool existed, tools::Encoding encoding, bool utf8Terminal)
+InMemory::InMemory(std::string bytes, bool existed, tools::Encoding encoding, bool utf8Terminal, bool viewOnly)
     : Harness(utf8Terminal || encoding == tools::Encoding::kUtf8),
-      doc{"WIRDAT", TextBuffer::FromBytes(std::move(bytes)), existed, false, {}, encoding},
+      doc{"WIRDAT", TextBuffer::FromBytes(std::move(bytes)), existed, false, {}, encoding, viewOnly},
       editor(Io(), doc) {}
 
 void WriteFile(const std::string& path, const std::string& bytes) {

@@ -19,12 +19,23 @@ using namespace velt::test;
 // The shared named keys, and the editor's own.
 namespace key {
 using namespace velt::test::key;
+inline const std::string CtrlB = "\x02";
+inline const std::string CtrlC = "\x03";
 inline const std::string CtrlD = "\x04";
 inline const std::string CtrlF = "\x06";
+inline const std::string CtrlG = "\x07";
+inline const std::string CtrlK = "\x0b";
+inline const std::string CtrlL = "\x0c";
 inline const std::string CtrlN = "\x0e";
+inline const std::string CtrlP = "\x10";
 inline const std::string CtrlR = "\x12";
 inline const std::string CtrlU = "\x15";
+inline const std::string CtrlBackslash = "\x1c";
+inline const std::string F4 = ExtendedKey(kScanF4);
 inline const std::string F7 = ExtendedKey(kScanF7);
+inline const std::string ShiftF7 = ExtendedKey(kScanShiftF7);
+inline const std::string ShiftUp = ExtendedKey(kScanShiftUp);
+inline const std::string ShiftDown = ExtendedKey(kScanShiftDown);
 }  // namespace key
 
 // F3 then E: save and leave.
@@ -60,7 +71,7 @@ class Harness {
   // before the editor ended.  With `endSignal` set, the session is ended
   // from outside once the script has run out, as a lost terminal or a
   // signal ends it: then `ended` holds what the editor passed on.
-  bool RunFile(const std::string& path, const Inputs& script);
+  bool RunFile(const std::string& path, const Inputs& script, bool viewOnly = false);
   // Drives an editor that the test holds; false when the script ran out.
   bool Drive(Editor& editor, const Inputs& script);
 
@@ -93,7 +104,7 @@ void WhenShown(Harness& h, const std::string& text, const std::function<void()>&
 class InMemory : public Harness {
  public:
   explicit InMemory(std::string bytes, bool existed = true, tools::Encoding encoding = tools::Encoding::kPcText,
-                    bool utf8Terminal = false);
+                    bool utf8Terminal = false, bool viewOnly = false);
   bool Keys(const Inputs& script) { return Drive(editor, script); }
   std::string Bytes() const { return doc.text.Bytes(); }
 

@@ -1,6 +1,6 @@
-// Finding a text: the search from the cursor round the end of the file,
-// and Ctrl-F, F7 and Ctrl-N with their prompt.  The case-blind comparison
-// is tools/common's, tested there.
+// Finding a text: the search from the cursor round the end of the file and
+// back round its top, and Ctrl-F, F7, Ctrl-B, Shift-F7 and Ctrl-N with
+// their prompt.  The case-blind comparison is tools/common's, tested there.
 #include "find.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +59,36 @@ INSTANTIATE_TEST_SUITE_P(
                    Position{1, 0}, false, tools::Encoding::kUtf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class SearchBackward : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchBackward, TheNearestPlaceBeforeTheCursor) {
+  const SearchCase& c = GetParam();
+  const TextBuffer text = TextBuffer::FromBytes(c.bytes);
+  const std::optional<Found> found = FindPrevious(text, c.needle, c.cursor, c.encoding);
+  ASSERT_EQ(found.has_value(), c.at.has_value());
+  if (!found) return;
+  EXPECT_EQ(found->at, *c.at);
+  EXPECT_EQ(found->wrapped, c.wrapped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SearchBackward,
+    ::testing::Values(
+        SearchCase{"EarlierInTheLine", "ab ab ab\n", "AB", {0, 6}, Position{0, 3}},
+        SearchCase{"NotTheOneAtTheCursor", kThree, "ann", {1, 4}, Position{0, 0}},
+        SearchCase{"InALineAbove", kThree, "bob", {2, 0}, Position{1, 0}},
+        SearchCase{"TheLastOneOfALineAbove", kThree, "ann", {2, 0}, Position{1, 4}},
+        SearchCase{"RoundFromTheEnd", kThree, "ann", {0, 0}, Position{2, 0}, true},
+        SearchCase{"RoundToTheCursorsLine", "ab ab\nx\n", "ab", {0, 0}, Position{0, 3}, true},
+        SearchCase{"OnlyTheOneAtTheCursor", "x\nab\n", "ab", {1, 0}, Position{1, 0}, true},
+        SearchCase{"CursorPastTheLineEnd", "ab\nab\n", "ab", {1, 40}, Position{1, 0}},
+        SearchCase{"NowhereInTheFile", kThree, "carol", {1, 2}, std::nullopt},
+        SearchCase{"EmptyFile", "", "a", {0, 0}, std::nullopt},
+        SearchCase{"Overlapping", "aaaa\n", "aa", {0, 3}, Position{0, 2}},
+        SearchCase{"Utf8BeforeTheCursorsCharacter", "\xC3\xA9\xC3\xA9\n", "\xC3\x89", {0, 2}, Position{0, 0},
+                   false, tools::Encoding::kUtf8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 std::string NumberedUsers(int lines) {
   std::string bytes;
   for (int i = 1; i <= lines; ++i) bytes += "user " + std::to_string(i) + "\n";
@@ -102,6 +132,39 @@ TEST(FindPrompt, F7AndThenCtrlNForTheNext) {
   EXPECT_EQ(ed.editor.Message(), "Passed the end of the file and went on from the top");
   ed.Keys({key::CtrlN});
   EXPECT_EQ(ed.editor.Message(), "");  // the note lasts one key
+}
+
+// Ctrl-B and Shift-F7 ask for the text to find backward, the last one
+// offered; Ctrl-N then keeps that way, and at the top goes on from the end.
+TEST(FindPrompt, BackwardAndCtrlNKeepsTheWay) {
+  InMemory ed(NumberedUsers(30));
+  ed.Keys(Join({{key::CtrlEnd, key::CtrlB}, Keys("user 2"), {key::Enter}}));
+  EXPECT_EQ(ed.editor.Line(), 28u);  // user 29
+  ed.Keys({key::CtrlN, key::CtrlN});
+  EXPECT_EQ(ed.editor.Line(), 26u);  // user 27
+  ed.Keys(Repeat(key::CtrlN, 7));
+  EXPECT_EQ(ed.editor.Line(), 19u);  // user 20
+  ed.Keys({key::CtrlN});
+  EXPECT_EQ(ed.editor.Line(), 1u);  // user 2
+  EXPECT_EQ(ed.editor.Message(), "");
+  ed.Keys({key::CtrlN});
+  EXPECT_EQ(ed.editor.Line(), 28u);
+  EXPECT_EQ(ed.editor.Message(), "Passed the top of the file and went on from the end");
+  ed.Keys({key::ShiftF7});
+  EXPECT_EQ(Row(ed.Last().video, kKeyRow).substr(0, 24), " Find backward: user 2  ");
+  ed.Keys({key::Esc, key::CtrlF, key::Enter});  // forward again: Ctrl-N follows
+  EXPECT_EQ(ed.editor.Line(), 1u);
+  ed.Keys({key::CtrlN});
+  EXPECT_EQ(ed.editor.Line(), 19u);
+}
+
+TEST(FindPrompt, BackwardNotFoundLeavesTheCursorWithANote) {
+  InMemory ed(NumberedUsers(10));
+  ed.Keys(Join({{key::Down, key::Right, key::ShiftF7}, Keys("nobody"), {key::Enter}}));
+  EXPECT_EQ(ed.editor.Line(), 1u);
+  EXPECT_EQ(ed.editor.Column(), 1u);
+  EXPECT_EQ(ed.editor.Message(), "Not found: \"nobody\"");
+  EXPECT_EQ(ed.speaker.tones.size(), 0u);
 }
 
 TEST(FindPrompt, CtrlNWithNothingLookedForYetAsks) {

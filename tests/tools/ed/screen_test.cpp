@@ -150,7 +150,7 @@ TEST(Screen, KeysLineAndMessagesOnTheLastRow) {
   ed.Keys({});
   EXPECT_SCREEN(ed.Last().video,
                 {.area = {kKeyRow, 1, 1, 80},
-                 .text = " F1 Help  F3 Save/Quit/Print  ^U Undo  ^R Redo  ^F Find  ^N Next  ^D Duplicate",
+                 .text = " F1 Help  F3 Save/Quit  ^F Find  ^\\ Replace  ^G Line  ^K Cut  ^P Paste  ^U Undo",
                  .attrs = kStatusAttrs, .legend = kStatusLegend});
 }
 

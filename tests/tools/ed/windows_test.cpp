@@ -21,21 +21,24 @@ bool Shows(const Video& v, const std::string& text) {
   return false;
 }
 
-TEST(HelpWindow, ListsTheKeysAndGoesAwayOnAnyKey) {
+// Two pages of one size: PgDn turns to the second and PgUp back; any other
+// key closes the help and is not typed.
+TEST(HelpWindow, ListsTheKeysOnTwoPagesAndGoesAwayOnAnyOtherKey) {
   InMemory ed("abc\n");
-  EXPECT_FALSE(ed.Keys({key::F1, "x"}));
-  ASSERT_EQ(ed.waits.size(), 3u);
+  EXPECT_FALSE(ed.Keys({key::F1, key::PgDn, key::PgUp, key::PgDn, "x"}));
+  ASSERT_EQ(ed.waits.size(), 6u);
   const Snapshot& help = ed.waits[1];
   EXPECT_EQ(help.windows, 1);
-  // Rows 4 to 24 from column 12: the window, its title centred, the prompt
+  // Rows 4 to 23 from column 12: the window, its title centred, the prompt
   // on the bottom frame, and its shadow.
-  EXPECT_SCREEN(help.video, {.area = {4, 12, 21, 54}, .text = R"(
+  EXPECT_SCREEN(help.video, {.area = {4, 12, 20, 54}, .text = R"(
   ┌────────────────── Editor Help ───────────────────┐
   │                                                  │
   │  Arrows          move the cursor                 │
   │  Home, End       start, end of the line          │
   │  PgUp, PgDn      one screen up, down             │
   │  Ctrl-Home/End   first, last line of the file    │
+  │  Ctrl-G, Ctrl-L  go to a line by its number      │
   │  Ins             insert or overwrite; overwrite  │
   │                  keeps the record's columns      │
   │  Enter           split the line                  │
@@ -44,12 +47,10 @@ TEST(HelpWindow, ListsTheKeysAndGoesAwayOnAnyKey) {
   │  Ctrl-Y          delete the whole line           │
   │  Ctrl-D          duplicate the line below it     │
   │  Ctrl-U, Ctrl-R  undo, redo the last change      │
-  │  Ctrl-F or F7    find a text, in any case        │
-  │  Ctrl-N          find the same text again        │
-  │  F3              menu: E save and exit, Q quit,  │
-  │                  P print, ESC back to editing    │
+  │  Mouse           click: cursor; wheel: scroll;   │
+  │                  drag: select lines              │
   │                                                  │
-  └─ Press any key to continue. ─────────────────────┘
+  └─ PgDn: more keys.  Any other key: back. ─────────┘
 
 )", .attrs = R"(
 ..hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
@@ -71,12 +72,73 @@ TEST(HelpWindow, ListsTheKeysAndGoesAwayOnAnyKey) {
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+####################################################..
+)", .legend = kLegend});
+  const Snapshot& more = ed.waits[2];
+  EXPECT_EQ(more.windows, 1);
+  EXPECT_SCREEN(more.video, {.area = {4, 12, 20, 54}, .text = R"(
+  ┌────────────── Editor Help, Page 2 ───────────────┐
+  │                                                  │
+  │  Shift-Up/Down   select lines; ESC: none         │
+  │  Ctrl-K          cut the line, or the selection; │
+  │                  Ctrl-K again adds the next line │
+  │  Ctrl-C          copy the line, or the selection │
+  │  Ctrl-P          put them in above the line      │
+  │  Ctrl-F or F7    find a text, in any case        │
+  │  Ctrl-B, Sh-F7   find backward                   │
+  │  Ctrl-N          find again, the same way        │
+  │  Ctrl-\ or F4    replace: Y, N, A all, ESC stop  │
+  │  F3              menu: E save and exit, Q quit,  │
+  │                  P print, ESC back to editing    │
+  │  Ctrl-Z          to the shell, until fg there    │
+  │                                                  │
+  │                                                  │
+  │                                                  │
+  │                                                  │
+  └─ PgUp: page 1.  Any other key: back. ────────────┘
+
+)", .attrs = R"(
+..hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ####################################################..
 )", .legend = kLegend});
-  EXPECT_EQ(ed.waits[2].windows, 0);
-  EXPECT_EQ(ed.waits[2].video.Cells(), ed.waits[0].video.Cells());
+  EXPECT_EQ(ed.waits[3].video.Cells(), help.video.Cells());
+  EXPECT_EQ(ed.waits[4].video.Cells(), more.video.Cells());
+  EXPECT_EQ(ed.waits[5].windows, 0);
+  EXPECT_EQ(ed.waits[5].video.Cells(), ed.waits[0].video.Cells());
   EXPECT_EQ(ed.Bytes(), "abc\n");  // the key that closed the help is not typed
+  EXPECT_EQ(ed.speaker.tones.size(), 0u);
+}
+
+// Every key the editor has is on one of the pages.
+TEST(HelpWindow, NamesEveryKey) {
+  InMemory ed("abc\n");
+  ed.Keys({key::F1, key::PgDn});
+  std::string pages;
+  for (const Snapshot& page : {ed.waits[1], ed.waits[2]})
+    for (int row = 1; row <= kScreenRows; ++row) pages += page.video.RowText(row) + "\n";
+  for (const char* name : {"Arrows", "Home, End", "PgUp, PgDn", "Ctrl-Home/End", "Ctrl-G, Ctrl-L", "Ins", "Enter",
+                           "Backspace", "Del ", "Ctrl-Y", "Ctrl-D", "Ctrl-U, Ctrl-R", "Mouse", "Shift-Up/Down",
+                           "Ctrl-K", "Ctrl-C", "Ctrl-P", "Ctrl-F or F7", "Ctrl-B, Sh-F7", "Ctrl-N", "Ctrl-\\ or F4",
+                           "F3 ", "Ctrl-Z"})
+    EXPECT_NE(pages.find(name), std::string::npos) << name;
 }
 
 TEST(FileMenu, ShowsItsChoicesAndEscGoesBack) {
