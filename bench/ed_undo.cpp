@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "editor.h"
-#include "harness/scripted_keys.h"
+#include "ed_session.h"
 #include "pc/keys.h"
 #include "text_change.h"
 
@@ -59,47 +58,13 @@ void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
-using velt::ed::Editor;
 using velt::ed::TextBuffer;
 using velt::ed::TextChange;
 
 constexpr double kMB = 1024.0 * 1024.0;
 
-// Records at the master file's fixed columns, 78 bytes and a line end.
-std::string Records(int count) {
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(count) * 80);
-  char line[96];
-  for (int i = 0; i < count; ++i) {
-    std::snprintf(line, sizeof line, "%-24s %-11s %12s %4d  %3d %9s %-11s\n",
-                  ("USER" + std::to_string(i) + ", NAME").c_str(), "ETHERNET-01", "", i % 9000, i % 500, "",
-                  i % 2 ? "SALES" : "ACCOUNTING");
-    bytes += line;
-  }
-  return bytes;
-}
-
-class NoSpooler : public velt::ed::Spooler {
- public:
-  velt::ed::SpoolResult Print(const std::string&, const std::string&) override { return {}; }
-};
-
-// An editor on bytes in memory, driven key by key.
-struct Session {
-  explicit Session(std::string bytes)
-      : doc{"WIRDAT", TextBuffer::FromBytes(std::move(bytes)), true, false},
-        editor(velt::ed::EditorIo{{video, windows, keyboard, speaker}, spooler, "/tmp"}, doc) {}
-  void Keys(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) editor.HandleKey(key);
-  }
-  velt::Video video;
-  velt::WindowStack windows{video};
-  velt::test::ScriptKeyboard keyboard;
-  velt::test::RecordingSpeaker speaker;
-  NoSpooler spooler;
-  velt::ed::Document doc;
-  Editor editor;
-};
+std::string Records(int count) { return velt::bench::EdRecords(count); }
+using Session = velt::bench::EdSession;
 
 namespace key = velt::test::key;
 const std::string kUndo = "\x15";
