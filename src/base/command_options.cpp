@@ -20,6 +20,45 @@ const ProgramOption* OwnOption(const CommandDescription& program, std::string_vi
   return found == program.options.end() ? nullptr : &*found;
 }
 
+// The long options the program answers: its own and the usual ones.
+std::vector<std::string_view> LongOptions(const CommandDescription& program) {
+  std::vector<std::string_view> names;
+  for (const ProgramOption& option : program.options) {
+    if (option.name.starts_with("--")) names.push_back(option.name);
+  }
+  names.push_back("--help");
+  names.push_back("--version");
+  return names;
+}
+
+// What an option word stands for: a long option cut short stands for the
+// one it starts, as getopt_long takes them; a start that several share is
+// refused, naming them.  Any other word stands for itself.
+struct OptionWord {
+  std::string_view name;
+  std::string ambiguity;  // the complaint, when several long options start so
+};
+
+OptionWord Expanded(const CommandDescription& program, std::string_view word) {
+  if (!word.starts_with("--") || word.size() == 2) return {word, {}};
+  std::vector<std::string_view> starts;
+  for (const std::string_view name : LongOptions(program)) {
+    if (name == word) return {name, {}};
+    if (name.starts_with(word)) starts.push_back(name);
+  }
+  if (starts.empty()) return {word, {}};
+  if (starts.size() == 1) return {starts[0], {}};
+  std::string complaint = "option '";
+  complaint += word;
+  complaint += "' is ambiguous; possibilities:";
+  for (const std::string_view name : starts) {
+    complaint += " '";
+    complaint += name;
+    complaint += '\'';
+  }
+  return {word, std::move(complaint)};
+}
+
 CommandLine WrongUse(std::string complaint) {
   return {CommandLine::Action::kWrongUse, {}, std::move(complaint)};
 }
@@ -87,23 +126,28 @@ CommandLine ParseCommandLine(const CommandDescription& program, std::span<const 
       options_ended = true;
       continue;
     }
+    std::string_view operand = word;
     if (!options_ended && IsOption(word)) {
-      if (word == "--help" || word == "-h") return {CommandLine::Action::kHelp, {}, {}};
-      if (word == "--version") return {CommandLine::Action::kVersion, {}, {}};
-      const ProgramOption* own = OwnOption(program, word);
+      const OptionWord option = Expanded(program, word);
+      if (!option.ambiguity.empty()) return WrongUse(option.ambiguity);
+      if (option.name == "--help" || option.name == "-h") return {CommandLine::Action::kHelp, {}, {}};
+      if (option.name == "--version") return {CommandLine::Action::kVersion, {}, {}};
+      const ProgramOption* own = OwnOption(program, option.name);
       if (own == nullptr) return WrongUse(Complaint("unknown option", word));
       if (own->set != nullptr) {
         line.settings.push_back(own);
         continue;
       }
+      operand = own->name;  // handed over whole, however it was cut
     } else if (word.empty()) {
       return WrongUse("empty argument");
     }
     if (program.own_words_from_first) {
       line.operands.assign(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
+      line.operands.front() = operand;
       break;
     }
-    line.operands.push_back(word);
+    line.operands.emplace_back(operand);
   }
   return Counted(program, std::move(line));
 }
@@ -136,8 +180,32 @@ std::string HelpText(const CommandDescription& program) {
   return text;
 }
 
-std::string VersionLine(const CommandDescription& program) {
-  return std::string(program.name) + " (VELT) " + std::string(kVeltVersion) + "\n";
+std::string_view CalledName(const CommandDescription& program, std::string_view argv0) {
+  if (argv0.empty() || program.installed_name.empty()) return program.name;
+  const std::string_view called = argv0.substr(argv0.rfind('/') + 1);
+  return called == program.name || called == program.installed_name ? called : std::string_view();
+}
+
+std::string UnknownNameText(const CommandDescription& program, std::string_view argv0) {
+  std::string text = TerminalSafe(argv0.substr(argv0.rfind('/') + 1));
+  text += ": not a name of this program; it answers to ";
+  text += program.name;
+  text += " and ";
+  text += program.installed_name;
+  text += '\n';
+  return text;
+}
+
+std::string VersionText(const CommandDescription& program) {
+  std::string text(program.name);
+  text += " (VELT) ";
+  text += kVeltVersion;
+  text += "\n"
+          "Copyright (C) 2026 VELT developers\n"
+          "License MIT: the MIT License <https://opensource.org/license/mit>.\n"
+          "This is free software: you are free to change and redistribute it.\n"
+          "There is NO WARRANTY, to the extent permitted by law.\n";
+  return text;
 }
 
 // The complaint may quote a word of the command line, which may hold any byte.
@@ -153,16 +221,24 @@ int RefuseCommandLine(const CommandDescription& program, std::string_view compla
 }
 
 int RunCommand(const CommandDescription& program, int argc, char** argv, const ProgramBody& body) {
+  const std::string_view argv0 = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+  CommandDescription called = program;
+  called.name = CalledName(program, argv0);
+  if (called.name.empty()) {
+    const std::string text = UnknownNameText(program, argv0);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    return 2;
+  }
   const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
-  const CommandLine line = ParseCommandLine(program, words);
+  const CommandLine line = ParseCommandLine(called, words);
   switch (line.action) {
-    case CommandLine::Action::kHelp: return Answer(program, HelpText(program));
-    case CommandLine::Action::kVersion: return Answer(program, VersionLine(program));
-    case CommandLine::Action::kWrongUse: return RefuseCommandLine(program, line.complaint);
+    case CommandLine::Action::kHelp: return Answer(called, HelpText(called));
+    case CommandLine::Action::kVersion: return Answer(called, VersionText(called));
+    case CommandLine::Action::kWrongUse: return RefuseCommandLine(called, line.complaint);
     case CommandLine::Action::kRun: break;
   }
   for (const ProgramOption* setting : line.settings) setting->set();
-  return body(line.operands);
+  return body(called, line.operands);
 }
 
 }  // namespace velt

@@ -32,7 +32,7 @@ constexpr velt::CommandDescription kVelt{
     .options = velt::kFullScreenOptions,
 };
 
-int RunOnTheConsole(const std::vector<std::string>&) {
+int RunOnTheConsole(const velt::CommandDescription&, const std::vector<std::string>&) {
   auto opened = velt::Console::Open(kVelt.name);
   if (!opened.ok()) {
     std::fprintf(stderr, "velt: %s\n", velt::OpenFailureText(opened.status()).c_str());

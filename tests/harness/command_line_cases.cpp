@@ -1,6 +1,10 @@
 #include "harness/command_line_cases.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+
+#include "harness/temp_folder.h"
 
 namespace velt::testing {
 
@@ -46,6 +50,35 @@ std::vector<std::string> check_answers(const std::string& binary, const std::str
     argv.insert(argv.end(), one.args.begin(), one.args.end());
     const std::string fault = check_answer(name, one, run_child(argv, options));
     if (!fault.empty()) faults.push_back(shown(one.args) + ": " + fault);
+  }
+  return faults;
+}
+
+std::vector<std::string> check_names(const std::string& binary, const std::string& name,
+                                     const std::string& installed_name, const std::string& version) {
+  const velt::test::TempFolder links;
+  std::vector<std::string> faults;
+  for (const std::string& link : {name, installed_name, std::string("velt-foo")}) {
+    if (::symlink(binary.c_str(), links.Path(link).c_str()) != 0) return {"cannot link " + link + " to " + binary};
+  }
+  for (const std::string& called : {name, installed_name}) {
+    const std::string usage = "Usage: " + called;
+    const std::string version_lines =
+        called + " (VELT) " + version + "\nCopyright (C) 2026 VELT developers\nLicense MIT: ";
+    const std::vector<CommandLineCase> cases = {
+        {{"--help"}, 0, usage}, {{"--he"}, 0, usage}, {{"-h"}, 0, usage},
+        {{"--version"}, 0, version_lines}, {{"--vers"}, 0, version_lines}, {{"--v"}, 0, version_lines},
+        {{"--bogus"}, 2, called + ": unknown option '--bogus'\n"},
+    };
+    for (const std::string& fault : check_answers(links.Path(called), called, cases)) {
+      faults.push_back(called + " " + fault);
+    }
+  }
+  const ChildResult unknown = run_child({links.Path("velt-foo"), "--help"});
+  const std::string refused = "velt-foo: not a name of this program; it answers to " + name + " and " + installed_name + "\n";
+  if (unknown.status != 2 || unknown.err != refused || !unknown.out.empty()) {
+    faults.push_back("velt-foo --help: status " + std::to_string(unknown.status) + ", stderr '" + unknown.err +
+                     "', stdout '" + unknown.out + "', not 2 and " + refused);
   }
   return faults;
 }

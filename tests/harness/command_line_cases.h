@@ -26,4 +26,12 @@ std::string check_answer(const std::string& name, const CommandLineCase& expecte
 std::vector<std::string> check_answers(const std::string& binary, const std::string& name,
                                        const std::vector<CommandLineCase>& cases, const ChildOptions& options = {});
 
+// The program at `binary`, called through links named `name` and
+// `installed_name`, answers by the name it was called by: --help,
+// --version (the project's `version`, the copyright and the licence) and
+// their cut forms, and a wrong use.  A link by a name it does not know
+// (velt-foo) is refused with 2, naming both.  What is wrong, a line a fault.
+std::vector<std::string> check_names(const std::string& binary, const std::string& name,
+                                     const std::string& installed_name, const std::string& version);
+
 }  // namespace velt::testing

@@ -28,6 +28,14 @@ constexpr CommandDescription kLine{.name = "line", .usage = "/C LINE\n-c LINE", 
                                    .min_operands = 1, .max_operands = kAnyNumber, .options = kLineOptions,
                                    .own_words_from_first = true};
 
+// Long options of its own that share starts with each other and with the
+// usual ones, to show how a cut option is taken.
+constexpr std::array kGreetOptions{ProgramOption{"--hello", "", "say hello"},
+                                   ProgramOption{"--hello-world", "", "say hello to the world"},
+                                   ProgramOption{"--verbose", "", "say more"}};
+constexpr CommandDescription kGreet{.name = "greet", .usage = "[OPTION]...", .about = "Greets.\n",
+                                    .max_operands = kAnyNumber, .options = kGreetOptions};
+
 struct Case {
   const CommandDescription* program;
   std::vector<std::string> words;
@@ -68,6 +76,29 @@ TEST(ParseCommandLine, SortsTheWordsIntoTheUsualOptionsAndTheOperands) {
       {&kLine, {"--help", "/C", "DIR"}, Action::kHelp, {}, ""},
       {&kLine, {"-x", "/C", "DIR"}, Action::kWrongUse, {}, "unknown option '-x'"},
       {&kLine, {}, Action::kWrongUse, {}, "missing operand"},
+      // A long option cut to a start that only it has, as getopt_long takes it.
+      {&kFiles, {"--vers"}, Action::kVersion, {}, ""},
+      {&kFiles, {"--v"}, Action::kVersion, {}, ""},
+      {&kFiles, {"--he"}, Action::kHelp, {}, ""},
+      {&kFiles, {"--h", "A"}, Action::kHelp, {}, ""},
+      {&kFiles, {"--versions"}, Action::kWrongUse, {}, "unknown option '--versions'"},
+      {&kFiles, {"--vers=1"}, Action::kWrongUse, {}, "unknown option '--vers=1'"},
+      {&kFiles, {"-help"}, Action::kWrongUse, {}, "unknown option '-help'"},
+      {&kFiles, {"---help"}, Action::kWrongUse, {}, "unknown option '---help'"},
+      {&kFiles, {"--", "--he"}, Action::kRun, {"--he"}, ""},
+      {&kLine, {"--vers", "/C", "DIR"}, Action::kVersion, {}, ""},
+      {&kLine, {"/C", "--vers"}, Action::kRun, {"/C", "--vers"}, ""},  // the line's own word
+      // A start that several share is refused, naming them all; a whole
+      // name is never a cut one, and an own option is handed over whole.
+      {&kGreet, {"--he"}, Action::kWrongUse, {},
+       "option '--he' is ambiguous; possibilities: '--hello' '--hello-world' '--help'"},
+      {&kGreet, {"--hell", "--version"}, Action::kWrongUse, {},
+       "option '--hell' is ambiguous; possibilities: '--hello' '--hello-world'"},
+      {&kGreet, {"--ver"}, Action::kWrongUse, {}, "option '--ver' is ambiguous; possibilities: '--verbose' '--version'"},
+      {&kGreet, {"--help"}, Action::kHelp, {}, ""},
+      {&kGreet, {"--hello", "--hello-"}, Action::kRun, {"--hello", "--hello-world"}, ""},
+      {&kGreet, {"--verb", "--vers"}, Action::kVersion, {}, ""},
+      {&kGreet, {"--verb", "A"}, Action::kRun, {"--verbose", "A"}, ""},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(*c.program, c.words);
@@ -101,9 +132,46 @@ TEST(CommandAnswers, HelpHasEveryFormTheAboutAndEveryOption) {
   EXPECT_EQ(HelpText(kBare).substr(0, 21), "Usage: bare\nDoes it.\n");
 }
 
-TEST(CommandAnswers, VersionIsTheProjectsAndAWrongUsePointsToTheHelp) {
-  EXPECT_EQ(VersionLine(kFiles), std::string("files (VELT) ") + VELT_PROJECT_VERSION + "\n");
+TEST(CommandAnswers, VersionIsTheProjectsWithTheCopyrightAndTheLicence) {
+  EXPECT_EQ(VersionText(kFiles), std::string("files (VELT) ") + VELT_PROJECT_VERSION +
+                                     "\n"
+                                     "Copyright (C) 2026 VELT developers\n"
+                                     "License MIT: the MIT License <https://opensource.org/license/mit>.\n"
+                                     "This is free software: you are free to change and redistribute it.\n"
+                                     "There is NO WARRANTY, to the extent permitted by law.\n");
   EXPECT_EQ(WrongUseText(kFiles, "missing operand"), "files: missing operand\nTry 'files --help'.\n");
+}
+
+// A program with a link on PATH answers to both names, wherever it is
+// called from, and to no other; one with a single name answers as itself.
+TEST(CalledName, IsTheProgramsNameOrItsInstalledNameAndNoOther) {
+  constexpr CommandDescription kSort{.name = "sort", .usage = "", .about = "Sorts.\n",
+                                     .installed_name = "velt-sort"};
+  const struct {
+    const CommandDescription* program;
+    std::string argv0;
+    std::string called;
+  } cases[] = {
+      {&kSort, "sort", "sort"},
+      {&kSort, "velt-sort", "velt-sort"},
+      {&kSort, "/usr/bin/velt-sort", "velt-sort"},
+      {&kSort, "../libexec/velt/sort", "sort"},
+      {&kSort, "", "sort"},
+      {&kSort, "velt-foo", ""},
+      {&kSort, "/usr/bin/velt-sort/", ""},
+      {&kSort, "velt-sort.exe", ""},
+      {&kSort, "Sort", ""},
+      {&kSort, "/bin/velt-foo/sort", "sort"},
+      {&kFiles, "velt-foo", "files"},
+      {&kFiles, "/opt/v/bin/files", "files"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CalledName(*c.program, c.argv0), c.called) << c.program->name << " as '" << c.argv0 << "'";
+  }
+  EXPECT_EQ(UnknownNameText(kSort, "/usr/bin/velt-foo"),
+            "velt-foo: not a name of this program; it answers to sort and velt-sort\n");
+  EXPECT_EQ(UnknownNameText(kSort, "velt-\x1b[2J"),
+            "velt-?[2J: not a name of this program; it answers to sort and velt-sort\n");
 }
 
 // An answer that never reached the user is a failure: --help into a full
@@ -114,10 +182,38 @@ TEST(RunCommand, AnAnswerThatCannotBeWrittenEndsWithOne) {
       if (std::freopen("/dev/full", "w", stdout) == nullptr) return std::string("no /dev/full");
       std::freopen("/dev/null", "w", stderr);
       std::vector<char*> argv = {const_cast<char*>("files"), const_cast<char*>(option)};
-      const int status = RunCommand(kFiles, 2, argv.data(), [](const std::vector<std::string>&) { return 7; });
+      const int status = RunCommand(kFiles, 2, argv.data(), [](const CommandDescription&, const std::vector<std::string>&) { return 7; });
       return std::to_string(status);
     });
     EXPECT_EQ(ended, "1") << option;
+  }
+}
+
+// Called by a name it does not answer to, the program ends with 2 before
+// it reads a word; by its other name it answers as that name.
+TEST(RunCommand, AnswersByTheNameItWasCalledByAndRefusesAnother) {
+  constexpr CommandDescription kSort{.name = "sort", .usage = "FILE", .about = "Sorts.\n",
+                                     .min_operands = 1, .max_operands = 1, .installed_name = "velt-sort"};
+  const struct {
+    const char* argv0;
+    std::string ended;
+  } cases[] = {
+      {"/usr/bin/velt-sort", "7 velt-sort"},
+      {"sort", "7 sort"},
+      {"velt-foo", "2"},
+  };
+  for (const auto& c : cases) {
+    const std::string ended = test::InChild([&] {
+      std::freopen("/dev/null", "w", stderr);
+      std::vector<char*> argv = {const_cast<char*>(c.argv0), const_cast<char*>("A")};
+      std::string seen;
+      const int status = RunCommand(kSort, 2, argv.data(), [&](const CommandDescription& called, const auto&) {
+        seen = " " + std::string(called.name);
+        return 7;
+      });
+      return std::to_string(status) + seen;
+    });
+    EXPECT_EQ(ended, c.ended) << c.argv0;
   }
 }
 

@@ -35,6 +35,9 @@ TEST(MouseOption, NoMouseIsNoOperand) {
       {{"--no-mouse"}, Action::kWrongUse, {}, 0},  // still one file to name
       {{"--no-mouse", "F", "G"}, Action::kWrongUse, {}, 0},
       {{"--no-mouse=1", "F"}, Action::kWrongUse, {}, 0},
+      {{"--no", "F"}, Action::kRun, {"F"}, 1},  // cut as getopt_long takes it
+      {{"--n", "F"}, Action::kRun, {"F"}, 1},
+      {{"--no-mice", "F"}, Action::kWrongUse, {}, 0},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(kOneFile, c.words);
@@ -56,7 +59,7 @@ TEST(MouseOption, TheProgramRunsWithTheMouseLeftToTheTerminal) {
     for (std::string& word : words) argv.push_back(word.data());
     std::string seen;
     const int status = RunCommand(kOneFile, static_cast<int>(argv.size()), argv.data(),
-                                  [&](const std::vector<std::string>& operands) {
+                                  [&](const CommandDescription&, const std::vector<std::string>& operands) {
                                     seen = std::string(::getenv("VELT_MOUSE")) + " " + operands.at(0);
                                     return 7;
                                   });

@@ -3,6 +3,7 @@
 // cannot show a full screen is refused without one byte written to it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,8 +48,23 @@ TEST(VeltCommandLine, AnswersTheUsualOptionsAndRefusesEveryOperand) {
       {{"--no-mouse"}, 1, "velt: no terminal"},
       {{"--no-mouse", "WIRDAT"}, 2, "velt: extra operand 'WIRDAT'\n"},
       {{"--", "--no-mouse"}, 2, "velt: extra operand '--no-mouse'\n"},
+      {{"--vers"}, 0, std::string("velt (VELT) ") + VELT_PROJECT_VERSION + "\nCopyright (C) 2026 VELT developers\n"},
+      {{"--he"}, 0, "Usage: velt [--no-mouse]\n"},
+      {{"--no"}, 1, "velt: no terminal"},
+      {{"--no", "WIRDAT"}, 2, "velt: extra operand 'WIRDAT'\n"},
   };
   EXPECT_EQ(testing::check_answers(VELT_BINARY, "velt", cases), std::vector<std::string>{});
+}
+
+// velt has one name: through a link by any other it still answers as velt.
+TEST(VeltCommandLine, ALinkByAnotherNameAnswersAsVelt) {
+  TempFolder links;
+  ASSERT_EQ(::symlink(VELT_BINARY, links.Path("v").c_str()), 0);
+  const std::vector<CommandLineCase> cases = {
+      {{"--help"}, 0, "Usage: velt [--no-mouse]\n"},
+      {{"--bogus"}, 2, "velt: unknown option '--bogus'\n"},
+  };
+  EXPECT_EQ(testing::check_answers(links.Path("v"), "velt", cases), std::vector<std::string>{});
 }
 
 TEST(VeltCommandLine, TheHelpSaysWhereItWorksWithWhatKeysAndProgramsAndIsOneLineAVersion) {

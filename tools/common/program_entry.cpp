@@ -2,7 +2,7 @@
 
 namespace velt::tools {
 
-int RunProgram(const Program& program, int argc, char** argv, const std::function<int(const Arguments&)>& body) {
+int RunProgram(const Program& program, int argc, char** argv, const ProgramBody& body) {
   return RunCommand(program, argc, argv, body);
 }
 

@@ -17,8 +17,9 @@ using Program = CommandDescription;
 using Arguments = std::vector<std::string>;
 
 // Answers --help, --version and a wrong command line, or runs `body` on the
-// operands; its value is the exit status.
-int RunProgram(const Program& program, int argc, char** argv, const std::function<int(const Arguments&)>& body);
+// operands with the program as called (velt-sortf or sortf); its value is
+// the exit status.
+int RunProgram(const Program& program, int argc, char** argv, const ProgramBody& body);
 
 // A wrong use that the program itself finds in its operands ("the count
 // 'ten' is not a number"): said on stderr after its name, with the line

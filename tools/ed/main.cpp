@@ -37,6 +37,7 @@ constexpr velt::tools::Program kEd{
     .min_operands = 1,
     .max_operands = 1,
     .options = kEdOptions,
+    .installed_name = "velt-ed",
 };
 
 std::string EnvOr(const char* name, const char* fallback) {
@@ -53,11 +54,11 @@ velt::tools::ScreenOutcome Edit(velt::tools::ScreenSession& screen, const std::s
   return {1, path + ": " + edited.Text()};
 }
 
-int Run(const velt::tools::Arguments& args) {
+int Run(const velt::tools::Program& called, const velt::tools::Arguments& args) {
   // What is typed is stored in the file's own reading, UTF-8 or PC text;
   // Shift with Up and Down selects lines, Shift-F7 finds backward.
   return velt::tools::RunFullScreen(
-      kEd, [&](velt::tools::ScreenSession& screen) { return Edit(screen, args[0]); },
+      called, [&](velt::tools::ScreenSession& screen) { return Edit(screen, args[0]); },
       velt::KeyForms{velt::KeyText::kUtf8, true});
 }
 

@@ -24,6 +24,7 @@ constexpr velt::tools::Program kList{
     .min_operands = 1,
     .max_operands = velt::kAnyNumber,
     .options = velt::kFullScreenOptions,
+    .installed_name = "velt-list",
 };
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -32,8 +33,8 @@ std::string Joined(const std::vector<std::string>& words) {
   return line;
 }
 
-int Run(const velt::tools::Arguments& args) {
-  return velt::tools::RunFullScreen(kList, [&](velt::tools::ScreenSession& screen) {
+int Run(const velt::tools::Program& called, const velt::tools::Arguments& args) {
+  return velt::tools::RunFullScreen(called, [&](velt::tools::ScreenSession& screen) {
     velt::list::Viewer viewer(screen, velt::list::ExpandArguments(args), Joined(args));
     return velt::tools::ScreenOutcome{viewer.Run()};
   });

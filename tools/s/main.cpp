@@ -14,12 +14,14 @@ constexpr velt::tools::Program kS{
     .about = "Sorts the folder for the DIR that follows.  DIR lists the files in name\n"
              "order already, since a Unix folder keeps no order of its own, so s says so\n"
              "and succeeds.\n",
+    .installed_name = "velt-s",
 };
 
-int run(const velt::tools::Arguments&) {
+int run(const velt::tools::Program& called, const velt::tools::Arguments&) {
   std::puts("S: nothing to sort; DIR lists the files in name order.");
   if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
-  std::fprintf(stderr, "s: cannot write to standard output: %s\n", std::strerror(errno));
+  std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n", static_cast<int>(called.name.size()),
+               called.name.data(), std::strerror(errno));
   return 1;
 }
 

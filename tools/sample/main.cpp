@@ -23,6 +23,7 @@ constexpr velt::tools::Program kSample{
              "out) gives the same records on every system.\n",
     .min_operands = 1,
     .max_operands = 2,
+    .installed_name = "velt-sample",
 };
 
 template <typename T>
@@ -39,12 +40,12 @@ std::string not_a_number(std::string_view what, std::string_view word) {
   return complaint;
 }
 
-int run(const velt::tools::Arguments& args) {
+int run(const velt::tools::Program& called, const velt::tools::Arguments& args) {
   std::size_t count = 0;
   std::uint64_t seed = 1;
-  if (!parse_number(args[0], count)) return velt::tools::WrongUse(kSample, not_a_number("the count", args[0]));
+  if (!parse_number(args[0], count)) return velt::tools::WrongUse(called, not_a_number("the count", args[0]));
   if (args.size() == 2 && !parse_number(args[1], seed)) {
-    return velt::tools::WrongUse(kSample, not_a_number("the seed", args[1]));
+    return velt::tools::WrongUse(called, not_a_number("the seed", args[1]));
   }
   // Past the file-size limit a write fails as on a full disk, and says so.
   const velt::tools::FileSizeLimitFails sizeLimitFails;
@@ -54,7 +55,8 @@ int run(const velt::tools::Arguments& args) {
     return written.ok();
   });
   if (!whole) {
-    std::fprintf(stderr, "sample: cannot write the records: %s\n", std::strerror(written.err()));
+    std::fprintf(stderr, "%.*s: cannot write the records: %s\n", static_cast<int>(called.name.size()),
+                 called.name.data(), std::strerror(written.err()));
     return 1;
   }
   return 0;

@@ -18,11 +18,12 @@ constexpr velt::tools::Program kSortf{
              "was, and may be INPUT itself.  Ends with one line that says what was done.\n",
     .min_operands = 3,
     .max_operands = 4,
+    .installed_name = "velt-sortf",
 };
 
-int run(const velt::tools::Arguments& args) {
+int run(const velt::tools::Program& called, const velt::tools::Arguments& args) {
   const auto result = velt::sortf::run_sortf(args, velt::tools::AvailableProcessors());
-  if (result.status == 2) return velt::tools::WrongUse(kSortf, result.message);
+  if (result.status == 2) return velt::tools::WrongUse(called, result.message);
   std::FILE* stream = result.status == 0 ? stdout : stderr;
   std::fprintf(stream, "%s\n", result.message.c_str());
   return result.status;

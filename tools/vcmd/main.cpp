@@ -26,6 +26,7 @@ constexpr velt::tools::Program kVcmd{
     .max_operands = velt::kAnyNumber,
     .options = kVcmdOptions,
     .own_words_from_first = true,
+    .installed_name = "velt-vcmd",
 };
 
 std::string variable(const char* name) {
@@ -33,9 +34,9 @@ std::string variable(const char* name) {
   return value != nullptr ? value : "";
 }
 
-int run(const velt::tools::Arguments& args) {
+int run(const velt::tools::Program& called, const velt::tools::Arguments& args) {
   const auto line = velt::vcmd::line_from_arguments(args);
-  if (!line) return velt::tools::WrongUse(kVcmd, "the line must follow /C, not '" + args[0] + "'");
+  if (!line) return velt::tools::WrongUse(called, "the line must follow /C, not '" + args[0] + "'");
   const velt::vcmd::Environment env{velt::vcmd::own_folder(), variable("PATH"), variable("LPDEST"),
                                     variable("PRINTER")};
   return velt::vcmd::run_line(*line, env, std::cout, std::cerr);

@@ -2,6 +2,7 @@
 // says what is wrong and points to --help, and a full-screen tool without a
 // terminal says so in one line, without an escape byte.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -31,10 +32,21 @@ TEST(ProgramEntry, AWrongUseSaysWhatAndPointsToTheHelpWithStatusTwo) {
       {{"sample", "ten"}, "sample: the count 'ten' is not a number\nTry 'sample --help'.\n"},
       {{"sortf", "WIRDAT"}, "sortf: missing operand\nTry 'sortf --help'.\n"},
       {{"s", "WIRDAT"}, "s: extra operand 'WIRDAT'\nTry 's --help'.\n"},
+      // Through the links on PATH, each says the name it was called by.
+      {{"velt-vcmd", "DIR"}, "velt-vcmd: the line must follow /C, not 'DIR'\nTry 'velt-vcmd --help'.\n"},
+      {{"velt-sample", "ten"}, "velt-sample: the count 'ten' is not a number\nTry 'velt-sample --help'.\n"},
+      {{"velt-sortf", "A", "B", "/+0"},
+       "velt-sortf: bad switch /+0: use /+first,last or /+first, columns from 1\nTry 'velt-sortf --help'.\n"},
+      {{"velt-ed"}, "velt-ed: missing operand\nTry 'velt-ed --help'.\n"},
   };
+  velt::test::TempFolder links;
   for (const Case& c : cases) {
     std::vector<std::string> argv = c.words;
     argv[0] = Tool(argv[0]);
+    if (c.words[0].starts_with("velt-")) {
+      argv[0] = links.Path(c.words[0]);
+      ASSERT_EQ(::symlink(Tool(c.words[0].substr(5)).c_str(), argv[0].c_str()), 0) << argv[0];
+    }
     const auto result = run_child(argv);
     EXPECT_EQ(result.status, 2) << c.words[0];
     EXPECT_EQ(result.err, c.said);
@@ -43,8 +55,11 @@ TEST(ProgramEntry, AWrongUseSaysWhatAndPointsToTheHelpWithStatusTwo) {
 }
 
 TEST(ProgramEntry, AFullScreenToolWithoutATerminalSaysSoInOneLine) {
-  for (const char* name : {"list", "ed"}) {
-    const auto result = run_child({Tool(name), "WIRDAT"});  // its own session: no terminal
+  velt::test::TempFolder links;
+  ASSERT_EQ(::symlink(Tool("list").c_str(), links.Path("velt-list").c_str()), 0);
+  for (const std::string name : {"list", "ed", "velt-list"}) {
+    const std::string path = name.starts_with("velt-") ? links.Path(name) : Tool(name);
+    const auto result = run_child({path, "WIRDAT"});  // its own session: no terminal
     EXPECT_EQ(result.status, 1) << name;
     EXPECT_TRUE(result.err.starts_with(std::string(name) + ": ")) << result.err;
     EXPECT_NE(result.err.find("/dev/tty"), std::string::npos) << result.err;

@@ -24,6 +24,9 @@ TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"-h"}, 0, usage},
       {{"WIRDAT", "--help"}, 0, usage},
       {{"--version"}, 0, std::string("ed (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--vers"}, 0, std::string("ed (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"WIRDAT", "--he"}, 0, usage},
+      {{"--no-m", "WIRDAT"}, 1, "ed: no terminal"},
       {{"--bogus"}, 2, "ed: unknown option '--bogus'\n"},
       {{"-x", "WIRDAT"}, 2, "ed: unknown option '-x'\n"},
       {{}, 2, "ed: missing operand\n"},
@@ -69,6 +72,11 @@ TEST(EdCommandLine, ATerminalThatCannotShowAFullScreenIsRefusedUntouched) {
   EXPECT_EQ(pty.read_written(), "") << "written to the terminal";
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"WIRDAT"});
   EXPECT_EQ(folder.Read("WIRDAT"), "a record\n");
+}
+
+// Through its link on PATH and under its own name, cut options too.
+TEST(EdCommandLine, AnswersByTheNameItWasCalledBy) {
+  EXPECT_EQ(testing::check_names(ED_BINARY, "ed", "velt-ed", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

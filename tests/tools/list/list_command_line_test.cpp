@@ -24,6 +24,10 @@ TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"-h"}, 0, usage},
       {{"WIRDAT", "--help"}, 0, usage},
       {{"--version"}, 0, std::string("list (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--vers"}, 0, std::string("list (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"WIRDAT", "--he"}, 0, usage},
+      {{"--no", "WIRDAT"}, 1, "list: no terminal"},
+      {{"--no"}, 2, "list: missing operand\n"},
       {{"--bogus"}, 2, "list: unknown option '--bogus'\n"},
       {{"WIRDAT", "-x"}, 2, "list: unknown option '-x'\n"},
       {{}, 2, "list: missing operand\n"},
@@ -80,6 +84,11 @@ TEST(ListCommandLine, TheLineSaidWhenASignalEndsItStartsWithItsName) {
   EXPECT_NE(taken.find(autowrap_off), std::string::npos) << result.err;
   EXPECT_EQ(result.signal, SIGTERM);
   EXPECT_EQ(result.err, "list: ended by SIGTERM\n");
+}
+
+// Through its link on PATH and under its own name, cut options too.
+TEST(ListCommandLine, AnswersByTheNameItWasCalledBy) {
+  EXPECT_EQ(testing::check_names(LIST_BINARY, "list", "velt-list", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

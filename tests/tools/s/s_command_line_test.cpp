@@ -19,12 +19,19 @@ TEST(SCommandLine, AnswersTheUsualOptionsAndRefusesEveryOperand) {
       {{"--help"}, 0, "Usage: s\n"},
       {{"-h"}, 0, "Usage: s\n"},
       {{"--version"}, 0, std::string("s (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--h"}, 0, "Usage: s\n"},
+      {{"--ver"}, 0, std::string("s (VELT) ") + VELT_PROJECT_VERSION + "\n"},
       {{"--bogus"}, 2, "s: unknown option '--bogus'\n"},
       {{"/S"}, 2, "s: extra operand '/S'\n"},
       {{"--", "-x"}, 2, "s: extra operand '-x'\n"},
       {{""}, 2, "s: empty argument\n"},
   };
   EXPECT_EQ(testing::check_answers(S_BINARY, "s", cases), std::vector<std::string>{});
+}
+
+// Through its link on PATH and under its own name, cut options too.
+TEST(SCommandLine, AnswersByTheNameItWasCalledBy) {
+  EXPECT_EQ(testing::check_names(S_BINARY, "s", "velt-s", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

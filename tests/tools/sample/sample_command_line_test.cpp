@@ -18,6 +18,8 @@ TEST(SampleCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"-h"}, 0, usage},
       {{"3", "--help"}, 0, usage},
       {{"--version"}, 0, std::string("sample (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--vers", "3"}, 0, std::string("sample (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"3", "--he"}, 0, usage},
       {{"--bogus"}, 2, "sample: unknown option '--bogus'\n"},
       {{"-5"}, 2, "sample: unknown option '-5'\n"},
       {{}, 2, "sample: missing operand\n"},
@@ -30,6 +32,11 @@ TEST(SampleCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"2", "7"}, 0, ""},
   };
   EXPECT_EQ(testing::check_answers(SAMPLE_BINARY, "sample", cases), std::vector<std::string>{});
+}
+
+// Through its link on PATH and under its own name, cut options too.
+TEST(SampleCommandLine, AnswersByTheNameItWasCalledBy) {
+  EXPECT_EQ(testing::check_names(SAMPLE_BINARY, "sample", "velt-sample", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ TEST(SortfCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"-h"}, 0, usage},
       {{"IN", "OUT", "/+1", "--help"}, 0, usage},
       {{"--version"}, 0, std::string("sortf (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--vers"}, 0, std::string("sortf (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"IN", "OUT", "/+1", "--he"}, 0, usage},
+      {{"--helpful"}, 2, "sortf: unknown option '--helpful'\n"},
       {{"--bogus"}, 2, "sortf: unknown option '--bogus'\n"},
       {{"-IN", "OUT", "/+1"}, 2, "sortf: unknown option '-IN'\n"},
       {{}, 2, "sortf: missing operand\n"},
@@ -42,6 +45,11 @@ TEST(SortfCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
   EXPECT_EQ(testing::check_answers(SORTF_BINARY, "sortf", cases, options), std::vector<std::string>{});
   EXPECT_EQ(folder.Read("OUT"), "the old output\n");
   EXPECT_EQ(folder.Read("OUT2"), "c\nd\n");
+}
+
+// Through its link on PATH and under its own name, cut options too.
+TEST(SortfCommandLine, AnswersByTheNameItWasCalledBy) {
+  EXPECT_EQ(testing::check_names(SORTF_BINARY, "sortf", "velt-sortf", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

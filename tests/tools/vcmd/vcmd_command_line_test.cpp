@@ -20,6 +20,9 @@ TEST(VcmdCommandLine, AnswersTheUsualOptionsAndLeavesTheLineAlone) {
       {{"--help"}, 0, usage},
       {{"-h"}, 0, usage},
       {{"--version"}, 0, std::string("vcmd (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--vers"}, 0, std::string("vcmd (VELT) ") + VELT_PROJECT_VERSION + "\n"},
+      {{"--he", "/C", "S"}, 0, usage},
+      {{"/C", "S", "--vers"}, 0, s_version},  // the line's, cut as s takes it
       {{"--bogus"}, 2, "vcmd: unknown option '--bogus'\n"},
       {{"-x", "/C", "S"}, 2, "vcmd: unknown option '-x'\n"},
       {{}, 2, "vcmd: missing operand\n"},
@@ -44,6 +47,11 @@ TEST(VcmdCommandLine, ALineThatNamesNoProgramIsABadCommandNotAnOption) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Bad command or file name\n");
   EXPECT_EQ(result.out, "");
+}
+
+// Through its link on PATH and under its own name, cut options too.
+TEST(VcmdCommandLine, AnswersByTheNameItWasCalledBy) {
+  EXPECT_EQ(testing::check_names(VCMD_BINARY, "vcmd", "velt-vcmd", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace
