@@ -22,4 +22,15 @@ case "$title" in "$expected"*) ;; *) fail "the title line is '$title', not '$exp
 case "$title" in *"\"VELT $VELT_VERSION\""*) ;; *) fail "the title line does not name VELT $VELT_VERSION: '$title'" ;; esac
 name_line=$(sed -n '/^\.SH NAME$/{n;p;q;}' "$page")
 case "$name_line" in "$name \\- "*) ;; *) fail "the NAME line is '$name_line', not '$name \\- ...'" ;; esac
+
+# Each form of the synopsis starts with a command a user can type: the
+# page's own name, which is on PATH.
+command=".B $(printf '%s' "$name" | sed 's/-/\\-/g')"
+forms=$(sed -n '/^\.SH SYNOPSIS$/,/^\.SH /p' "$page" | sed '1d;$d' | awk 'NR == 1 || previous == ".br" { print } { previous = $0 }')
+[ -n "$forms" ] || fail "the page has no synopsis"
+while IFS= read -r form; do
+  [ "$form" = "$command" ] || fail "a form of the synopsis starts '$form', not '$command'"
+done <<< "$forms"
+unfilled=$(grep -n '@[A-Za-z_]*@' "$page")
+[ -z "$unfilled" ] || fail "a value the build fills in is left as it was: $unfilled"
 echo "PASS"
