@@ -46,10 +46,12 @@ fuzz:
 	VELT_CRASH_KILLS=$(CRASH_KILLS) build/test/tests/crash_tests
 
 # A Debian package of the programs of build/, their manual pages and the
-# README, in build/.
+# README, in build/, checked by lintian: an error or a warning stops it.
 package: build
 	@scripts/ensure-deps.sh package
 	@cmake --build --preset release --target package
+	@deb=$$(ls -t build/*.deb | head -1); echo "lintian --pedantic $$deb"; \
+	  lintian --pedantic --fail-on error,warning,pedantic $$deb
 
 clean:
 	rm -rf build

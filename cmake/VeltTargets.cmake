@@ -33,10 +33,28 @@ function(velt_folder_sources var dir)
   set(${var} ${sources} PARENT_SCOPE)
 endfunction()
 
-# velt_tool(TARGET): an outside program, built into libexec/velt/.
+# velt_install_program(TARGET DESTINATION): TARGET installed in DESTINATION.
+# A stripped install (cpack, install --strip) leaves out the compiler's
+# .comment section too, as Debian's strip does.
+function(velt_install_program target destination)
+  install(TARGETS ${target} RUNTIME DESTINATION ${destination})
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<TARGET_FILE_NAME:${target}>\"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+endfunction()
+
+# velt_tool(TARGET): an outside program, built into libexec/velt/, and its
+# name on PATH, velt-TARGET in bin/: a link to it, relative as the two
+# folders are.
 function(velt_tool target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELT_LIBEXEC_DIR})
-  install(TARGETS ${target} RUNTIME DESTINATION ${VELT_LIBEXEC_INSTALL})
+  velt_install_program(${target} ${VELT_PROGRAMS_INSTALL})
+  set(link ${VELT_BUILD_BINDIR}/velt-${target})
+  file(MAKE_DIRECTORY ${VELT_BUILD_BINDIR})
+  file(CREATE_LINK ${VELT_PROGRAMS_FROM_BIN}/${target} ${link} SYMBOLIC)
+  install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # velt_tests(NAME SOURCES ... [PREFIX P] [LINKS ...] [DEFINITIONS ...] [DEPENDS ...])

@@ -5,12 +5,13 @@
 #
 #   scripts/ensure-deps.sh run|test|bench|package
 #
-#   run      a C++20 compiler, CMake 3.21 or later, make
+#   run      a C++20 compiler, CMake 3.21 or later, make, gzip for the
+#            manual pages
 #   package  also dpkg-deb, dpkg-shlibdeps and file, which CPack's Debian
-#            packages need
+#            packages need, and lintian, which checks the package
 #   test     also GoogleTest, tmux, clang with libFuzzer, a UTF-8 locale,
 #            groff for the manual pages, strace to watch sortf's flushes,
-#            and what package needs
+#            readelf to read the binaries' hardening, and what package needs
 #   bench    also Google Benchmark
 set -u
 target=${1:-run}
@@ -52,6 +53,7 @@ int main() {}'; then
     fi
   fi
   command -v make >/dev/null 2>&1 || lack "make" make
+  command -v gzip >/dev/null 2>&1 || lack "gzip" gzip
   if ! command -v cmake >/dev/null 2>&1; then
     lack "CMake" cmake
   else
@@ -79,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return
   locale -a 2>/dev/null | grep -qiE 'utf-?8' || lack "a UTF-8 locale" locales
   command -v groff >/dev/null 2>&1 || lack "groff" groff-base
   command -v strace >/dev/null 2>&1 || lack "strace" strace
+  command -v readelf >/dev/null 2>&1 || lack "readelf" binutils
   check_package
   check_bench  # the tests' build compiles the benchmarks, so that none goes stale unseen
 }
@@ -87,6 +90,7 @@ check_package() {
   command -v dpkg-deb >/dev/null 2>&1 || lack "dpkg-deb" dpkg
   command -v dpkg-shlibdeps >/dev/null 2>&1 || lack "dpkg-shlibdeps" dpkg-dev
   command -v file >/dev/null 2>&1 || lack "file" file
+  command -v lintian >/dev/null 2>&1 || lack "lintian" lintian
 }
 
 check_bench() {

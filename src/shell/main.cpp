@@ -11,6 +11,7 @@
 #include "shell/trampoline.h"
 #include "terminal/console.h"
 #include "terminal/mouse_option.h"
+#include "velt_install_dirs.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ constexpr velt::CommandDescription kVelt{
              "Each file operation is a command line that the command processor runs\n"
              "as $COMSPEC /C LINE.  When COMSPEC is unset or empty, that is vcmd, one\n"
              "of VELT's programs (vcmd, sortf, s, list, ed, sample), which live in\n"
-             "../libexec/velt seen from velt's own folder (/usr/libexec/velt for\n"
-             "/usr/bin/velt).\n",
+             VELT_PROGRAMS_FROM_BIN " seen from velt's own folder; on PATH they are\n"
+             "velt-vcmd, velt-sortf, velt-s, velt-list, velt-ed and velt-sample.\n",
     .options = velt::kFullScreenOptions,
 };
 

@@ -7,12 +7,12 @@
 
 namespace velt {
 
-std::string ResolveComspec(const char* comspec, std::string_view exePath,
+std::string ResolveComspec(const char* comspec, std::string_view exePath, std::string_view programsFromExe,
                            const std::function<bool(const std::string&)>& isExecutable) {
   if (comspec != nullptr && *comspec != '\0') return comspec;
   const std::filesystem::path dir = std::filesystem::path(exePath).parent_path();
   const std::array candidates = {
-      (dir / ".." / "libexec" / "velt" / "vcmd").lexically_normal().string(),
+      (dir / programsFromExe / "vcmd").lexically_normal().string(),
       (dir / "vcmd").lexically_normal().string(),
   };
   for (const std::string& path : candidates)

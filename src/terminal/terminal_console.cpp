@@ -16,6 +16,7 @@
 
 #include "terminal/child_process.h"
 #include "terminal/command_processor_path.h"
+#include "velt_install_dirs.h"
 
 namespace velt {
 
@@ -215,7 +216,8 @@ void TerminalConsole::DiscardInput() {
 }
 
 void TerminalConsole::Run(std::string_view line) {
-  const std::string program = ResolveComspec(std::getenv("COMSPEC"), OwnExecutablePath(), IsExecutable);
+  const std::string program =
+      ResolveComspec(std::getenv("COMSPEC"), OwnExecutablePath(), VELT_PROGRAMS_FROM_BIN, IsExecutable);
   // Keys typed ahead that VELT read but did not use were meant for the
   // screen that is going away: neither the child nor the main screen
   // after it should get them.

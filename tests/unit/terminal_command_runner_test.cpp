@@ -16,23 +16,29 @@
 namespace velt {
 namespace {
 
-TEST(Comspec, EnvironmentFirstThenVcmdBesideVelt) {
+TEST(Comspec, EnvironmentFirstThenVcmdInTheProgramsFolder) {
   const struct {
     const char* comspec;
     const char* exe;
+    const char* programs;  // the programs' folder seen from velt's, as configured
     std::set<std::string> present;
     const char* expected;
   } cases[] = {
-      {"/bin/mycmd", "/opt/v/bin/velt", {"/opt/v/libexec/velt/vcmd"}, "/bin/mycmd"},
-      {"", "/opt/v/bin/velt", {"/opt/v/libexec/velt/vcmd"}, "/opt/v/libexec/velt/vcmd"},
-      {nullptr, "/opt/v/bin/velt", {"/opt/v/libexec/velt/vcmd", "/opt/v/bin/vcmd"}, "/opt/v/libexec/velt/vcmd"},
-      {nullptr, "/opt/v/bin/velt", {"/opt/v/bin/vcmd"}, "/opt/v/bin/vcmd"},
-      {nullptr, "/opt/v/bin/velt", {}, "/opt/v/libexec/velt/vcmd"},  // named in the error
-      {nullptr, "/b/build/bin/velt", {"/b/build/libexec/velt/vcmd"}, "/b/build/libexec/velt/vcmd"},
+      {"/bin/mycmd", "/opt/v/bin/velt", "../libexec/velt", {"/opt/v/libexec/velt/vcmd"}, "/bin/mycmd"},
+      {"", "/opt/v/bin/velt", "../libexec/velt", {"/opt/v/libexec/velt/vcmd"}, "/opt/v/libexec/velt/vcmd"},
+      {nullptr, "/opt/v/bin/velt", "../libexec/velt", {"/opt/v/libexec/velt/vcmd", "/opt/v/bin/vcmd"},
+       "/opt/v/libexec/velt/vcmd"},
+      {nullptr, "/opt/v/bin/velt", "../libexec/velt", {"/opt/v/bin/vcmd"}, "/opt/v/bin/vcmd"},
+      {nullptr, "/opt/v/bin/velt", "../libexec/velt", {}, "/opt/v/libexec/velt/vcmd"},  // named in the error
+      {nullptr, "/b/build/bin/velt", "../libexec/velt", {"/b/build/libexec/velt/vcmd"}, "/b/build/libexec/velt/vcmd"},
+      // Another LIBEXECDIR: only the configured folder is looked in, not libexec.
+      {nullptr, "/usr/bin/velt", "../lib/velt", {"/usr/libexec/velt/vcmd", "/usr/lib/velt/vcmd"}, "/usr/lib/velt/vcmd"},
+      {nullptr, "/usr/bin/velt", "../lib/velt", {"/usr/libexec/velt/vcmd"}, "/usr/lib/velt/vcmd"},
+      {nullptr, "/usr/games/velt", "../../usr/libexec/velt", {"/usr/libexec/velt/vcmd"}, "/usr/libexec/velt/vcmd"},
   };
   for (const auto& c : cases) {
     const std::string got =
-        ResolveComspec(c.comspec, c.exe, [&](const std::string& p) { return c.present.count(p) > 0; });
+        ResolveComspec(c.comspec, c.exe, c.programs, [&](const std::string& p) { return c.present.count(p) > 0; });
     EXPECT_EQ(got, c.expected) << (c.comspec ? c.comspec : "(unset)") << " " << c.exe;
   }
 }

@@ -67,11 +67,12 @@ TEST(VeltCommandLine, ALinkByAnotherNameAnswersAsVelt) {
   EXPECT_EQ(testing::check_answers(links.Path("v"), "velt", cases), std::vector<std::string>{});
 }
 
-TEST(VeltCommandLine, TheHelpSaysWhereItWorksWithWhatKeysAndProgramsAndIsOneLineAVersion) {
+TEST(VeltCommandLine, TheHelpSaysWhereItWorksWithWhatKeysAndPrograms) {
   const ChildResult help = run_child({VELT_BINARY, "--help"});
   ASSERT_EQ(help.status, 0) << help.err;
   for (const char* said : {"folder it is started in", "WIRDAT-U", "WIRDAT-N", "WIRDAT-D", "WIRDAT-C", "WIRDAT-P",
-                           "arrows", "Enter", "ESC", "F1", "Q or F10", "COMSPEC", "vcmd", "../libexec/velt"}) {
+                           "arrows", "Enter", "ESC", "F1", "Q or F10", "COMSPEC", "vcmd", VELT_PROGRAMS_FROM_BIN,
+                           "velt-sortf", "velt-list"}) {
     EXPECT_NE(help.out.find(said), std::string::npos) << said << " is not in:\n" << help.out;
   }
   EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
