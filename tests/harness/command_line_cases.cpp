@@ -67,7 +67,7 @@ std::vector<std::string> check_names(const std::string& binary, const std::strin
         called + " (VELT) " + version + "\nCopyright (C) 2026 VELT developers\nLicense MIT: ";
     const std::vector<CommandLineCase> cases = {
         {{"--help"}, 0, usage}, {{"--he"}, 0, usage}, {{"-h"}, 0, usage},
-        {{"--version"}, 0, version_lines}, {{"--vers"}, 0, version_lines}, {{"--v"}, 0, version_lines},
+        {{"--version"}, 0, version_lines}, {{"--vers"}, 0, version_lines},
         {{"--bogus"}, 2, called + ": unknown option '--bogus'\n"},
     };
     for (const std::string& fault : check_answers(links.Path(called), called, cases)) {

@@ -27,6 +27,8 @@ TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"--vers"}, 0, std::string("ed (VELT) ") + VELT_PROJECT_VERSION + "\n"},
       {{"WIRDAT", "--he"}, 0, usage},
       {{"--no-m", "WIRDAT"}, 1, "ed: no terminal"},
+      {{"--vi", "WIRDAT"}, 1, "ed: no terminal"},
+      {{"--v", "WIRDAT"}, 2, "ed: option '--v' is ambiguous; possibilities: '--view' '--version'\n"},
       {{"--bogus"}, 2, "ed: unknown option '--bogus'\n"},
       {{"-x", "WIRDAT"}, 2, "ed: unknown option '-x'\n"},
       {{}, 2, "ed: missing operand\n"},
