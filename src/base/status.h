@@ -3,6 +3,8 @@
 // that must be looked at, naming what failed and the errno saved at that
 // moment.  Exceptions are kept for what ends the program.
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -30,6 +32,14 @@ class [[nodiscard]] Status {
   int err_ = 0;
 };
 
+// The value asked of a Result that holds none: a fault of the caller, who
+// must look at ok() first.  Ends the program at once, saying why there was
+// no value, rather than go on with a made-up one.
+[[noreturn]] inline void ValueOfFailedResult(const Status& failure) {
+  std::fprintf(stderr, "value() of a failed Result: %s\n", failure.Text().c_str());
+  std::abort();
+}
+
 // A value, or the Status of why there is none.
 template <class T>
 class [[nodiscard]] Result {
@@ -38,8 +48,15 @@ class [[nodiscard]] Result {
   Result(Status failure) : status_(std::move(failure)) {}      // NOLINT: so does a failure
   bool ok() const { return status_.ok(); }
   const Status& status() const { return status_; }
-  T& value() { return value_; }
-  const T& value() const { return value_; }
+  // Only when ok(): a failed Result has no value to give.
+  T& value() {
+    if (!ok()) ValueOfFailedResult(status_);
+    return value_;
+  }
+  const T& value() const {
+    if (!ok()) ValueOfFailedResult(status_);
+    return value_;
+  }
 
  private:
   T value_{};

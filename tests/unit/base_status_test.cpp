@@ -27,8 +27,17 @@ TEST(Result, HoldsAValueOrWhyThereIsNone) {
   EXPECT_EQ(*got.value(), 7);
   Result<std::unique_ptr<int>> none(Status::Failed("no terminal", ENXIO));
   EXPECT_FALSE(none.ok());
-  EXPECT_EQ(none.value(), nullptr);
   EXPECT_EQ(none.status().err(), ENXIO);
+}
+
+// A failed Result has no value: asking for one is the caller's fault, and
+// ends the program saying why there is none, rather than hand back a
+// value that means nothing.
+TEST(ResultDeathTest, TheValueOfAFailureEndsTheProgram) {
+  const Result<std::unique_ptr<int>> none(Status::Failed("no terminal", ENXIO));
+  EXPECT_DEATH((void)none.value(), "value\\(\\) of a failed Result: no terminal");
+  Result<std::string> empty(Status::Failed("nothing read", 0));
+  EXPECT_DEATH((void)empty.value(), "value\\(\\) of a failed Result: nothing read");
 }
 
 }  // namespace
