@@ -9,14 +9,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <variant>
 
-#include "terminal/child_process.h"
-#include "terminal/command_processor_path.h"
-#include "velt_install_dirs.h"
+#include "terminal/outside_program.h"
 
 namespace velt {
 
@@ -34,8 +31,6 @@ bool IsCtrlZ(const InputEvent& event) {
   const auto* key = std::get_if<KeyEvent>(&event);
   return key != nullptr && key->key == std::string(1, kCtrlZ);
 }
-
-bool IsExecutable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
 
 // "ended by SIGTERM"
 std::string EndedBy(int sig) {
@@ -216,28 +211,16 @@ void TerminalConsole::DiscardInput() {
 }
 
 void TerminalConsole::Run(std::string_view line) {
-  const std::string program =
-      ResolveComspec(std::getenv("COMSPEC"), OwnExecutablePath(), VELT_PROGRAMS_FROM_BIN, IsExecutable);
   // Keys typed ahead that VELT read but did not use were meant for the
   // screen that is going away: neither the child nor the main screen
   // after it should get them.
   DiscardInput();
-  // Cooked mode turns Ctrl-C and Ctrl-\ into signals again: they are
-  // ignored before it starts and until raw mode is back, or a key typed
-  // meanwhile would end VELT.
-  relay_->HoldForChild();
-  tty_->Give(false);  // cooked, in VELT's current colours
-  const Status ran = RunAndWait(program, line, &SignalRelay::ResetInChild, tty_->fd());
-  tty_->Take();
-  relay_->ReleaseAfterChild();
+  const Status ran = RunOutsideProgram(line, *tty_, *relay_);
   renderer_.ForgetCursorAndColours();  // the child's output stays; where it left off is unknown
   // The one failure that ends VELT: without a command processor no file
   // command can run, and every entry point would have to carry the failure
   // back to main.  So it is thrown, and main restores the terminal and says it.
-  if (!ran.ok()) {
-    const Status named = Status::Failed("cannot start the command processor COMSPEC=" + program, ran.err());
-    throw CommandProcessorError(named.Text());
-  }
+  if (!ran.ok()) throw CommandProcessorError(ran.Text());
 }
 
 }  // namespace velt
