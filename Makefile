@@ -1,6 +1,7 @@
 # The README's quick start: `make run` and `make test`.  The configurations
 # are the presets of CMakePresets.json, each in a folder of its own:
-# build/ (the programs), build/test (the tests), build/benchmarks.
+# build/ (the programs), build/test (the tests), build/fuzz (the fuzzers,
+# with clang), build/benchmarks.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 CRASH_KILLS ?= 400
@@ -20,12 +21,16 @@ run: build
 	@[ -f build/demo/WIRDAT ] || build/libexec/velt/sample 300 > build/demo/WIRDAT
 	cd build/demo && ../bin/velt
 
-# The end-to-end tests run the programs of build/, so those are built first.
+# The end-to-end tests run the programs of build/, so those are built first;
+# then every test, and each fuzzer for a few seconds.
 test: build
 	@scripts/ensure-deps.sh test
 	@cmake --preset test >/dev/null
+	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset test -j $(JOBS)
+	@cmake --build --preset fuzz -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
+	@ctest --preset fuzz -j $(JOBS)
 
 # Every benchmark program of bench/*.cpp, then every bench/*_bench.sh on
 # the release programs: a new benchmark is a new file there.
@@ -40,9 +45,11 @@ bench: build
 # kills per writer.
 fuzz:
 	@scripts/ensure-deps.sh test
+	@cmake --preset fuzz >/dev/null
 	@cmake --preset test >/dev/null
-	@cmake --build --preset test -j $(JOBS)
-	@for f in build/test/tests/fuzz/run_*.sh; do echo "== $$f"; sh $$f $(FUZZ_SECONDS) || exit 1; done
+	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --build --preset test -j $(JOBS) --target crash_tests
+	@for f in build/fuzz/tests/fuzz/run_*.sh; do echo "== $$f"; sh $$f $(FUZZ_SECONDS) || exit 1; done
 	VELT_CRASH_KILLS=$(CRASH_KILLS) build/test/tests/crash_tests
 
 # A Debian package of the programs of build/, their manual pages and the

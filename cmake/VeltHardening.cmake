@@ -12,15 +12,18 @@ check_pie_supported(OUTPUT_VARIABLE pie_missing LANGUAGES CXX)
 if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
   message(WARNING "The linker cannot make position-independent executables: ${pie_missing}")
 endif()
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# Part of the project's flags (VeltFlags.cmake): every target that links
+# velt_flags is made position-independent and gets the rest.
+set_target_properties(velt_flags PROPERTIES INTERFACE_POSITION_INDEPENDENT_CODE ON)
 
 check_cxx_compiler_flag(-fstack-protector-strong VELT_HAS_STACK_PROTECTOR)
 check_linker_flag(CXX "LINKER:-z,relro,-z,now" VELT_HAS_BIND_NOW)
 if(VELT_HAS_STACK_PROTECTOR)
-  add_compile_options(-fstack-protector-strong)
+  target_compile_options(velt_flags INTERFACE -fstack-protector-strong)
 endif()
 # Undefined first, since a compiler may define it already, to another level.
-add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+target_compile_options(velt_flags INTERFACE
+                       "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 if(VELT_HAS_BIND_NOW)
-  add_link_options("LINKER:-z,relro,-z,now")
+  target_link_options(velt_flags INTERFACE "LINKER:-z,relro,-z,now")
 endif()

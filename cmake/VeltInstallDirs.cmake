@@ -11,7 +11,8 @@ if(VELT_PROGRAMS_FROM_BIN STREQUAL "")
   set(VELT_PROGRAMS_FROM_BIN .)
 endif()
 
-# The build tree: bin/ and libexec/velt/ by default.  A folder given as an
+# The build tree: bin/ and libexec/velt/ by default, each program's
+# RUNTIME_OUTPUT_DIRECTORY.  A folder given as an
 # absolute path is mirrored whole under root/, the other with it, so that
 # the path between them is the installed one.
 if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_LIBEXECDIR}")
@@ -21,4 +22,3 @@ else()
   set(VELT_BUILD_BINDIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_BINDIR})
   set(VELT_LIBEXEC_DIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_LIBEXECDIR}/velt)
 endif()
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${VELT_BUILD_BINDIR})
