@@ -4,6 +4,7 @@
 
 #include "menu/keyboard_input.h"
 #include "menu/main_bar_items.h"
+#include "pc/keys.h"
 #include "screen/text_window.h"
 
 namespace velt {

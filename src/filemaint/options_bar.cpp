@@ -1,6 +1,7 @@
 #include "filemaint/options_bar.h"
 
 #include "menu/keyboard_input.h"
+#include "pc/keys.h"
 
 namespace velt {
 

@@ -7,6 +7,7 @@
 #include "menu/keyboard_input.h"
 #include "menu/main_bar_items.h"
 #include "menu/shared_prompts.h"
+#include "pc/keys.h"
 #include "screen/text_window.h"
 
 namespace velt {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "menu/context.h"
-#include "pc/keys.h"
 
 namespace velt {
 

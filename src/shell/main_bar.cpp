@@ -2,6 +2,7 @@
 
 #include "menu/keyboard_input.h"
 #include "menu/main_bar_items.h"
+#include "pc/keys.h"
 
 namespace velt {
 
