@@ -45,7 +45,10 @@ std::optional<InputEvent> KeyDecoder::NextEvent(Millis now) {
       p = keyseq::SettleFront(pending_);  // no byte has come for the wait
     }
     pending_.erase(0, p.length);
-    if (p.kind == keyseq::Parsed::kEvent && Deliverable(p.event)) return std::move(p.event);
+    if (p.kind == keyseq::Parsed::kEvent) {
+      AsTyped(p.event);
+      return std::move(p.event);
+    }
     if (p.kind == keyseq::Parsed::kPasteStart) paste_.Open();
     skipping_ = p.runaway;
   }
@@ -53,15 +56,11 @@ std::optional<InputEvent> KeyDecoder::NextEvent(Millis now) {
   return std::nullopt;
 }
 
-// A typed character in the form asked for; false when it is not to be
-// delivered at all.
-bool KeyDecoder::Deliverable(InputEvent& event) const {
+// A typed character in the form asked for.
+void KeyDecoder::AsTyped(InputEvent& event) const {
   auto* key = std::get_if<KeyEvent>(&event);
-  if (key == nullptr || forms_.text == KeyText::kUtf8 || !keyseq::IsCharacterKey(key->key)) return true;
-  std::optional<std::string> pc = keyseq::PcCodeOfCharacter(key->key);
-  if (!pc) return false;
-  key->key = std::move(*pc);
-  return true;
+  if (key == nullptr || forms_.text == KeyText::kUtf8 || !keyseq::IsCharacterKey(key->key)) return;
+  key->key = keyseq::PcKeyOfCharacter(key->key);
 }
 
 std::optional<std::string> KeyDecoder::Next(Millis now) {

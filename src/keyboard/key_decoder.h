@@ -36,8 +36,8 @@
 namespace velt {
 
 // How a typed character beyond ASCII is delivered, where the terminal sends
-// UTF-8: as the PC delivered it, its CP437 code (nothing when the PC had
-// none), or as its UTF-8 bytes, for a program that keeps text in UTF-8.
+// UTF-8: as the PC delivered it, its CP437 code (kScanNoPcCode when the PC
+// had none), or as its UTF-8 bytes, for a program that keeps text in UTF-8.
 enum class KeyText { kPcCodes, kUtf8 };
 
 // What the keyboard delivers: typed characters as `text` says; and with
@@ -89,7 +89,7 @@ class KeyDecoder {
 
  private:
   bool SkipRunaway();
-  bool Deliverable(InputEvent& event) const;
+  void AsTyped(InputEvent& event) const;
 
   bool utf8_;
   KeyForms forms_;

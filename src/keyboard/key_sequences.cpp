@@ -307,6 +307,10 @@ std::optional<std::string> PcCodeOfCharacter(std::string_view key) {
   return std::string(1, static_cast<char>(pc));
 }
 
+std::string PcKeyOfCharacter(std::string_view key) {
+  return PcCodeOfCharacter(key).value_or(ExtendedKey(kScanNoPcCode));
+}
+
 Parsed SettleFront(std::string_view bytes) {
   if (!bytes.empty() && bytes[0] == kEsc) {
     if (bytes.size() == 1 || bytes[1] == kEsc) return KeyOf(1, std::string(1, kEsc));

@@ -33,6 +33,10 @@ inline bool IsCharacterKey(std::string_view key) {
 // Such a key as the PC delivered it: its CP437 code, or nothing when the
 // PC had none.
 std::optional<std::string> PcCodeOfCharacter(std::string_view key);
+// Such a key as the keyboard delivers it to a program of PC codes: its
+// CP437 code, or the key kScanNoPcCode when the PC had none, so that it is
+// answered as every key a screen does not use.
+std::string PcKeyOfCharacter(std::string_view key);
 // What the bytes at the front are when no more will come: ESC alone is the
 // ESC key, ESC with '[' or 'O' is that key with Alt held; anything else
 // unfinished is nothing.

@@ -25,6 +25,10 @@ enum Scan : unsigned char {
   // Which key it was is not kept; the PC's own Alt codes would not do, as
   // Alt-D's is 32, the space's code, which the main bar takes as Right.
   kScanAlt = 255,
+  // A typed character that the PC had no code for (the euro sign, a Greek
+  // or Cyrillic letter; Alt+x sent as 8-bit meta, which arrives as UTF-8
+  // o with stroke): likewise one key that no screen uses.
+  kScanNoPcCode = 254,
 };
 
 inline std::string ExtendedKey(unsigned char scan) { return std::string(1, '\0') + static_cast<char>(scan); }

@@ -1,6 +1,7 @@
 // Keys as a terminal sends them, through the key decoder, on every bar:
-// Alt held with a key and Ctrl-J are unused keys, so one short tone and
-// nothing else; Return (CR) is still Enter.
+// Alt held with a key, Ctrl-J and a typed character the PC had no code for
+// are unused keys, so one short tone and nothing else; Return (CR) is
+// still Enter.
 #include <gtest/gtest.h>
 
 #include "harness/session.h"
@@ -32,11 +33,15 @@ const std::vector<std::pair<const char*, std::string>>& UnusedKeys() {
       {"Alt-O", "\x1bo"},       {"Alt-Shift-O", "\x1bO"}, {"Alt-Q", "\x1bq"}, {"Alt-D", "\x1b" "d"},
       {"Alt-H", "\x1bh"},       {"Alt-space", "\x1b "},   {"Alt-Enter", "\x1b\r"},
       {"Alt-question mark", "\x1b?"}, {"Ctrl-J", "\n"},
+      // No PC code: the euro sign, Alt+x sent as 8-bit meta (o with
+      // stroke), a Greek and a Cyrillic letter.
+      {"euro sign", "\xe2\x82\xac"}, {"8-bit meta Alt+x", "\xc3\xb8"}, {"lambda", "\xce\xbb"},
+      {"ya", "\xd1\x8f"},
   };
   return keys;
 }
 
-TEST(TerminalKeys, AltKeysAndCtrlJGiveTheShortToneAndChangeNothing) {
+TEST(TerminalKeys, AltKeysCtrlJAndCharactersWithoutAPcCodeGiveTheShortToneAndChangeNothing) {
   for (const Place& bar : WaitingBars()) {
     Session before;
     EXPECT_FALSE(before.Run(bar.keys)) << bar.name;

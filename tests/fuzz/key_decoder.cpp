@@ -1,5 +1,6 @@
 // libFuzzer target for the key decoder: any bytes end in events or nothing,
-// keys are only what the PC keyboard could deliver (or the Alt key), mouse
+// keys are only what the PC keyboard could deliver (or the Alt key, or a
+// character the PC had no code for), mouse
 // events are where a terminal could put them, pastes never grow past their
 // piece, the events are the same however the bytes are split, Next gives
 // the keys of NextEvent and nothing else, and the bytes wrapped in paste
@@ -30,7 +31,8 @@ using velt::PasteEvent;
 using Millis = KeyDecoder::Millis;
 
 const std::set<unsigned char> kScans = {3,  15, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 73,
-                                        75, 77, 79, 80, 81, 82, 83, 117, 119, 133, 134, velt::kScanAlt};
+                                        75, 77, 79, 80, 81, 82, 83, 117, 119, 133, 134, velt::kScanAlt,
+                                        velt::kScanNoPcCode};
 constexpr Millis kSettled = std::max(KeyDecoder::kEscWait, KeyDecoder::kPasteWait);
 constexpr std::string_view kStartMark = "\x1b[200~", kEndMark = "\x1b[201~";
 
@@ -103,7 +105,7 @@ void CheckTypedAsUtf8(std::string_view input, std::size_t piece, const std::vect
       continue;
     }
     Check(IsWholeCharacter(key));
-    if (auto pc = velt::keyseq::PcCodeOfCharacter(key)) asPc.push_back(*pc);
+    asPc.push_back(velt::keyseq::PcKeyOfCharacter(key));
   }
   Check(asPc == pcKeys);
 }

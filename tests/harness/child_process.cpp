@@ -44,13 +44,13 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
                                int out, int err) {
   ::setsid();
   if (options.terminal >= 0) {
-    ::ioctl(options.terminal, TIOCSCTTY, 0);
+    if (!options.terminal_not_controlling) ::ioctl(options.terminal, TIOCSCTTY, 0);
     ::dup2(options.terminal, STDIN_FILENO);
   } else {
     const int null = ::open("/dev/null", O_RDONLY);
     ::dup2(null, STDIN_FILENO);
   }
-  ::dup2(out, STDOUT_FILENO);
+  ::dup2(options.terminal >= 0 && options.stdout_on_terminal ? options.terminal : out, STDOUT_FILENO);
   ::dup2(err, STDERR_FILENO);
   if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) ::_exit(125);
   if (options.file_size_limit != RLIM_INFINITY) {

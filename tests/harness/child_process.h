@@ -18,7 +18,9 @@ struct ChildOptions {
   rlim_t file_size_limit = RLIM_INFINITY;
   bool ignore_sigxfsz = false;
   int nice = 0;                       // added to the child's niceness, so a test can outpace it
-  int terminal = -1;                  // a pty slave to make the controlling terminal
+  int terminal = -1;                  // a pty slave: the controlling terminal and standard input
+  bool terminal_not_controlling = false;  // the pty is standard input only: no controlling terminal
+  bool stdout_on_terminal = false;    // standard output goes to the pty too (`out` stays empty)
   std::function<void(pid_t)> started;  // told the child's id once it runs
 };
 

@@ -32,6 +32,7 @@ std::string F(int n) {
 }
 const std::string kEscKey(1, kEsc);
 const std::string kAlt = Ext(kScanAlt);
+const std::string kNoPcCode = Ext(kScanNoPcCode);
 
 std::string Hex(const std::string& bytes) {
   std::string out;
@@ -197,11 +198,13 @@ const std::vector<Case>& Cases() {
       // Typed characters in UTF-8 arrive as the PC's codes.
       {"e acute", "\xc3\xa9", {"\x82"}},
       {"box drawing typed", "\xe2\x94\x80", {"\xc4"}},
-      {"not on the PC", "\xe2\x82\xacx", {"x"}},
+      {"not on the PC", "\xe2\x82\xacx", {kNoPcCode, "x"}},
+      {"8-bit meta Alt+x, o with stroke", "\xc3\xb8", {kNoPcCode}},
+      {"Greek and Cyrillic", "\xce\xbb\xd1\x8f", {kNoPcCode, kNoPcCode}},
       {"stray continuation", "\xa9x", {"x"}},
       {"overlong form", "\xe0\x82\xa2x", {"x"}},
       {"a surrogate", "\xed\xa0\x80x", {"x"}},
-      {"kitty CSI u beyond ASCII", "\x1b[233u\x1b[322ux", {"\x82", "x"}},
+      {"kitty CSI u beyond ASCII", "\x1b[233u\x1b[322ux", {"\x82", kNoPcCode, "x"}},
       {"broken UTF-8", "\xc3x", {"x"}},
       {"UTF-8 cut off", "\xe2\x94", {}},
       {"mixed", "a\x1b[Bb\x1bOPc", {"a", kDown, "b", F(1), "c"}},

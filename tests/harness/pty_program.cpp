@@ -1,0 +1,64 @@
+#include "harness/pty_program.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace velt::testing {
+
+PtyProgram::PtyProgram(Pty& pty, const std::vector<std::string>& argv, ChildOptions options) : pty_(pty) {
+  options.terminal = pty.slave();
+  std::promise<pid_t> started;
+  options.started = [&](pid_t child) { started.set_value(child); };
+  running_ = std::async(std::launch::async, [argv, options] { return run_child(argv, options); });
+  pid_ = started.get_future().get();
+}
+
+PtyProgram::~PtyProgram() {
+  if (ended_) return;
+  ::kill(pid_, SIGKILL);
+  running_.wait();
+}
+
+bool PtyProgram::WaitFor(std::string_view text, int ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    const std::size_t at = written_.find(text, mark_);
+    if (at != std::string::npos) {
+      mark_ = at + text.size();
+      return true;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    pollfd fd{pty_.master(), POLLIN, 0};
+    if (::poll(&fd, 1, 20) > 0) written_ += pty_.read_written();
+  }
+}
+
+void PtyProgram::Settle(int ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < deadline) {
+    ::usleep(10'000);
+    written_ += pty_.read_written();
+  }
+}
+
+void PtyProgram::Type(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(pty_.master(), bytes.data(), bytes.size());
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+ChildResult PtyProgram::End() {
+  // What the program writes at its end is read meanwhile, so that it never
+  // waits on a full terminal.
+  while (running_.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) written_ += pty_.read_written();
+  written_ += pty_.read_written();
+  ended_ = true;
+  return running_.get();
+}
+
+}  // namespace velt::testing
