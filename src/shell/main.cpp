@@ -1,6 +1,7 @@
 // VELT: keeps the master file WIRDAT and its five sorted copies through
 // menus of framed windows.  Takes no operands; --no-mouse leaves the mouse
-// to the terminal, for VELT and the programs it starts.
+// to the terminal and --mono draws without colours, for VELT and the
+// programs it starts.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,14 +11,14 @@
 #include "menu/context.h"
 #include "shell/trampoline.h"
 #include "terminal/console.h"
-#include "terminal/mouse_option.h"
+#include "terminal/full_screen_options.h"
 #include "velt_install_dirs.h"
 
 namespace {
 
 constexpr velt::CommandDescription kVelt{
     .name = "velt",
-    .usage = "[--no-mouse]",
+    .usage = "[--no-mouse] [--mono]",
     .about = "Keeps a master file of network-user records, WIRDAT, and its five sorted\n"
              "copies, WIRDAT-U, WIRDAT-N, WIRDAT-D, WIRDAT-C and WIRDAT-P, all in the\n"
              "folder it is started in, through menus on an 80 x 25 colour screen.\n"

@@ -9,11 +9,13 @@
 namespace velt {
 
 Result<std::unique_ptr<Console>> Console::Open(std::string_view name, OutsideEnd end, KeyForms forms) {
-  const TerminalTraits traits = DetectTraits([](const char* name) { return std::getenv(name); });
+  const EnvLookup env = [](const char* variable) { return std::getenv(variable); };
+  TerminalTraits traits = DetectTraits(env);
   auto tty = Tty::Open(traits.mouse);
   if (!tty.ok()) return tty.status();
-  const Status shown = CheckFullScreen([](const char* name) { return std::getenv(name); });
-  if (!shown.ok()) return shown;
+  const TerminalCheck terminal = CheckTerminal(env);
+  if (!terminal.fullScreen.ok()) return terminal.fullScreen;
+  traits.monochrome = traits.monochrome || terminal.colourless;
   auto relay = SignalRelay::Install(tty.value()->fd(), tty.value()->original(), CrashRestore(traits.mouse));
   if (!relay.ok()) return relay.status();
   std::unique_ptr<Console> console =

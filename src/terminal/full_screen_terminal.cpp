@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -13,8 +14,10 @@ namespace {
 
 constexpr unsigned kLegacyMagic = 0432;   // numbers of 16 bits
 constexpr unsigned kWideMagic = 01036;    // numbers of 32 bits
+constexpr std::size_t kMaxColours = 13;     // max_colors' place among the numbers
 constexpr std::size_t kCursorAddress = 10;  // cup's place among the strings
 constexpr std::size_t kMaxEntry = 1 << 16;  // a real entry has a few KiB
+constexpr int kFewestColours = 8;
 constexpr const char* kSystemFolders[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo",
                                           "/usr/lib/terminfo"};
 
@@ -24,6 +27,34 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 std::size_t Short(std::string_view bytes, std::size_t at) {
   const unsigned value = static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
   return value >= 0x8000 ? kNone : value;
+}
+
+// Where an entry's parts lie, from its header.
+struct Layout {
+  bool wide = false;         // numbers of 32 bits
+  std::size_t numbersAt = 0;
+  std::size_t numbers = 0;
+  std::size_t offsetsAt = 0;  // of the strings
+  std::size_t strings = 0;
+  std::size_t table = 0;      // the strings' bytes, after their offsets
+};
+
+std::optional<Layout> LayoutOf(std::string_view entry) {
+  constexpr std::size_t kHeader = 12;
+  if (entry.size() < kHeader) return std::nullopt;
+  const std::size_t magic = Short(entry, 0);
+  if (magic != kLegacyMagic && magic != kWideMagic) return std::nullopt;
+  const std::size_t names = Short(entry, 2), bools = Short(entry, 4), numbers = Short(entry, 6);
+  const std::size_t strings = Short(entry, 8), table = Short(entry, 10);
+  for (std::size_t count : {names, bools, numbers, strings, table}) {
+    if (count == kNone) return std::nullopt;
+  }
+  Layout layout{.wide = magic == kWideMagic, .numbers = numbers, .strings = strings, .table = table};
+  layout.numbersAt = kHeader + names + bools;
+  layout.numbersAt += layout.numbersAt % 2;  // the numbers start on an even byte
+  layout.offsetsAt = layout.numbersAt + numbers * (layout.wide ? 4 : 2);
+  if (layout.offsetsAt + 2 * strings + table > entry.size()) return std::nullopt;
+  return layout;
 }
 
 bool Exists(const std::string& path) {
@@ -52,23 +83,26 @@ void AddSystemFolders(std::vector<std::string>& folders) {
 }  // namespace
 
 CursorAddressing CursorAddressingIn(std::string_view entry) {
-  constexpr std::size_t kHeader = 12;
-  if (entry.size() < kHeader) return CursorAddressing::kUnknown;
-  const std::size_t magic = Short(entry, 0);
-  if (magic != kLegacyMagic && magic != kWideMagic) return CursorAddressing::kUnknown;
-  const std::size_t names = Short(entry, 2), bools = Short(entry, 4), numbers = Short(entry, 6);
-  const std::size_t strings = Short(entry, 8), table = Short(entry, 10);
-  for (std::size_t count : {names, bools, numbers, strings, table}) {
-    if (count == kNone) return CursorAddressing::kUnknown;
-  }
-  std::size_t offsets = kHeader + names + bools;
-  offsets += offsets % 2;  // the numbers start on an even byte
-  offsets += numbers * (magic == kLegacyMagic ? 2 : 4);
-  if (offsets + 2 * strings + table > entry.size()) return CursorAddressing::kUnknown;
-  if (strings <= kCursorAddress) return CursorAddressing::kNo;
-  const std::size_t cup = Short(entry, offsets + 2 * kCursorAddress);
+  const std::optional<Layout> layout = LayoutOf(entry);
+  if (!layout) return CursorAddressing::kUnknown;
+  if (layout->strings <= kCursorAddress) return CursorAddressing::kNo;
+  const std::size_t cup = Short(entry, layout->offsetsAt + 2 * kCursorAddress);
   if (cup == kNone) return CursorAddressing::kNo;
-  return cup < table ? CursorAddressing::kYes : CursorAddressing::kUnknown;
+  return cup < layout->table ? CursorAddressing::kYes : CursorAddressing::kUnknown;
+}
+
+std::optional<int> ColoursIn(std::string_view entry) {
+  const std::optional<Layout> layout = LayoutOf(entry);
+  if (!layout) return std::nullopt;
+  if (layout->numbers <= kMaxColours) return 0;
+  const std::size_t at = layout->numbersAt + kMaxColours * (layout->wide ? 4 : 2);
+  if (!layout->wide) {
+    const std::size_t colours = Short(entry, at);
+    return colours == kNone ? 0 : static_cast<int>(colours);
+  }
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{static_cast<unsigned char>(entry[at + i])} << (8 * i);
+  return value >= 0x80000000u ? 0 : static_cast<int>(value);
 }
 
 std::vector<std::string> TerminfoFolders(const EnvLookup& env) {
@@ -93,25 +127,39 @@ std::vector<std::string> TerminfoFolders(const EnvLookup& env) {
   return folders;
 }
 
-CursorAddressing LookUpCursorAddressing(std::string_view term, const std::vector<std::string>& folders) {
-  if (!IsPlainName(term)) return CursorAddressing::kUnknown;
+std::optional<std::string> FindTerminfoEntry(std::string_view term, const std::vector<std::string>& folders) {
+  if (!IsPlainName(term)) return std::nullopt;
   const std::string name(term);
   char hex[3];
   std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(term[0]));
   for (const std::string& folder : folders) {
     for (const std::string& path : {folder + "/" + term[0] + "/" + name, folder + "/" + hex + "/" + name}) {
-      if (Exists(path)) return CursorAddressingIn(ReadEntry(path));
+      if (Exists(path)) return ReadEntry(path);
     }
   }
-  return CursorAddressing::kUnknown;
+  return std::nullopt;
 }
 
-Status CheckFullScreen(const EnvLookup& env) {
+CursorAddressing LookUpCursorAddressing(std::string_view term, const std::vector<std::string>& folders) {
+  const std::optional<std::string> entry = FindTerminfoEntry(term, folders);
+  return entry ? CursorAddressingIn(*entry) : CursorAddressing::kUnknown;
+}
+
+TerminalCheck CheckTerminal(const EnvLookup& env) {
   const char* value = env("TERM");
   const std::string_view term = value != nullptr ? value : "";
+  const std::optional<std::string> entry = FindTerminfoEntry(term, TerminfoFolders(env));
+  TerminalCheck check;
   // dumb is refused even where no terminfo is installed.
-  if (term != "dumb" && LookUpCursorAddressing(term, TerminfoFolders(env)) != CursorAddressing::kNo) return {};
-  return Status::Failed("this terminal (TERM=" + std::string(term) + ") cannot show a full screen", 0);
+  if (term == "dumb" || (entry && CursorAddressingIn(*entry) == CursorAddressing::kNo))
+    check.fullScreen = Status::Failed("this terminal (TERM=" + std::string(term) + ") cannot show a full screen", 0);
+  if (entry) {
+    const std::optional<int> colours = ColoursIn(*entry);
+    check.colourless = colours && *colours < kFewestColours;
+  }
+  return check;
 }
+
+Status CheckFullScreen(const EnvLookup& env) { return CheckTerminal(env).fullScreen; }
 
 }  // namespace velt

@@ -6,6 +6,7 @@
 #include "base/decimal.h"
 #include "terminal/colour.h"
 #include "terminal/glyphs.h"
+#include "terminal/monochrome.h"
 
 namespace velt {
 
@@ -52,6 +53,11 @@ void Renderer::ForgetCursorAndColours() {
   sgr_ = -1;
 }
 
+void Renderer::AppendAttr(int from, int to) {
+  if (traits_.monochrome) AppendMonochromeSgr(out_, from, to);
+  else AppendSgr(out_, from, to, traits_.truecolor);
+}
+
 void Renderer::MoveTo(int index) {
   const int row = index / kScreenCols + 1;
   const int col = index % kScreenCols + 1;
@@ -74,7 +80,7 @@ void Renderer::MoveTo(int index) {
 
 void Renderer::DrawCell(int index, Cell cell) {
   if (cursor_ != index) MoveTo(index);
-  AppendSgr(out_, sgr_, CellAttr(cell), traits_.truecolor);
+  AppendAttr(sgr_, CellAttr(cell));
   sgr_ = CellAttr(cell);
   out_ += glyphs_[static_cast<std::size_t>(CellChar(cell))];
   shown_[static_cast<std::size_t>(index)] = cell;
@@ -94,7 +100,7 @@ void Renderer::ForgetGlyphAt(int index) {
 
 void Renderer::DrawGlyph(int index, Cell cell, const Utf8Glyph& glyph, Cell covered) {
   if (cursor_ != index) MoveTo(index);
-  AppendSgr(out_, sgr_, CellAttr(cell), traits_.truecolor);
+  AppendAttr(sgr_, CellAttr(cell));
   sgr_ = CellAttr(cell);
   out_ += glyph.utf8;
   const auto at = static_cast<std::size_t>(index);
@@ -113,8 +119,10 @@ void Renderer::DrawGlyph(int index, Cell cell, const Utf8Glyph& glyph, Cell cove
 }
 
 void Renderer::ClearTo(const ScreenFrame& frame) {
-  const int attr = ClearAttr(frame.cells);
-  AppendSgr(out_, -1, attr, traits_.truecolor);
+  int attr = ClearAttr(frame.cells);
+  // An erased cell takes no underline: such blanks are drawn, not cleared.
+  if (traits_.monochrome && MonochromeLookOf(attr).underline) attr = 0x07;
+  AppendAttr(-1, attr);
   out_ += kClearAll;
   sgr_ = attr;
   cursor_ = -1;
@@ -181,7 +189,7 @@ const std::string& Renderer::Render(const ScreenFrame& frame) {
   }
   const int target = (frame.cursorRow - 1) * kScreenCols + (frame.cursorCol - 1);
   if (cursor_ != target) MoveTo(target);
-  AppendSgr(out_, sgr_, frame.attr & 0xFF, traits_.truecolor);
+  AppendAttr(sgr_, frame.attr & 0xFF);
   sgr_ = frame.attr & 0xFF;
   if (out_.size() == kSyncBegin.size()) out_.clear();
   else out_ += kSyncEnd;
@@ -192,7 +200,7 @@ const std::string& Renderer::Notice(std::string_view text) {
   out_.clear();
   if (!valid_ && notice_ == text) return out_;
   out_.assign(kSyncBegin);
-  AppendSgr(out_, -1, 0x07, traits_.truecolor);
+  AppendAttr(-1, 0x07);
   out_ += kClearAll;
   out_ += "\x1b[H";
   out_ += text;

@@ -50,6 +50,8 @@ class Renderer {
   void DrawWithGlyphs(const ScreenFrame& frame);
   bool Differs(int index, const ScreenFrame& frame) const;
   void MoveTo(int index);
+  // The SGR from attribute `from` to `to`, in colour or in the monochrome looks.
+  void AppendAttr(int from, int to);
 
   TerminalTraits traits_;
   std::array<std::string, 256> glyphs_;

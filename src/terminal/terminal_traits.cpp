@@ -29,6 +29,8 @@ TerminalTraits DetectTraits(const EnvLookup& env) {
     const std::string value = AsciiLower(colorterm);
     traits.truecolor = value == "truecolor" || value == "24bit";
   }
+  const char* noColour = env(kNoColourVariable);
+  traits.monochrome = noColour != nullptr && *noColour != '\0';
   const char* mouse = env(kMouseVariable);
   traits.mouse = mouse == nullptr || std::strcmp(mouse, kNoMouse) != 0;
   return traits;

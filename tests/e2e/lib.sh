@@ -14,6 +14,8 @@
 #   e2e_expect_row 1 "<< Normal Termination"
 #   e2e_expect_cell 2 6 "93 45"         # foreground and background SGR at a cell
 #   e2e_wait_cell 2 20 "93 45"          # the same, waiting for it
+#   e2e_look 2 6                        # "bold reverse": the looks at a cell
+#   e2e_no_colours                      # not one colour on the screen
 #   status=$(e2e_wait_exit)             # the command's exit status
 #   e2e_quit_velt                       # how every test of VELT ends
 #
@@ -177,16 +179,22 @@ e2e_wait_gone() {
   _e2e_until "$limit" _e2e_lacks "$1" || e2e_fail "'$1' was still there after ${limit}s"
 }
 
-# Applies one SGR parameter list to the colours in _e2e_fg and _e2e_bg.
+# Applies one SGR parameter list to the colours in _e2e_fg and _e2e_bg and
+# the looks (bold, underline, blink, reverse, hidden) in _e2e_looks.
 _e2e_sgr() {
   local p parts
   IFS=';' read -ra parts <<< "$1"
   [ "${#parts[@]}" -gt 0 ] || parts=(0)
   for p in "${parts[@]}"; do
     case "$p" in
-      ''|0) _e2e_fg=39; _e2e_bg=49 ;;
+      ''|0) _e2e_fg=39; _e2e_bg=49; _e2e_looks=(0 0 0 0 0) ;;
       3[0-7]|9[0-7]|39) _e2e_fg="$p" ;;
       4[0-7]|10[0-7]|49) _e2e_bg="$p" ;;
+      1) _e2e_looks[0]=1 ;; 22) _e2e_looks[0]=0 ;;
+      4) _e2e_looks[1]=1 ;; 24) _e2e_looks[1]=0 ;;
+      5) _e2e_looks[2]=1 ;; 25) _e2e_looks[2]=0 ;;
+      7) _e2e_looks[3]=1 ;; 27) _e2e_looks[3]=0 ;;
+      8) _e2e_looks[4]=1 ;; 28) _e2e_looks[4]=0 ;;
     esac
   done
 }
@@ -196,8 +204,33 @@ _e2e_sgr() {
 # capture-pane carries its colour state from row to row, so every SGR of the
 # rows above counts.
 e2e_cell() {
+  _e2e_at "$1" "$2"
+  echo "$_e2e_fg $_e2e_bg"
+}
+
+# e2e_look ROW COL: how one cell looks on a terminal without colours, in
+# words of "bold underline blink reverse hidden", or "normal".
+e2e_look() {
+  local words="" k names=(bold underline blink reverse hidden)
+  _e2e_at "$1" "$2"
+  for k in 0 1 2 3 4; do
+    [ "${_e2e_looks[$k]}" = 1 ] && words="$words${words:+ }${names[$k]}"
+  done
+  echo "${words:-normal}"
+}
+
+# e2e_no_colours: no colour stands anywhere on the screen.
+e2e_no_colours() {
+  local codes
+  codes=$(e2e_screen_e | grep -o $'\e\\[[0-9;]*m' | tr -d '\033[m' | tr ';' '\n' |
+    { grep -E '^(3[0-8]|4[0-8]|9[0-7]|10[0-7])$' || true; } | sort -u | tr '\n' ' ')
+  [ -z "$codes" ] || e2e_fail "colours on the screen: SGR $codes"
+}
+
+# Sets _e2e_fg, _e2e_bg and _e2e_looks to what holds at ROW, COL.
+_e2e_at() {
   local screen line seq col=0 i=0 ch
-  _e2e_fg=39 _e2e_bg=49
+  _e2e_fg=39 _e2e_bg=49 _e2e_looks=(0 0 0 0 0)
   screen=$(e2e_screen_e)
   if [ "$1" -gt 1 ]; then
     while IFS= read -r seq; do
@@ -217,13 +250,10 @@ e2e_cell() {
       continue
     fi
     col=$((col + 1))
-    if [ "$col" -eq "$2" ]; then
-      echo "$_e2e_fg $_e2e_bg"
-      return 0
-    fi
+    [ "$col" -eq "$2" ] && return 0
     i=$((i + 1))
   done
-  echo "$_e2e_fg $_e2e_bg"  # past the captured text: trailing blanks
+  return 0  # past the captured text: trailing blanks
 }
 
 # e2e_wait_cell ROW COL "FG BG" [SECONDS]: until the cell has those colours.

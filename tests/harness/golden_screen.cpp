@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/cp437.h"
+#include "harness/monochrome_screen.h"
 
 namespace velt::test {
 
@@ -241,6 +242,8 @@ std::string ScreenDiff(const Video& video, const GoldenScreen& golden) {
   std::string report;
   if (!golden.text.empty()) report += CompareText(video, golden);
   if (!golden.attrs.empty()) report += CompareAttrs(video, golden);
+  if (const std::string mono = MonochromeDiff(video, golden.area); !mono.empty())
+    report += "on a terminal without colours:\n" + mono;
   if (report.empty()) return report;
   return AreaName(golden.area) + ", against the golden:\n" + report;
 }

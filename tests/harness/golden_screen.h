@@ -29,6 +29,11 @@
 //   )",
 //                         .legend = legend});
 //
+// Every golden also holds the screen against the PC monochrome display:
+// drawn for a terminal without colours, each cell of the area must show the
+// look that the table of harness/pc_monochrome.h gives its attribute, and
+// the glyph it shows in colour.
+//
 // On a mismatch the failure lists each plane that differs, row by row: rows
 // that agree once, rows that differ as the golden's (-) and the screen's (+)
 // with a caret under every cell that differs, and every attribute of the

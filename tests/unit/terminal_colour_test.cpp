@@ -72,6 +72,22 @@ TEST(TerminalTraits, LocaleAndColourFromTheEnvironment) {
   }
 }
 
+// NO_COLOR set and not empty takes the colours away, whatever its value
+// and whatever COLORTERM says; an empty one is no setting.
+TEST(TerminalTraits, NoColorSetAndNotEmptyMeansMonochrome) {
+  const struct { const char* value; bool monochrome; } cases[] = {
+      {nullptr, false}, {"", false}, {"1", true}, {"0", true}, {"yes", true},
+  };
+  for (const auto& c : cases) {
+    const TerminalTraits t = DetectTraits([&](const char* name) -> const char* {
+      const std::string n = name;
+      if (n == "NO_COLOR") return c.value;
+      return n == "COLORTERM" ? "truecolor" : nullptr;
+    });
+    EXPECT_EQ(t.monochrome, c.monochrome) << (c.value ? c.value : "unset");
+  }
+}
+
 TEST(TerminalTraits, OnlyVeltMouseZeroLeavesTheMouseToTheTerminal) {
   const struct { const char* value; bool mouse; } cases[] = {
       {nullptr, true}, {"0", false}, {"1", true}, {"", true}, {"00", true}, {"no", true},

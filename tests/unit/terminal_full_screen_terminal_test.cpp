@@ -1,6 +1,7 @@
 // Which terminals are refused a full screen: dumb, and those whose compiled
 // terminfo entry has no cursor addressing; every other, and one that no
-// entry describes, goes on.
+// entry describes, goes on.  And which have no colours: those whose entry
+// gives fewer than eight.
 #include "terminal/full_screen_terminal.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ struct EntryShape {
   bool wide_numbers = false;  // 32-bit numbers
   int strings = 40;
   int cup = 0;
+  int colours = kAbsent;  // number 13, where there are that many numbers
 };
 
 void PutShort(std::string& bytes, int value) {
@@ -52,8 +55,9 @@ std::string TerminfoEntry(const EntryShape& shape) {
   bytes.append(static_cast<std::size_t>(shape.bools), '\1');
   if (bytes.size() % 2 != 0) bytes += '\0';
   for (int n = 0; n < shape.numbers; ++n) {
-    PutShort(bytes, 80);
-    if (shape.wide_numbers) PutShort(bytes, 0);
+    const int value = n == 13 ? shape.colours : 80;
+    PutShort(bytes, value);
+    if (shape.wide_numbers) PutShort(bytes, value < 0 ? -1 : value >> 16);
   }
   for (int s = 0; s < shape.strings; ++s) PutShort(bytes, s == 10 ? shape.cup : kAbsent);
   return bytes + table;
@@ -84,6 +88,26 @@ TEST(CursorAddressingIn, ReadsCupFromEitherLayout) {
   for (const Case& c : cases) EXPECT_EQ(CursorAddressingIn(c.entry), c.expected) << c.what;
 }
 
+TEST(ColoursIn, ReadsMaxColorsFromEitherLayout) {
+  const struct {
+    const char* what;
+    std::string entry;
+    std::optional<int> colours;
+  } cases[] = {
+      {"eight", TerminfoEntry({.numbers = 15, .colours = 8}), 8},
+      {"two", TerminfoEntry({.numbers = 14, .colours = 2}), 2},
+      {"256, 32-bit numbers", TerminfoEntry({.numbers = 16, .wide_numbers = true, .colours = 256}), 256},
+      {"16777216, 32-bit numbers", TerminfoEntry({.numbers = 14, .wide_numbers = true, .colours = 1 << 24}), 1 << 24},
+      {"absent", TerminfoEntry({.numbers = 15}), 0},
+      {"cancelled", TerminfoEntry({.numbers = 15, .colours = kCancelled}), 0},
+      {"cancelled, 32-bit numbers", TerminfoEntry({.numbers = 15, .wide_numbers = true, .colours = kCancelled}), 0},
+      {"too few numbers to have it", TerminfoEntry({.numbers = 13}), 0},
+      {"cut short", TerminfoEntry({.numbers = 15, .colours = 8}).substr(0, 40), std::nullopt},
+      {"not an entry", "#!/bin/sh\necho hello, this is no terminfo entry\n", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ColoursIn(c.entry), c.colours) << c.what;
+}
+
 class Terminfo : public ::testing::Test {
  protected:
   // Writes `entry` as the compiled entry `term` under `folder`, in the
@@ -103,15 +127,20 @@ class Terminfo : public ::testing::Test {
     return LookUpCursorAddressing(term, folders);
   }
 
-  // What CheckFullScreen says: empty when the terminal can show one.
-  std::string Refusal(std::map<std::string, std::string> env) const {
+  // What CheckTerminal says of the terminal of `env`, over the test's folders.
+  TerminalCheck Check(std::map<std::string, std::string> env) const {
     env.emplace("TERMINFO", root.Path("own"));
     env.emplace("HOME", root.Path("home"));
     env.emplace("TERMINFO_DIRS", root.Path("dirs"));
-    const Status shown = CheckFullScreen([&](const char* name) -> const char* {
+    return CheckTerminal([&](const char* name) -> const char* {
       const auto found = env.find(name);
       return found == env.end() ? nullptr : found->second.c_str();
     });
+  }
+
+  // What CheckFullScreen says: empty when the terminal can show one.
+  std::string Refusal(const std::map<std::string, std::string>& env) const {
+    const Status shown = Check(env).fullScreen;
     EXPECT_EQ(shown.err(), 0);
     return shown.ok() ? "" : shown.what();
   }
@@ -167,6 +196,26 @@ TEST_F(Terminfo, RefusesDumbAndWhatHasNoCursorAddressingOnly) {
     EXPECT_EQ(Refusal({{"TERM", term}}), "") << term;
   }
   EXPECT_EQ(Refusal({}), "") << "TERM unset";
+}
+
+// A VT100's entry gives no colours, nor one that gives two; one that gives
+// eight or more, and a terminal no entry describes, keep them.
+TEST_F(Terminfo, FewerThanEightColoursIsColourless) {
+  Install(root.Path("own"), "v", "vt-like", TerminfoEntry({.numbers = 3}));
+  Install(root.Path("own"), "t", "two", TerminfoEntry({.numbers = 15, .colours = 2}));
+  Install(root.Path("own"), "s", "seven", TerminfoEntry({.numbers = 15, .colours = 7}));
+  Install(root.Path("dirs"), "e", "eight", TerminfoEntry({.numbers = 15, .colours = 8}));
+  Install(root.Path("dirs"), "x", "xterm-like", TerminfoEntry({.numbers = 16, .wide_numbers = true, .colours = 256}));
+  Install(root.Path("own"), "b", "broken", "#!/bin/sh\n");
+  const std::map<std::string, bool> colourless = {{"vt-like", true}, {"two", true},     {"seven", true},
+                                                  {"eight", false},  {"xterm-like", false}, {"broken", false},
+                                                  {"velt-no-such-terminal", false}};
+  for (const auto& [term, expected] : colourless) {
+    const TerminalCheck check = Check({{"TERM", term}});
+    EXPECT_EQ(check.colourless, expected) << term;
+    EXPECT_TRUE(check.fullScreen.ok()) << term;
+  }
+  EXPECT_FALSE(Check({}).colourless) << "TERM unset";
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ using test::TempFolder;
 // command line was answered before the terminal was tried.
 TEST(VeltCommandLine, AnswersTheUsualOptionsAndRefusesEveryOperand) {
   const std::vector<CommandLineCase> cases = {
-      {{"--help"}, 0, "Usage: velt [--no-mouse]\n"},
-      {{"-h"}, 0, "Usage: velt [--no-mouse]\n"},
-      {{"WIRDAT", "--help"}, 0, "Usage: velt [--no-mouse]\n"},
+      {{"--help"}, 0, "Usage: velt [--no-mouse] [--mono]\n"},
+      {{"-h"}, 0, "Usage: velt [--no-mouse] [--mono]\n"},
+      {{"WIRDAT", "--help"}, 0, "Usage: velt [--no-mouse] [--mono]\n"},
       {{"--version"}, 0, std::string("velt (VELT) ") + VELT_PROJECT_VERSION + "\n"},
       {{"--bogus"}, 2, "velt: unknown option '--bogus'\n"},
       {{"-x"}, 2, "velt: unknown option '-x'\n"},
@@ -49,9 +49,12 @@ TEST(VeltCommandLine, AnswersTheUsualOptionsAndRefusesEveryOperand) {
       {{"--no-mouse", "WIRDAT"}, 2, "velt: extra operand 'WIRDAT'\n"},
       {{"--", "--no-mouse"}, 2, "velt: extra operand '--no-mouse'\n"},
       {{"--vers"}, 0, std::string("velt (VELT) ") + VELT_PROJECT_VERSION + "\nCopyright (C) 2026 VELT developers\n"},
-      {{"--he"}, 0, "Usage: velt [--no-mouse]\n"},
+      {{"--he"}, 0, "Usage: velt [--no-mouse] [--mono]\n"},
       {{"--no"}, 1, "velt: no terminal"},
       {{"--no", "WIRDAT"}, 2, "velt: extra operand 'WIRDAT'\n"},
+      {{"--mono"}, 1, "velt: no terminal"},
+      {{"--mono", "--no-mouse"}, 1, "velt: no terminal"},
+      {{"--mono=1"}, 2, "velt: unknown option '--mono=1'\n"},
   };
   EXPECT_EQ(testing::check_answers(VELT_BINARY, "velt", cases), std::vector<std::string>{});
 }
@@ -61,7 +64,7 @@ TEST(VeltCommandLine, ALinkByAnotherNameAnswersAsVelt) {
   TempFolder links;
   ASSERT_EQ(::symlink(VELT_BINARY, links.Path("v").c_str()), 0);
   const std::vector<CommandLineCase> cases = {
-      {{"--help"}, 0, "Usage: velt [--no-mouse]\n"},
+      {{"--help"}, 0, "Usage: velt [--no-mouse] [--mono]\n"},
       {{"--bogus"}, 2, "velt: unknown option '--bogus'\n"},
   };
   EXPECT_EQ(testing::check_answers(links.Path("v"), "velt", cases), std::vector<std::string>{});

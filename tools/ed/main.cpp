@@ -1,6 +1,6 @@
-// ed [--no-mouse] [--view | -R] FILE: the full-screen editor of one text
-// file that VELT's Edit runs ("ED.COM WIRDAT").  F1 lists the keys; F3
-// then E saves and leaves.
+// ed [--no-mouse] [--mono] [--view | -R] FILE: the full-screen editor of
+// one text file that VELT's Edit runs ("ED.COM WIRDAT").  F1 lists the
+// keys; F3 then E saves and leaves.
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -8,7 +8,7 @@
 #include "common/full_screen.h"
 #include "emergency_copy.h"
 #include "startup.h"
-#include "terminal/mouse_option.h"
+#include "terminal/full_screen_options.h"
 
 namespace {
 
@@ -18,13 +18,14 @@ void ViewOnly() { viewOnly = true; }
 
 constexpr std::array kEdOptions{
     velt::kNoMouseOption,
+    velt::kMonoOption,
     velt::ProgramOption{"--view", "", "open the file to look at it: no key changes it", &ViewOnly},
     velt::ProgramOption{"-R", "", "the same as --view", &ViewOnly},
 };
 
 constexpr velt::tools::Program kEd{
     .name = "ed",
-    .usage = "[--no-mouse] [--view | -R] [--] FILE",
+    .usage = "[--no-mouse] [--mono] [--view | -R] [--] FILE",
     .about = "Edits one text file on a full screen; a FILE that does not exist is a new\n"
              "file, written on the first save.  Saving replaces the file whole, with\n"
              "its line endings kept.\n"

@@ -1,4 +1,4 @@
-// list [--no-mouse] FILE|PATTERN...: shows the files one after another;
+// list [--no-mouse] [--mono] FILE|PATTERN...: shows the files one after another;
 // PgDn and PgUp page through them and on into the next or previous file,
 // the wheel scrolls, F finds a string, F1 shows the keys, X or ESC leaves.
 #include <string>
@@ -6,14 +6,14 @@
 
 #include "common/full_screen.h"
 #include "file_patterns.h"
-#include "terminal/mouse_option.h"
+#include "terminal/full_screen_options.h"
 #include "viewer.h"
 
 namespace {
 
 constexpr velt::tools::Program kList{
     .name = "list",
-    .usage = "[--no-mouse] [--] FILE|PATTERN...",
+    .usage = "[--no-mouse] [--mono] [--] FILE|PATTERN...",
     .about = "Shows text files one after another on a full screen.  A PATTERN, with *\n"
              "or ? in its last part, stands for the files of its folder that it matches,\n"
              "in name order.\n"

@@ -18,7 +18,7 @@ using velt::testing::CommandLineCase;
 // Without a terminal ed ends with 1 once its command line is right.
 TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
   velt::test::TempFolder folder;
-  const std::string usage = "Usage: ed [--no-mouse] [--view | -R] [--] FILE\n";
+  const std::string usage = "Usage: ed [--no-mouse] [--mono] [--view | -R] [--] FILE\n";
   const std::vector<CommandLineCase> cases = {
       {{"--help"}, 0, usage},
       {{"-h"}, 0, usage},

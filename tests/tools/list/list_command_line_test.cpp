@@ -18,7 +18,7 @@ using velt::testing::CommandLineCase;
 
 // Without a terminal list ends with 1 once its command line is right.
 TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
-  const std::string usage = "Usage: list [--no-mouse] [--] FILE|PATTERN...\n";
+  const std::string usage = "Usage: list [--no-mouse] [--mono] [--] FILE|PATTERN...\n";
   const std::vector<CommandLineCase> cases = {
       {{"--help"}, 0, usage},
       {{"-h"}, 0, usage},

@@ -1,4 +1,4 @@
-#include "terminal/mouse_option.h"
+#include "terminal/full_screen_options.h"
 
 #include <cstdlib>
 
@@ -7,5 +7,7 @@
 namespace velt {
 
 void LeaveMouseToTerminal() { ::setenv(kMouseVariable, kNoMouse, 1); }
+
+void DrawInMonochrome() { ::setenv(kNoColourVariable, "1", 1); }
 
 }  // namespace velt

@@ -1,6 +1,7 @@
-// --no-mouse through the shared parser of command lines: no operand, taken
-// wherever it stands among the options, and said to the program and the
-// programs it starts as VELT_MOUSE=0 before the program's body runs.
+// --no-mouse and --mono through the shared parser of command lines: no
+// operand, taken wherever they stand among the options, and said to the
+// program and the programs it starts as VELT_MOUSE=0 and NO_COLOR=1 before
+// the program's body runs.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/mouse_option.h"
+#include "terminal/full_screen_options.h"
 
 namespace velt {
 namespace {
@@ -16,10 +17,10 @@ namespace {
 using Action = CommandLine::Action;
 
 // One file, as ed takes it.
-constexpr CommandDescription kOneFile{.name = "one", .usage = "[--no-mouse] [--] FILE", .about = "Edits.\n",
+constexpr CommandDescription kOneFile{.name = "one", .usage = "[--no-mouse] [--mono] [--] FILE", .about = "Edits.\n",
                                       .min_operands = 1, .max_operands = 1, .options = kFullScreenOptions};
 
-TEST(MouseOption, NoMouseIsNoOperand) {
+TEST(FullScreenOptions, NoMouseIsNoOperand) {
   const struct {
     std::vector<std::string> words;
     Action action;
@@ -50,23 +51,32 @@ TEST(MouseOption, NoMouseIsNoOperand) {
   }
 }
 
-TEST(MouseOption, TheProgramRunsWithTheMouseLeftToTheTerminal) {
-  for (bool given : {true, false}) {
-    ::setenv("VELT_MOUSE", "1", 1);
-    std::vector<std::string> words{"one", "F"};
-    if (given) words.insert(words.begin() + 1, "--no-mouse");
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    std::string seen;
-    const int status = RunCommand(kOneFile, static_cast<int>(argv.size()), argv.data(),
-                                  [&](const CommandDescription&, const std::vector<std::string>& operands) {
-                                    seen = std::string(::getenv("VELT_MOUSE")) + " " + operands.at(0);
-                                    return 7;
-                                  });
-    EXPECT_EQ(status, 7);
-    EXPECT_EQ(seen, given ? "0 F" : "1 F");
+// Each option is said in the environment when it is given, and only then.
+TEST(FullScreenOptions, TheProgramRunsWithTheirSettingsInItsEnvironment) {
+  const struct {
+    const char* option;
+    const char* variable;
+    const char* before;
+    const char* given;
+  } cases[] = {{"--no-mouse", "VELT_MOUSE", "1", "0"}, {"--mono", "NO_COLOR", "", "1"}};
+  for (const auto& c : cases) {
+    for (bool given : {true, false}) {
+      ::setenv(c.variable, c.before, 1);
+      std::vector<std::string> words{"one", "F"};
+      if (given) words.insert(words.begin() + 1, c.option);
+      std::vector<char*> argv;
+      for (std::string& word : words) argv.push_back(word.data());
+      std::string seen;
+      const int status = RunCommand(kOneFile, static_cast<int>(argv.size()), argv.data(),
+                                    [&](const CommandDescription&, const std::vector<std::string>& operands) {
+                                      seen = std::string(::getenv(c.variable)) + " " + operands.at(0);
+                                      return 7;
+                                    });
+      EXPECT_EQ(status, 7);
+      EXPECT_EQ(seen, std::string(given ? c.given : c.before) + " F") << c.option;
+      ::unsetenv(c.variable);
+    }
   }
-  ::unsetenv("VELT_MOUSE");
 }
 
 }  // namespace
