@@ -18,8 +18,10 @@ constexpr char kTab = 9;
 constexpr char kCtrlK = 11;  // cut the line, or the selected lines
 constexpr char kCtrlL = 12;  // go to a line
 constexpr char kCtrlN = 14;  // find the same text again, the same way
+constexpr char kCtrlO = 15;  // save as
 constexpr char kCtrlP = 16;  // paste the lines cut or copied
 constexpr char kCtrlR = 18;  // redo
+constexpr char kCtrlS = 19;  // save, and go on editing
 constexpr char kCtrlU = 21;  // undo
 constexpr char kCtrlY = 25;  // delete the whole line
 constexpr char kCtrlBackslash = 28;  // replace
@@ -89,10 +91,12 @@ void Editor::HandleExtendedKey(unsigned char scan) {
     case kScanIns: insert_ = !insert_; return;
     case kScanDel: DeleteForward(); return;
     case kScanF1: ShowHelp(); return;
+    case kScanF2: SaveAndGoOn(); return;
     case kScanF3: FileMenu(); return;
     case kScanF4: Replace(); return;
     case kScanF7: Find(true, Way::kForward); return;
     case kScanShiftF7: Find(true, Way::kBackward); return;
+    case kScanF12: SaveAs(); return;
     default: Tone(); return;
   }
 }
@@ -114,6 +118,8 @@ void Editor::HandleControlKey(char ch) {
     case kCtrlG:
     case kCtrlL: GoToLine(); return;
     case kCtrlBackslash: Replace(); return;
+    case kCtrlS: SaveAndGoOn(); return;
+    case kCtrlO: SaveAs(); return;
     case kTab: TypeText(std::string(1, kTab)); return;
     default: TypeKey(std::string(1, ch)); return;
   }

@@ -157,9 +157,14 @@ class Editor {
   void PrintFile();
   void Tone() { io_.screen.ShortTone(); }
   // editor_save.cpp
+  enum class SaveKind { kOwnFile, kAnotherName };
   bool SaveAndLeave();
-  bool SaveOverChangeAgreed(bool existed);
-  bool InPlaceAgreed(const SavePlan& plan);
+  void SaveAndGoOn();
+  void SaveAs();
+  bool SaveText(const std::string& path, DiskState agreed, SaveKind kind);
+  bool ChangeAgreed(const std::string& path, const DiskState& agreed, const DiskState& now, SaveKind kind);
+  bool ReplaceAgreed(const std::string& path);
+  bool InPlaceAgreed(const std::string& path, const SavePlan& plan);
   void ReportSaveFailure(const SaveFailure& failure);
 
   EditorIo io_;

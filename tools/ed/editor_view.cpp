@@ -13,7 +13,7 @@ namespace {
 constexpr int kWidth = kScreenCols;
 // The keys a user looks for first; F1 lists them all.
 constexpr std::string_view kKeysLine =
-    " F1 Help  F3 Save/Quit  ^F Find  ^\\ Replace  ^G Line  ^K Cut  ^P Paste  ^U Undo";
+    " F1 Help  ^S Save  F3 Exit  ^F Find  ^\\ Replace  ^K Cut  ^P Paste  ^U Undo";
 constexpr std::string_view kViewKeysLine =
     " VIEW ONLY  F1 Help  F3 Quit  ^F Find  ^B Back  ^N Next  ^G Line  ^C Copy";
 

@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 15> kHelpTexts{
 };
 constexpr auto kHelpLines = tools::StackedLines(2, 3, kHelpTexts);
 
-constexpr std::array<std::string_view, 12> kMoreHelpTexts{
+constexpr std::array<std::string_view, 14> kMoreHelpTexts{
     "Shift-Up/Down   select lines; ESC: none",
     "Ctrl-K          cut the line, or the selection;",
     "                Ctrl-K again adds the next line",
@@ -43,6 +43,8 @@ constexpr std::array<std::string_view, 12> kMoreHelpTexts{
     "Ctrl-B, Sh-F7   find backward",
     "Ctrl-N          find again, the same way",
     "Ctrl-\\ or F4    replace: Y, N, A all, ESC stop",
+    "Ctrl-S or F2    save, and go on editing",
+    "F12 or Ctrl-O   save as: a name is asked",
     "F3              menu: E save and exit, Q quit,",
     "                P print, ESC back to editing",
     "Ctrl-Z          to the shell, until fg there",
@@ -74,6 +76,7 @@ constexpr std::array<WindowText, 2> kMadeLines{{
 
 constexpr int kFailureRow = 9, kFailureRows = 6, kMaxFailureCols = 76;
 constexpr int kInPlaceCols = 58, kCopyNameRoom = 20;
+constexpr int kReplaceCols = 58, kReplaceNameRoom = 34;
 
 }  // namespace
 
@@ -86,6 +89,16 @@ constexpr TextWindow kFileMenuWindow{8, 25, 8, 32, kMenuAttr, " File Menu ", kMe
 constexpr TextWindow kQuitWindow{10, 18, 6, 46, kErrorAttr, " Quit ", kQuitLines, {}};
 constexpr TextWindow kChangedOnDiskWindow{10, 16, 6, 50, kErrorAttr, " Changed on the Disk ", kChangedLines, {}};
 constexpr TextWindow kMadeMeanwhileWindow{10, 16, 6, 50, kErrorAttr, " Made Meanwhile ", kMadeLines, {}};
+
+bool OpenReplaceWindow(WindowStack& windows, const std::string& path) {
+  const std::string there = tools::FitName(path, kReplaceNameRoom) + " is there already.";
+  const std::array<WindowText, 2> lines{{
+      {2, 3, there},
+      {3, 3, "Replace it with this text?  (Y/N)"},
+  }};
+  const TextWindow window{10, (kScreenCols - kReplaceCols) / 2 + 1, 6, kReplaceCols, kErrorAttr, " Replace ", lines, {}};
+  return OpenTextWindow(windows, window);
+}
 
 bool OpenInPlaceWindow(WindowStack& windows, SaveWay way, const std::string& copyName) {
   const bool linked = way == SaveWay::InPlaceLinked;

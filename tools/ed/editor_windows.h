@@ -20,6 +20,9 @@ extern const TextWindow kQuitWindow;      // before unsaved changes are lost
 extern const TextWindow kChangedOnDiskWindow;
 extern const TextWindow kMadeMeanwhileWindow;
 
+// Before save as replaces the file `path` that is there already.
+bool OpenReplaceWindow(WindowStack& windows, const std::string& path);
+
 // Before a save `way` that writes over the file's own bytes: why, that a
 // failure part-way would damage it, and where the old text is kept.
 bool OpenInPlaceWindow(WindowStack& windows, SaveWay way, const std::string& copyName);

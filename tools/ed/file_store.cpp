@@ -31,8 +31,6 @@ constexpr tools::ReplaceWording kSaveWording{{
     {"cannot replace the file"},
 }};
 
-constexpr tools::ReplaceRules kSaveRules{.new_mode = 0666, .wording = &kSaveWording};
-
 // Writes go through a buffer, so that a file of many short edited lines is
 // not one system call per line.
 class BufferedWriter {
@@ -147,12 +145,14 @@ SaveFailure Moved() { return {"the file changed on the disk meanwhile", std::str
 
 // The text over the file, all or nothing, unless the file has moved on
 // from `agreed` by the time the text is ready to go in.
-std::optional<SaveFailure> SaveAtomically(const std::string& path, const TextBuffer& text, const DiskState& agreed) {
+std::optional<SaveFailure> SaveAtomically(const std::string& path, const TextBuffer& text, mode_t newMode,
+                                          const DiskState& agreed) {
   const Result<std::string> target = TargetOf(path);
   if (!target.ok()) return Untouched(target.status());
   if (Status replaceable = CheckReplaceable(target.value()); !replaceable.ok()) return Untouched(replaceable);
   tools::AtomicFile file;
-  if (Status opened = file.Open(target.value(), kSaveRules); !opened.ok()) return Untouched(opened);
+  const tools::ReplaceRules rules{.new_mode = newMode, .wording = &kSaveWording};
+  if (Status opened = file.Open(target.value(), rules); !opened.ok()) return Untouched(opened);
   if (Status written = WriteText(file.fd(), text); !written.ok()) return Untouched(written);
   if (!(StateOf(target.value()) == agreed)) return Moved();
   if (Status committed = file.Commit(tools::Sync::Yes); !committed.ok()) return Untouched(committed);
@@ -304,7 +304,7 @@ Result<SavePlan> PlanSave(const std::string& path) {
 std::optional<SaveFailure> SaveFile(const std::string& path, const TextBuffer& text, const SavePlan& plan,
                                     const DiskState& agreed) {
   const tools::FileSizeLimitFails sizeLimitFails;
-  if (plan.way == SaveWay::Replace) return SaveAtomically(path, text, agreed);
+  if (plan.way == SaveWay::Replace) return SaveAtomically(path, text, plan.newMode, agreed);
   const Result<std::string> target = TargetOf(path);
   if (!target.ok()) return Untouched(target.status());
   if (!(StateOf(target.value()) == agreed)) return Moved();

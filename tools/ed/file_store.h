@@ -58,6 +58,7 @@ struct SavePlan {
   // InPlaceLinked: the file the old text goes to, beside the file, a name
   // that is not there yet: NAME.bak, else NAME.bak.1, .2, ...
   std::string oldTextCopy{};
+  mode_t newMode = 0666;  // Replace, when there is no file yet: its mode, less the umask
 };
 
 // How the text can be saved over `path`, or why it cannot.

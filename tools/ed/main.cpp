@@ -30,8 +30,9 @@ constexpr velt::tools::Program kEd{
              "file, written on the first save.  Saving replaces the file whole, with\n"
              "its line endings kept.\n"
              "\n"
-             "Keys: F1 shows them all; F3 opens the file menu: E saves and leaves, Q\n"
-             "leaves without saving, P prints; Ctrl-U undoes and Ctrl-R redoes; Ctrl-F\n"
+             "Keys: F1 shows them all; Ctrl-S or F2 saves and goes on, F12 or Ctrl-O\n"
+             "saves under a name asked for; F3 opens the file menu: E saves and leaves,\n"
+             "Q leaves without saving, P prints; Ctrl-U undoes and Ctrl-R redoes; Ctrl-F\n"
              "or F7 finds, Ctrl-B or Shift-F7 finds backward and Ctrl-N finds the next;\n"
              "Ctrl-\\ or F4 replaces; Ctrl-G goes to a line; Ctrl-K cuts lines, Ctrl-C\n"
              "copies them and Ctrl-P pastes them; Ins switches insert and overwrite.\n",

@@ -1,5 +1,9 @@
 #include "ed_harness.h"
 
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,6 +72,12 @@ InMemory::InMemory(std::string bytes, bool existed, tools::Encoding encoding, bo
     : Harness(utf8Terminal || encoding == tools::Encoding::kUtf8),
       doc{"WIRDAT", TextBuffer::FromBytes(std::move(bytes)), existed, false, {}, encoding, viewOnly},
       editor(Io(), doc) {}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_ino;
+}
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

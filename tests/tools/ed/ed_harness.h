@@ -1,6 +1,8 @@
 #pragma once
 // A headless editor: a scripted keyboard, a recording speaker and spooler,
 // and the screen as it stood at every key wait.
+#include <sys/types.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,12 +29,15 @@ inline const std::string CtrlG = "\x07";
 inline const std::string CtrlK = "\x0b";
 inline const std::string CtrlL = "\x0c";
 inline const std::string CtrlN = "\x0e";
+inline const std::string CtrlO = "\x0f";
 inline const std::string CtrlP = "\x10";
 inline const std::string CtrlR = "\x12";
+inline const std::string CtrlS = "\x13";
 inline const std::string CtrlU = "\x15";
 inline const std::string CtrlBackslash = "\x1c";
 inline const std::string F4 = ExtendedKey(kScanF4);
 inline const std::string F7 = ExtendedKey(kScanF7);
+inline const std::string F12 = ExtendedKey(kScanF12);
 inline const std::string ShiftF7 = ExtendedKey(kScanShiftF7);
 inline const std::string ShiftUp = ExtendedKey(kScanShiftUp);
 inline const std::string ShiftDown = ExtendedKey(kScanShiftDown);
@@ -113,6 +118,8 @@ class InMemory : public Harness {
 };
 
 void WriteFile(const std::string& path, const std::string& bytes);
+// The file's inode number, to tell a file renamed over it from one written in place.
+ino_t InodeOf(const std::string& path);
 std::string ReadFile(const std::string& path);
 
 }  // namespace velt::ed::test

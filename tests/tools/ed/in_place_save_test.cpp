@@ -17,12 +17,6 @@
 namespace velt::ed::test {
 namespace {
 
-ino_t InodeOf(const std::string& path) {
-  struct stat info {};
-  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-  return info.st_ino;
-}
-
 // The rows of the windows over the text at every key wait, as text.
 std::string WindowsSeen(const Harness& h) {
   std::string seen;

@@ -150,7 +150,7 @@ TEST(Screen, KeysLineAndMessagesOnTheLastRow) {
   ed.Keys({});
   EXPECT_SCREEN(ed.Last().video,
                 {.area = {kKeyRow, 1, 1, 80},
-                 .text = " F1 Help  F3 Save/Quit  ^F Find  ^\\ Replace  ^G Line  ^K Cut  ^P Paste  ^U Undo",
+                 .text = " F1 Help  ^S Save  F3 Exit  ^F Find  ^\\ Replace  ^K Cut  ^P Paste  ^U Undo",
                  .attrs = kStatusAttrs, .legend = kStatusLegend});
 }
 

@@ -77,21 +77,30 @@ TEST(ViewOnly, RowOneSaysViewAndRow25TheKeysThatLook) {
                  .text = " VIEW ONLY  F1 Help  F3 Quit  ^F Find  ^B Back  ^N Next  ^G Line  ^C Copy"});
 }
 
-// F3 then E saves nothing and stays; Q leaves; the file is as it was and
-// nothing is made beside it.
-TEST(ViewOnly, SavingIsRefused) {
+class ViewOnlySaving : public ::testing::TestWithParam<RefusedCase> {};
+
+// Every way of saving saves nothing and stays, with a tone and a note; F3
+// then Q leaves; the file is as it was and nothing is made beside it.
+TEST_P(ViewOnlySaving, IsRefused) {
+  const RefusedCase& c = GetParam();
   TempFolder folder;
   const std::string path = folder.Path("WIRDAT");
   WriteFile(path, kText);
   Harness h;
-  EXPECT_TRUE(h.RunFile(path, {key::F3, "E", key::Down, key::F3, "Q"}, true));
+  EXPECT_TRUE(h.RunFile(path, c.keys + Inputs{key::Down, key::F3, "Q"}, true));
   EXPECT_EQ(h.status, 0);
-  ASSERT_EQ(h.waits.size(), 5u);
-  EXPECT_EQ(Row(h.waits[2].video, kKeyRow).substr(0, 44), " View only: the file is not saved from here ");
+  const std::size_t refused = h.waits.size() - 3;  // the wait before Down
+  EXPECT_EQ(Row(h.waits[refused].video, kKeyRow).substr(0, 44), " View only: the file is not saved from here ");
   EXPECT_EQ(h.speaker.ShortTones(), 1);
   EXPECT_EQ(ReadFile(path), kText);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"WIRDAT"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, ViewOnlySaving,
+                         ::testing::Values(RefusedCase{"F3ThenE", {key::F3, "E"}}, RefusedCase{"CtrlS", {key::CtrlS}},
+                                           RefusedCase{"F2", {key::F2}}, RefusedCase{"F12", {key::F12}},
+                                           RefusedCase{"CtrlO", {key::CtrlO}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ViewOnly, AFileThatIsNotThereIsNotViewed) {
   TempFolder folder;

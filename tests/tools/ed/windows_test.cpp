@@ -88,11 +88,11 @@ TEST(HelpWindow, ListsTheKeysOnTwoPagesAndGoesAwayOnAnyOtherKey) {
   │  Ctrl-B, Sh-F7   find backward                   │
   │  Ctrl-N          find again, the same way        │
   │  Ctrl-\ or F4    replace: Y, N, A all, ESC stop  │
+  │  Ctrl-S or F2    save, and go on editing         │
+  │  F12 or Ctrl-O   save as: a name is asked        │
   │  F3              menu: E save and exit, Q quit,  │
   │                  P print, ESC back to editing    │
   │  Ctrl-Z          to the shell, until fg there    │
-  │                                                  │
-  │                                                  │
   │                                                  │
   │                                                  │
   └─ PgUp: page 1.  Any other key: back. ────────────┘
@@ -137,7 +137,7 @@ TEST(HelpWindow, NamesEveryKey) {
   for (const char* name : {"Arrows", "Home, End", "PgUp, PgDn", "Ctrl-Home/End", "Ctrl-G, Ctrl-L", "Ins", "Enter",
                            "Backspace", "Del ", "Ctrl-Y", "Ctrl-D", "Ctrl-U, Ctrl-R", "Mouse", "Shift-Up/Down",
                            "Ctrl-K", "Ctrl-C", "Ctrl-P", "Ctrl-F or F7", "Ctrl-B, Sh-F7", "Ctrl-N", "Ctrl-\\ or F4",
-                           "F3 ", "Ctrl-Z"})
+                           "F3 ", "Ctrl-Z", "Ctrl-S or F2", "F12 or Ctrl-O"})
     EXPECT_NE(pages.find(name), std::string::npos) << name;
 }
 
