@@ -106,6 +106,29 @@ class PtyProgram {
     return -1;
   }
 
+  // The most resident memory the program has had, in MiB.
+  double PeakResidentMib() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return -1;
+  }
+
+  // Waits for the program to end by itself, reading what it writes
+  // meanwhile; when it had ended.
+  Clock::time_point WaitEnd(double timeout = 60) {
+    const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(static_cast<long>(timeout * 1000));
+    while (Clock::now() < limit) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return Clock::now();
+      }
+      ReadSome(0.001, false);
+    }
+    throw std::runtime_error("the program did not end");
+  }
+
   // Sends `quit` and waits for the program to end.
   void Quit(std::string_view quit) {
     Send(quit);
