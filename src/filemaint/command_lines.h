@@ -52,13 +52,13 @@ constexpr bool LinesFitTheFamily() {
     const FamilyMember& f = kFamily[static_cast<std::size_t>(m - 1)];
     const auto i = static_cast<std::size_t>(m - 1);
     const std::string_view sorter = m <= 3 ? "SORTF.COM" : "SORTF";
-    if (!Reads(kSortLines[i], {sorter, "WIRDAT", f.file, f.keySwitch})) return false;
-    if (!Reads(kCloneLines[i], {"COPY", f.file, "WIRDAT"})) return false;
+    if (!Reads(kSortLines[i], {sorter, kMasterFileName, f.file, f.keySwitch})) return false;
+    if (!Reads(kCloneLines[i], {"COPY", f.file, kMasterFileName})) return false;
     if (!Reads(kPrintLines[i], {"PRINT", f.file})) return false;
     if (f.choiceItem.size() != 9 || f.choiceItem[1] != f.key) return false;
     if (f.listLine.size() != 23 || !f.listLine.ends_with(f.file)) return false;
   }
-  return true;
+  return Reads(kEditLine, {"ED.COM", kMasterFileName});
 }
 }  // namespace detail
 

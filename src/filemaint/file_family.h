@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "menu/context.h"
+#include "records/record_files.h"
 #include "records/record_layout.h"
 
 namespace velt {
@@ -12,7 +13,7 @@ namespace velt {
 struct FamilyMember {
   char key;                     // hot letter in the choice bar
   std::string_view choiceItem;  // the choice-bar item, 9 characters
-  std::string_view file;
+  std::string_view file;        // from the records layer, which list and ed know the files by
   std::string_view keySwitch;   // handed to SORTF unchanged
   RecordField field;            // the record field the switch sorts on
   std::string_view orderText;   // second line of the member confirmation window
@@ -23,15 +24,15 @@ struct FamilyMember {
 inline constexpr int kFamilySize = 5;
 
 inline constexpr std::array<FamilyMember, kFamilySize> kFamily{{
-    {'U', " User    ", "WIRDAT-U", "/+1,24", kUserField,
+    {'U', " User    ", kSortedFileNames[0], "/+1,24", kUserField,
      "The file will be in ascending order of USER's names.", "User Names  =  WIRDAT-U", 59},
-    {'N', " Net     ", "WIRDAT-N", "/+26,36", kNetworkField,
+    {'N', " Net     ", kSortedFileNames[1], "/+26,36", kNetworkField,
      "The file will be in ascending alpha order of NET names.", "NETworks    =  WIRDAT-N", 60},
-    {'D', " Dept    ", "WIRDAT-D", "/+68,78", kDepartmentField,
+    {'D', " Dept    ", kSortedFileNames[2], "/+68,78", kDepartmentField,
      "The file will be in ascending alpha order of DEPT names.", "Departments =  WIRDAT-D", 61},
-    {'C', " Cable   ", "WIRDAT-C", "/+50,53", kCableField,
+    {'C', " Cable   ", kSortedFileNames[3], "/+50,53", kCableField,
      "The file will be in ascending order of CABLE numbers.", "Cables      =  WIRDAT-C", 59},
-    {'P', " Port    ", "WIRDAT-P", "/+56,58", kPortField,
+    {'P', " Port    ", kSortedFileNames[4], "/+56,58", kPortField,
      "The file will be in ascending order of PORT numbers.", "Ports       =  WIRDAT-P", 59},
 }};
 

@@ -30,5 +30,47 @@ TEST(RecordLayout, FieldsStandInColumnOrderWithBlanksBetween) {
   EXPECT_EQ(kRecordWidth, kRecordFields.back().last);
 }
 
+// A field by its first column; 0 for none.
+int First(const RecordField* field) { return field == nullptr ? 0 : field->first; }
+
+// Every column is in one region: a field, or the run between two fields or
+// after the last, which never ends.
+TEST(RecordLayout, EveryColumnIsInOneRegion) {
+  struct Case {
+    long column;
+    const RecordField* field;
+    long first, last;
+  };
+  const Case cases[] = {
+      {1, &kUserField, 1, 24},          {24, &kUserField, 1, 24},         {25, nullptr, 25, 25},
+      {26, &kNetworkField, 26, 36},     {36, &kNetworkField, 26, 36},     {37, nullptr, 37, 49},
+      {49, nullptr, 37, 49},            {50, &kCableField, 50, 53},       {53, &kCableField, 50, 53},
+      {54, nullptr, 54, 55},            {55, nullptr, 54, 55},            {56, &kPortField, 56, 58},
+      {59, nullptr, 59, 67},            {67, nullptr, 59, 67},            {68, &kDepartmentField, 68, 78},
+      {78, &kDepartmentField, 68, 78},  {79, nullptr, 79, kNoLastColumn}, {100000, nullptr, 79, kNoLastColumn},
+  };
+  for (const Case& c : cases) {
+    const RecordRegion region = RegionAtColumn(c.column);
+    EXPECT_EQ(First(region.field), First(c.field)) << c.column;
+    EXPECT_EQ(region.first, c.first) << c.column;
+    EXPECT_EQ(region.last, c.last) << c.column;
+    EXPECT_TRUE(region.Holds(c.column)) << c.column;
+    EXPECT_EQ(region.field, FieldAtColumn(c.column)) << c.column;
+  }
+}
+
+TEST(RecordLayout, FieldsAreNamedShortOrLongInEitherCase) {
+  struct Case {
+    const char* name;
+    const RecordField* field;
+  };
+  const Case cases[] = {{"user", &kUserField},       {"USER", &kUserField},        {"net", &kNetworkField},
+                        {"Network", &kNetworkField}, {"cable", &kCableField},      {"Port", &kPortField},
+                        {"dept", &kDepartmentField}, {"DEPARTMENT", &kDepartmentField}, {"ports", nullptr},
+                        {"por", nullptr},            {"", nullptr},                {"user name", nullptr},
+                        {"http", nullptr}};
+  for (const Case& c : cases) EXPECT_EQ(First(FieldNamed(c.name)), First(c.field)) << c.name;
+}
+
 }  // namespace
 }  // namespace velt
