@@ -17,11 +17,8 @@ bool IsRecordFile(std::string_view path);
 enum class RecordsChoice { kByName, kAlways, kNever };
 
 // Whether the file at `path` is taken as records.
-constexpr bool TakenAsRecords(bool namedAsRecords, RecordsChoice choice) {
-  return choice == RecordsChoice::kAlways || (choice == RecordsChoice::kByName && namedAsRecords);
-}
 inline bool TakenAsRecords(std::string_view path, RecordsChoice choice) {
-  return TakenAsRecords(IsRecordFile(path), choice);
+  return choice == RecordsChoice::kAlways || (choice == RecordsChoice::kByName && IsRecordFile(path));
 }
 
 // The choice of this run's command line: set once, before the program's
