@@ -16,17 +16,17 @@
 namespace velt::ed::test {
 namespace {
 
-struct SaveWay {
+struct WayOfSaving {
   const char* name;
   Script keys;
   bool leaves;
 };
 
-void PrintTo(const SaveWay& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WayOfSaving& c, std::ostream* os) { *os << c.name; }
 
-const SaveWay kSaveAndLeave{"F3ThenE", {key::F3, "E"}, true};
-const SaveWay kCtrlS{"CtrlS", {key::CtrlS}, false};
-const SaveWay kF2{"F2", {key::F2}, false};
+const WayOfSaving kF3ThenE{"F3ThenE", {key::F3, "E"}, true};
+const WayOfSaving kCtrlS{"CtrlS", {key::CtrlS}, false};
+const WayOfSaving kF2{"F2", {key::F2}, false};
 
 // Runs `action` once, right before the editor reads `key`: what another
 // program does just before the user saves.
@@ -50,10 +50,10 @@ bool WindowShowed(const Harness& h, const std::string& text) {
   return false;
 }
 
-class EveryWayOfSaving : public ::testing::TestWithParam<SaveWay> {};
+class EveryWayOfSaving : public ::testing::TestWithParam<WayOfSaving> {};
 
 TEST_P(EveryWayOfSaving, WritesTheTextAndLeavesOrGoesOn) {
-  const SaveWay& way = GetParam();
+  const WayOfSaving& way = GetParam();
   TempFolder folder;
   const std::string path = folder.Write("WIRDAT", "alpha\r\nbeta\r\n", 0640);
   Harness h;
@@ -73,7 +73,7 @@ TEST_P(EveryWayOfSaving, WritesTheTextAndLeavesOrGoesOn) {
 // Another program's change just before the save: the question, and N
 // keeps that change; Y saves over it.
 TEST_P(EveryWayOfSaving, AsksBeforeSavingOverAnotherProgramsChange) {
-  const SaveWay& way = GetParam();
+  const WayOfSaving& way = GetParam();
   for (const bool yes : {false, true}) {
     TempFolder folder;
     const std::string path = folder.Write("WIRDAT", "one\n");
@@ -89,7 +89,7 @@ TEST_P(EveryWayOfSaving, AsksBeforeSavingOverAnotherProgramsChange) {
 // A file with another name is written over its own bytes, after the
 // question, so that both names hold the text.
 TEST_P(EveryWayOfSaving, SavesAHardLinkedFileInPlace) {
-  const SaveWay& way = GetParam();
+  const WayOfSaving& way = GetParam();
   TempFolder folder;
   const std::string path = folder.Write("WIRDAT", "old\n");
   ASSERT_EQ(::link(path.c_str(), folder.Path("OTHER").c_str()), 0);
@@ -103,7 +103,7 @@ TEST_P(EveryWayOfSaving, SavesAHardLinkedFileInPlace) {
 }
 
 TEST_P(EveryWayOfSaving, CreatesAFileThatWasNotThere) {
-  const SaveWay& way = GetParam();
+  const WayOfSaving& way = GetParam();
   TempFolder folder;
   const std::string path = folder.Path("WIRDAT");
   Harness h;
@@ -111,7 +111,7 @@ TEST_P(EveryWayOfSaving, CreatesAFileThatWasNotThere) {
   EXPECT_EQ(ReadFile(path), "new");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EveryWayOfSaving, ::testing::Values(kSaveAndLeave, kCtrlS, kF2),
+INSTANTIATE_TEST_SUITE_P(Keys, EveryWayOfSaving, ::testing::Values(kF3ThenE, kCtrlS, kF2),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The steps made before the save can be undone after it: the text then
