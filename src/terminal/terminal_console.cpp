@@ -22,6 +22,8 @@ namespace {
 constexpr char kCtrlZ = 26;
 // On the PC each cell of an explode frame waited for a display retrace.
 constexpr long kNanosPerCell = 64'000;
+// How often the size of a terminal that sends no SIGWINCH is looked at, in ms.
+constexpr int kSizeWatch = 250;
 
 KeyDecoder::Millis Now() {
   return std::chrono::duration_cast<KeyDecoder::Millis>(std::chrono::steady_clock::now().time_since_epoch());
@@ -104,8 +106,16 @@ void TerminalConsole::Pace(int cells) {
   }
 }
 
+bool TerminalConsole::SizeChanged() const {
+  const Result<TerminalSize> size = tty_->Size();
+  return size.ok() && (size.value().cols != cols_ || size.value().rows != rows_);
+}
+
 void TerminalConsole::ServiceSignals() {
-  const SignalEvents e = relay_->Take();
+  SignalEvents e = relay_->Take();
+  // No SIGWINCH comes from a terminal that is not the controlling one: its
+  // size is looked at instead.
+  if (!tty_->controlling()) e.resize = e.resize || SizeChanged();
   if (e.terminate != 0) Terminate(e.terminate, EndedBy(e.terminate));
   if (const int err = tty_->LostBy(); err != 0)
     Terminate(SIGHUP, Status::Failed("writing to the terminal", err).Text());
@@ -122,8 +132,9 @@ void TerminalConsole::ServiceSignals() {
   }
 }
 
+// Without a controlling terminal no shell would bring VELT back.
 void TerminalConsole::Suspend() {
-  if (!relay_->CanStop()) return;
+  if (!relay_->CanStop() || !tty_->controlling()) return;
   tty_->Write(MoveTo(std::min(rows_, kScreenRows), 1) + "\r\n");
   tty_->Give(true);
   relay_->StopSelf();
@@ -155,12 +166,14 @@ Status TerminalConsole::ReadInput() {
   return {};
 }
 
-// Blocks in poll(2) until a byte or a signal comes, or a pending ESC is due.
+// Blocks in poll(2) until a byte or a signal comes, or a pending ESC is due
+// (or it is time to look at the size of a terminal that sends no SIGWINCH).
 void TerminalConsole::WaitForInput() {
   int timeout = -1;
   if (!small_)
     if (const auto due = decoder_.Deadline())
       timeout = static_cast<int>(std::clamp<long long>((*due - Now()).count() + 1, 0, 1000));
+  if (!tty_->controlling()) timeout = timeout < 0 ? kSizeWatch : std::min(timeout, kSizeWatch);
   pollfd fds[2] = {{tty_->fd(), POLLIN, 0}, {relay_->fd(), POLLIN, 0}};
   if (::poll(fds, 2, timeout) < 0) return;  // EINTR: the relay has it
   if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;

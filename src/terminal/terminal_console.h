@@ -43,6 +43,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   void Draw(const ScreenFrame& frame);
   void Repaint();
   void UpdateSize();
+  bool SizeChanged() const;
   Status ReadInput();
   bool InputWaiting() const;
   void WaitForInput();

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace velt {
 
@@ -14,6 +17,31 @@ constexpr std::string_view kTakeWithMouse = "\x1b[?7l\x1b[?25h\x1b[?2004h\x1b[?1
 constexpr std::string_view kTakeWithoutMouse = "\x1b[?7l\x1b[?25h\x1b[?2004h";
 constexpr std::string_view kGiveWithMouse = "\x1b[?2026l\x1b[?1006l\x1b[?1000l\x1b[?2004l\x1b[?7h";
 constexpr std::string_view kGiveWithoutMouse = "\x1b[?2026l\x1b[?2004l\x1b[?7h";
+
+bool SameTerminal(int a, int b) {
+  struct stat first {}, second {};
+  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
+}
+
+// Standard input's terminal, when standard output is the same one: opened
+// anew by its name, so that no flag set on it reaches standard input, or
+// else standard input itself when that is open for reading and writing (a
+// terminal of another user, after su, cannot be opened by name).
+Result<int> StandardStreamsTerminal(int ttyErr) {
+  const std::string why = std::string("no terminal: cannot open /dev/tty (") + std::strerror(ttyErr) + "), and ";
+  const bool in = ::isatty(STDIN_FILENO) != 0, out = ::isatty(STDOUT_FILENO) != 0;
+  if (!in && !out) return Status::Failed("no terminal: cannot open /dev/tty", ttyErr);
+  if (!out) return Status::Failed(why + "standard output is not a terminal", 0);
+  if (!in) return Status::Failed(why + "standard input is not a terminal", 0);
+  if (!SameTerminal(STDIN_FILENO, STDOUT_FILENO))
+    return Status::Failed(why + "standard input and output are two terminals", 0);
+  const char* name = ::ttyname(STDIN_FILENO);
+  int fd = name != nullptr ? ::open(name, O_RDWR | O_CLOEXEC | O_NOCTTY) : -1;
+  if (fd < 0 && (::fcntl(STDIN_FILENO, F_GETFL) & O_ACCMODE) == O_RDWR)
+    fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (fd < 0) return Status::Failed(why + "standard input's terminal is not open for writing", 0);
+  return fd;
+}
 
 }  // namespace
 
@@ -40,15 +68,20 @@ termios MakeRaw(const termios& original) {
 }
 
 Result<std::unique_ptr<Tty>> Tty::Open(bool mouse) {
-  const int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return Status::FromErrno("no terminal: cannot open /dev/tty");
+  int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+  const bool controlling = fd >= 0;
+  if (!controlling) {
+    const Result<int> streams = StandardStreamsTerminal(errno);
+    if (!streams.ok()) return streams.status();
+    fd = streams.value();
+  }
   termios original{};
   if (::tcgetattr(fd, &original) != 0) {
-    const Status failed = Status::FromErrno("no terminal: /dev/tty");
+    const Status failed = Status::FromErrno(controlling ? "no terminal: /dev/tty" : "no terminal: standard input");
     ::close(fd);
     return failed;
   }
-  return std::unique_ptr<Tty>(new Tty(fd, original, mouse));
+  return std::unique_ptr<Tty>(new Tty(fd, controlling, original, mouse));
 }
 
 Tty::~Tty() {

@@ -1,8 +1,10 @@
 #pragma once
 // The controlling terminal, opened as /dev/tty so that redirected standard
-// streams change nothing.  The modes found at start are saved once; raw mode
-// and VELT's output and input modes are set and undone as a pair, the same
-// way for the end, Ctrl-Z and an outside program.
+// streams change nothing; without one (a new session, su, a job runner),
+// the terminal that standard input and output both are.  The modes found
+// at start are saved once; raw mode and VELT's output and input modes are
+// set and undone as a pair, the same way for the end, Ctrl-Z and an
+// outside program.
 #include <termios.h>
 
 #include <memory>
@@ -36,14 +38,20 @@ struct TerminalSize {
 
 class Tty {
  public:
-  // Fails, with nothing written, when there is no terminal.  `mouse`: the
-  // terminal's mouse reports are turned on while the terminal is taken.
+  // Fails, with nothing written, when there is no terminal: no /dev/tty,
+  // and standard input and output are not both the same terminal (the
+  // failure says which is not).  `mouse`: the terminal's mouse reports are
+  // turned on while the terminal is taken.
   static Result<std::unique_ptr<Tty>> Open(bool mouse);
   ~Tty();
   Tty(const Tty&) = delete;
   Tty& operator=(const Tty&) = delete;
 
   int fd() const { return fd_; }
+  // False for standard input's terminal, which is not this process's
+  // controlling terminal: no SIGWINCH tells of a resize, and no shell's job
+  // control would bring a stopped process back.
+  bool controlling() const { return controlling_; }
   const termios& original() const { return original_; }
   bool raw() const { return raw_; }
 
@@ -63,8 +71,10 @@ class Tty {
   Result<TerminalSize> Size() const;
 
  private:
-  Tty(int fd, const termios& original, bool mouse) : fd_(fd), original_(original), mouse_(mouse) {}
+  Tty(int fd, bool controlling, const termios& original, bool mouse)
+      : fd_(fd), controlling_(controlling), original_(original), mouse_(mouse) {}
   int fd_;
+  bool controlling_;
   termios original_;
   bool mouse_;
   bool raw_ = false;

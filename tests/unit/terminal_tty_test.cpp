@@ -171,6 +171,75 @@ TEST(Tty, NoControllingTerminalIsAnErrorWithoutOutput) {
   EXPECT_EQ(report, std::string("no terminal: cannot open /dev/tty (") + std::strerror(ENXIO) + ")\n");
 }
 
+// Without a controlling terminal (a new session has none), standard input
+// and output serve when they are the same terminal; else the failure says
+// which of them is not one, or only that /dev/tty is not there, as ever
+// when neither is.
+TEST(Tty, WithoutAControllingTerminalStandardInputAndOutputServe) {
+  struct Ends {
+    int master = -1;
+    std::string slave;
+  };
+  const auto open_pty = []() {
+    Ends pty;
+    pty.master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (pty.master >= 0 && ::grantpt(pty.master) == 0 && ::unlockpt(pty.master) == 0) pty.slave = ::ptsname(pty.master);
+    return pty;
+  };
+  const Ends first = open_pty(), second = open_pty();
+  ASSERT_FALSE(first.slave.empty());
+  ASSERT_FALSE(second.slave.empty());
+  const winsize size{30, 100, 0, 0};
+  ASSERT_EQ(::ioctl(first.master, TIOCSWINSZ, &size), 0);
+  const std::string why = std::string("no terminal: cannot open /dev/tty (") + std::strerror(ENXIO) + "), and ";
+  const struct {
+    const char* name;
+    std::string in, out;  // a terminal's name, "pipe" or "null"
+    std::string said;     // empty: opened, not as the controlling terminal, the size that of `first`
+  } cases[] = {
+      {"both the terminal", first.slave, first.slave, ""},
+      {"standard output a file", first.slave, "pipe", why + "standard output is not a terminal"},
+      {"standard input not a terminal", "null", first.slave, why + "standard input is not a terminal"},
+      {"two terminals", first.slave, second.slave, why + "standard input and output are two terminals"},
+      {"neither", "null", "pipe", std::string("no terminal: cannot open /dev/tty (") + std::strerror(ENXIO) + ")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int report[2], sink[2];
+    ASSERT_EQ(::pipe(report), 0);
+    ASSERT_EQ(::pipe(sink), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::setsid();  // no controlling terminal
+      const auto stream = [&](const std::string& what, int flags) {
+        if (what == "pipe") return sink[1];
+        return ::open(what == "null" ? "/dev/null" : what.c_str(), flags | O_NOCTTY);
+      };
+      ::dup2(stream(c.in, O_RDWR), STDIN_FILENO);
+      ::dup2(stream(c.out, O_RDWR), STDOUT_FILENO);
+      const auto tty = Tty::Open(true);
+      std::string said;
+      if (!tty.ok()) said = OpenFailureText(tty.status());
+      else if (tty.value()->controlling()) said = "opened as the controlling terminal";
+      else if (!tty.value()->Size().ok() || tty.value()->Size().value().cols != 100) said = "not the terminal";
+      [[maybe_unused]] const ssize_t n = ::write(report[1], said.data(), said.size());
+      ::_exit(0);
+    }
+    ::close(report[1]);
+    ::close(sink[1]);
+    const std::string said = ReadAll(report[0]);
+    ::close(report[0]);
+    EXPECT_EQ(ReadAll(sink[0]), "") << "written to standard output";
+    ::close(sink[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(said, c.said);
+  }
+  ::close(first.master);
+  ::close(second.master);
+}
+
 // A terminal that is gone may be seen first by a write, the tone or a
 // frame: the next key wait ends the session as a lost terminal, naming the
 // write.  The hangup that closing the terminal sends is ignored here, so

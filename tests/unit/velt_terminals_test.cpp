@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +21,20 @@ using testing::Pty;
 using testing::PtyProgram;
 using test::TempFolder;
 
-constexpr std::string_view kMainScreen = "Press F1 for HELP";
+// The hint's last word: the blanks between its words may be the cleared
+// terminal's own, and so never sent.
+constexpr std::string_view kMainScreen = "sub-levels.";
 constexpr std::string_view kBell = "\a";
 
-ChildOptions InFolder(const TempFolder& folder, std::vector<std::string> env = {}) {
+// In `folder`, with `env` over the settings of a usual terminal.
+ChildOptions InFolder(const TempFolder& folder, const std::vector<std::string>& env = {}) {
   ChildOptions options;
   options.folder = folder.path();
-  options.env = {"TERM=xterm", "LANG=C.UTF-8", "COMSPEC=/bin/true"};
+  for (const std::string usual : {"TERM=xterm", "LANG=C.UTF-8", "COMSPEC=/bin/true"}) {
+    const std::string name = usual.substr(0, usual.find('=') + 1);
+    if (std::none_of(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(name); }))
+      options.env.push_back(usual);
+  }
   options.env.insert(options.env.end(), env.begin(), env.end());
   return options;
 }
@@ -56,6 +65,50 @@ TEST(VeltTerminals, ACharacterWithoutAPcCodeGetsTheShortToneOnTheMainBar) {
     EXPECT_EQ(velt.SinceMark().find(kBell), std::string_view::npos) << "more than one tone";
   }
   QuitFromTheMainBar(velt);
+}
+
+// As `setsid velt` runs it: no controlling terminal, standard input and
+// output the terminal.  VELT runs there, and so do the outside programs it
+// starts (the viewer, through vcmd); a resize, which no SIGWINCH tells of,
+// is still seen.
+TEST(VeltTerminals, WithoutAControllingTerminalStandardInputAndOutputAreTheTerminal) {
+  TempFolder folder;
+  folder.Write("WIRDAT", "record-one\nrecord-two\n");
+  Pty pty;
+  ASSERT_TRUE(pty.ok() && pty.set_size(80, 25));
+  ChildOptions options = InFolder(folder, {"COMSPEC="});
+  options.terminal_not_controlling = true;
+  options.stdout_on_terminal = true;
+  PtyProgram velt(pty, {VELT_BINARY}, options);
+  ASSERT_TRUE(velt.WaitFor(kMainScreen)) << velt.written();
+  velt.Type("d");
+  ASSERT_TRUE(velt.WaitFor("Invoked"));
+  velt.Type(" ");
+  ASSERT_TRUE(velt.WaitFor("record-two")) << "the viewer did not show the file: " << velt.written();
+  velt.Type("x");
+  ASSERT_TRUE(velt.WaitFor(kMainScreen));
+  ASSERT_TRUE(velt.Resize(70, 20));
+  ASSERT_TRUE(velt.WaitFor("this one is 70 x 20")) << "the resize was not seen";
+  ASSERT_TRUE(velt.Resize(80, 25));
+  ASSERT_TRUE(velt.WaitFor(kMainScreen));
+  QuitFromTheMainBar(velt);
+}
+
+// Standard input a terminal and standard output a file: refused, saying
+// why, with nothing written to either.
+TEST(VeltTerminals, WithoutAControllingTerminalAFileForOutputIsRefused) {
+  TempFolder folder;
+  Pty pty;
+  ASSERT_TRUE(pty.ok() && pty.set_size(80, 25));
+  ChildOptions options = InFolder(folder);
+  options.terminal = pty.slave();
+  options.terminal_not_controlling = true;
+  const ChildResult result = testing::run_child({VELT_BINARY}, options);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, std::string("velt: no terminal: cannot open /dev/tty (") + std::strerror(ENXIO) +
+                            "), and standard output is not a terminal\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(pty.read_written(), "") << "written to the terminal";
 }
 
 }  // namespace
