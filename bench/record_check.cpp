@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/record_check.h"
-#include "common/side_by_side.h"
+#include "common/records/record_check.h"
+#include "common/workers/worker_pool.h"
 #include "sample_records.h"
 
 namespace {

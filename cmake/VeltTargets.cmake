@@ -3,7 +3,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
 # velt_layer_targets(FOLDER OUT): the libraries of the folders on FOLDER's
-# row of layers.cmake: src/X is velt_X, tools/common velt_tools_common.
+# row of layers.cmake: src/X is velt_X, tools/common/X velt_tools_common_X.
 function(velt_layer_targets folder out)
   velt_layer_row(${folder} row)
   if(row STREQUAL "NOTFOUND")
@@ -11,17 +11,23 @@ function(velt_layer_targets folder out)
   endif()
   list(TRANSFORM row REPLACE "^src/" "velt_")
   list(TRANSFORM row REPLACE "^tools/" "velt_tools_")
+  list(TRANSFORM row REPLACE "/" "_")
   set(${out} ${row} PARENT_SCOPE)
 endfunction()
 
-# velt_export_folder(TARGET DIR SCOPE): DIR's headers for TARGET and what
-# links it, as "NAME/..." (NAME being DIR's own name), and nothing beside
-# them: the include folder is one of the build tree's own, holding the one
-# link NAME -> DIR, so that a target that does not link TARGET finds none.
+# velt_export_folder(TARGET DIR SCOPE [NAME]): DIR's headers for TARGET and
+# what links it, as "NAME/..." (NAME being DIR's own name unless given), and
+# nothing beside them: the include folder is one of the build tree's own,
+# holding the one link NAME -> DIR, so that a target that does not link
+# TARGET finds none.
 function(velt_export_folder target dir scope)
   get_filename_component(name ${dir} NAME)
+  if(ARGC GREATER 3)
+    set(name ${ARGV3})
+  endif()
   set(stage ${CMAKE_BINARY_DIR}/include/${target})
-  file(MAKE_DIRECTORY ${stage})
+  get_filename_component(parent ${stage}/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${dir} ${stage}/${name} SYMBOLIC)
   target_include_directories(${target} ${scope} ${stage})
 endfunction()

@@ -40,9 +40,13 @@ function(allowed_of folder out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# The layer folder of a path relative to the root: src/X or tools/X.
+# The layer folder of a path relative to the root: src/X, tools/common/X
+# or tools/X.
 function(folder_of path out)
-  string(REGEX MATCH "^(src|tools)/[^/]+/" folder "${path}")
+  string(REGEX MATCH "^tools/common/[^/]+/" folder "${path}")
+  if(NOT folder)
+    string(REGEX MATCH "^(src|tools)/[^/]+/" folder "${path}")
+  endif()
   if(folder)
     string(REGEX REPLACE "/$" "" folder "${folder}")
   else()

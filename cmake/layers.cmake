@@ -21,17 +21,26 @@ set(uses_src/menu src/pc src/screen)
 set(uses_src/filemaint src/menu)
 set(uses_src/help src/menu)
 set(uses_src/shell src/filemaint src/help src/terminal)
-# What the outside programs share, and every outside program's folder,
-# which never uses another program's.
-set(uses_tools/common src/terminal)
-set(uses_tools tools/common)
+# What the outside programs share, a folder for each role, and every
+# outside program's folder, which never uses another program's.  The
+# full-screen scaffold stands on the terminal; the rest on nothing of the
+# PC's.
+set(uses_tools/common/files "")
+set(uses_tools/common/workers "")
+set(uses_tools/common/text tools/common/workers src/screen)
+set(uses_tools/common/screen src/terminal)
+set(uses_tools/common/records tools/common/text tools/common/files)
+set(uses_tools/common/programs "")
+set(uses_tools/common/dos "")
+set(uses_tools tools/common/files tools/common/workers tools/common/text tools/common/screen
+               tools/common/records tools/common/programs tools/common/dos)
 
-# velt_layer_row(FOLDER OUT): FOLDER's row (src/X or tools/X), or NOTFOUND
-# when it has none.
+# velt_layer_row(FOLDER OUT): FOLDER's row (src/X, tools/common/X or
+# tools/X), or NOTFOUND when it has none.
 function(velt_layer_row folder out)
   if(DEFINED uses_${folder})
     set(row ${uses_${folder}})
-  elseif(folder MATCHES "^tools/[^/]+$")
+  elseif(folder MATCHES "^tools/[^/]+$" AND NOT folder STREQUAL "tools/common")
     set(row ${uses_tools})
   else()
     set(${out} NOTFOUND PARENT_SCOPE)

@@ -1,5 +1,5 @@
 #!/usr/bin/env perl
-# Writes tools/common/unicode_data.h, the character properties that list,
+# Writes tools/common/text/unicode_data.h, the character properties that list,
 # ed and sortf need beyond ASCII, from the Unicode database that comes with
 # Perl (Unicode::UCD):
 #
@@ -11,7 +11,7 @@
 #              separators: never sent to a terminal
 #   upper      the simple upper-case mapping (one character to one)
 #
-#   scripts/unicode_tables.pl > tools/common/unicode_data.h
+#   scripts/unicode_tables.pl > tools/common/text/unicode_data.h
 use strict;
 use warnings;
 use Unicode::UCD qw(prop_invlist prop_invmap);

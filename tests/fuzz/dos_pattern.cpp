@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/dos_pattern.h"
+#include "common/dos/dos_pattern.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/character_look.h"
-#include "common/text_characters.h"
-#include "common/unicode_properties.h"
+#include "common/text/character_look.h"
+#include "common/text/text_characters.h"
+#include "common/text/unicode_properties.h"
 #include "line_render.h"
 #include "screen/video.h"
 #include "terminal/renderer.h"

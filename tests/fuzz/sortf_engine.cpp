@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 #include "line_sort.h"
 #include "reference_sort.h"
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "base/utf8.h"
-#include "common/case_fold.h"
-#include "common/text_characters.h"
-#include "common/text_encoding.h"
+#include "common/text/case_fold.h"
+#include "common/text/text_characters.h"
+#include "common/text/text_encoding.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // as characters, and whether the lines differ from what is on the disk.
 #include <string>
 
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 #include "file_store.h"
 #include "text_buffer.h"
 

@@ -3,7 +3,7 @@
 // rows 2 to 24 show the text, row 25 the keys or the latest message.  One
 // character is one column, in the file's reading: a byte of PC text, shown
 // as its CP437 glyph, so the columns on the screen are the columns of the
-// records; or a UTF-8 character (see common/character_look.h), where an
+// records; or a UTF-8 character (see common/text/character_look.h), where an
 // East Asian wide one takes two cells of the screen but one column.
 #include <cstddef>
 #include <optional>
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/screen_layout.h"
-#include "common/screen_session.h"
-#include "common/text_characters.h"
+#include "common/screen/screen_layout.h"
+#include "common/screen/screen_session.h"
+#include "common/text/text_characters.h"
 #include "document.h"
 #include "spooler.h"
 #include "undo_history.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/utf8.h"
-#include "common/unicode_properties.h"
+#include "common/text/unicode_properties.h"
 #include "editor.h"
 #include "typed_character.h"
 

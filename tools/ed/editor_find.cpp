@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/character_look.h"
+#include "common/text/character_look.h"
 #include "editor.h"
 #include "find.h"
 #include "line_number.h"

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "base/ascii_case.h"
-#include "common/path_parts.h"
+#include "common/files/path_parts.h"
 #include "editor.h"
 #include "editor_windows.h"
 #include "file_store.h"

@@ -1,8 +1,8 @@
 // The questions asked on row 25: a label and a text offered for editing;
 // characters are typed at its end, Backspace takes the last one back,
 // Enter answers, ESC backs out.
-#include "common/character_look.h"
-#include "common/text_characters.h"
+#include "common/text/character_look.h"
+#include "common/text/text_characters.h"
 #include "editor.h"
 #include "pc/keys.h"
 #include "typed_character.h"

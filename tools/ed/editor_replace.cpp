@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/ascii_case.h"
-#include "common/text_characters.h"
+#include "common/text/text_characters.h"
 #include "editor.h"
 #include "find.h"
 #include "pc/keys.h"

@@ -5,9 +5,9 @@
 // why.  The check runs again right before the bytes go in, so that an
 // answer given to an older question never writes over a newer change: then
 // the user is asked again.
-#include "common/file_checks.h"
-#include "common/path_parts.h"
-#include "common/status_line.h"
+#include "common/files/file_checks.h"
+#include "common/files/path_parts.h"
+#include "common/screen/status_line.h"
 #include "editor.h"
 #include "editor_windows.h"
 #include "file_store.h"

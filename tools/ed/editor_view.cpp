@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/character_look.h"
-#include "common/status_line.h"
+#include "common/screen/status_line.h"
+#include "common/text/character_look.h"
 #include "editor.h"
 #include "records/record_layout.h"
 
@@ -67,7 +67,7 @@ std::size_t Editor::ColumnAtCell(std::size_t line, int cell) const {
   return col + (wanted - cells);
 }
 
-// Each character goes into its cells as common/character_look.h has it: in
+// Each character goes into its cells as common/text/character_look.h has it: in
 // PC text every byte as its CP437 code, whatever it is.
 void Editor::DrawText() {
   Video& video = io_.screen.video;

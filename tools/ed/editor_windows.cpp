@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
-#include "common/status_line.h"
-#include "common/window_lines.h"
+#include "common/screen/status_line.h"
+#include "common/screen/window_lines.h"
 #include "editor.h"
 
 namespace velt::ed {

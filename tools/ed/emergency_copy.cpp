@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/atomic_file.h"
-#include "common/file_size_limit.h"
-#include "common/path_parts.h"
+#include "common/files/atomic_file.h"
+#include "common/files/file_size_limit.h"
+#include "common/files/path_parts.h"
 #include "file_store.h"
 #include "first_free_name.h"
 

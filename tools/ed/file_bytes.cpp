@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <new>
 
-#include "common/huge_page_room.h"
+#include "common/files/huge_page_room.h"
 
 namespace velt::ed {
 

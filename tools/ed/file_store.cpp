@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/atomic_file.h"
-#include "common/file_checks.h"
-#include "common/file_size_limit.h"
-#include "common/link_rule.h"
-#include "common/path_parts.h"
-#include "common/side_by_side.h"
-#include "common/write_all.h"
+#include "common/files/atomic_file.h"
+#include "common/files/file_checks.h"
+#include "common/files/file_size_limit.h"
+#include "common/files/link_rule.h"
+#include "common/files/path_parts.h"
+#include "common/files/write_all.h"
+#include "common/workers/worker_pool.h"
 #include "first_free_name.h"
 
 namespace velt::ed {

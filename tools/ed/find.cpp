@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/utf8.h"
-#include "common/case_fold.h"
+#include "common/text/case_fold.h"
 
 namespace velt::ed {
 

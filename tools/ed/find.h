@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 #include "text_buffer.h"
 
 namespace velt::ed {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/full_screen.h"
+#include "common/screen/full_screen.h"
 #include "emergency_copy.h"
 #include "startup.h"
 #include "terminal/full_screen_options.h"
@@ -23,7 +23,7 @@ constexpr std::array kEdOptions{
     velt::ProgramOption{"-R", "", "the same as --view", &ViewOnly},
 };
 
-constexpr velt::tools::Program kEd{
+constexpr velt::CommandDescription kEd{
     .name = "ed",
     .usage = "[--no-mouse] [--mono] [--view | -R] [--] FILE",
     .about = "Edits one text file on a full screen; a FILE that does not exist is a new\n"
@@ -56,7 +56,7 @@ velt::tools::ScreenOutcome Edit(velt::tools::ScreenSession& screen, const std::s
   return {1, path + ": " + edited.Text()};
 }
 
-int Run(const velt::tools::Program& called, const velt::tools::Arguments& args) {
+int Run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
   // What is typed is stored in the file's own reading, UTF-8 or PC text;
   // Shift with Up and Down selects lines, Shift-F7 finds backward.
   return velt::tools::RunFullScreen(
@@ -66,4 +66,4 @@ int Run(const velt::tools::Program& called, const velt::tools::Arguments& args) 
 
 }  // namespace
 
-int main(int argc, char** argv) { return velt::tools::RunProgram(kEd, argc, argv, Run); }
+int main(int argc, char** argv) { return velt::RunCommand(kEd, argc, argv, Run); }

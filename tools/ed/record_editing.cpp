@@ -1,6 +1,6 @@
 #include "record_editing.h"
 
-#include "common/text_characters.h"
+#include "common/text/text_characters.h"
 #include "records/record_layout.h"
 
 namespace velt::ed {

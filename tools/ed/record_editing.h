@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 
 namespace velt::ed {
 

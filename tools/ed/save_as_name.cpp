@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "common/path_parts.h"
+#include "common/files/path_parts.h"
 
 namespace velt::ed {
 

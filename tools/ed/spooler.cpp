@@ -1,6 +1,6 @@
 #include "spooler.h"
 
-#include "common/print_spooler.h"
+#include "common/programs/print_spooler.h"
 
 namespace velt::ed {
 

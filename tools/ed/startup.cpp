@@ -4,9 +4,9 @@
 
 #include <new>
 
-#include "common/atomic_file.h"
-#include "common/path_parts.h"
-#include "common/whole_file_scan.h"
+#include "common/files/atomic_file.h"
+#include "common/files/path_parts.h"
+#include "common/text/whole_file_scan.h"
 #include "editor_windows.h"
 #include "emergency_copy.h"
 #include "file_store.h"

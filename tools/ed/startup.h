@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/status.h"
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 #include "editor.h"
 
 namespace velt::ed {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "common/side_by_side.h"
+#include "common/workers/worker_pool.h"
 
 namespace velt::ed {
 

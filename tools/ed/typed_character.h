@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 
 namespace velt::ed {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "common/dos_pattern.h"
-#include "common/path_parts.h"
+#include "common/dos/dos_pattern.h"
+#include "common/files/path_parts.h"
 
 namespace velt::list {
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "common/screen_session.h"
+#include "common/screen/screen_session.h"
 
 namespace velt::list {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/window_lines.h"
+#include "common/screen/window_lines.h"
 #include "screen/text_window.h"
 #include "screen_layout.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/screen_session.h"
+#include "common/screen/screen_session.h"
 
 namespace velt::list {
 

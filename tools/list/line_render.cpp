@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/text_characters.h"
+#include "common/text/text_characters.h"
 
 namespace velt::list {
 

@@ -1,13 +1,13 @@
 #pragma once
 // One line of a file as screen cells, in the reading of its file (see
-// common/character_look.h): a tab runs to the next multiple of 8 columns,
+// common/text/character_look.h): a tab runs to the next multiple of 8 columns,
 // an East Asian wide character takes two.  Columns here are the screen's.
 #include <cstddef>
 #include <span>
 #include <string_view>
 
-#include "common/character_look.h"
-#include "common/text_encoding.h"
+#include "common/text/character_look.h"
+#include "common/text/text_encoding.h"
 
 namespace velt::list {
 

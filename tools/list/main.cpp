@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "common/full_screen.h"
+#include "common/screen/full_screen.h"
 #include "file_patterns.h"
 #include "terminal/full_screen_options.h"
 #include "viewer.h"
 
 namespace {
 
-constexpr velt::tools::Program kList{
+constexpr velt::CommandDescription kList{
     .name = "list",
     .usage = "[--no-mouse] [--mono] [--] FILE|PATTERN...",
     .about = "Shows text files one after another on a full screen.  A PATTERN, with *\n"
@@ -33,7 +33,7 @@ std::string Joined(const std::vector<std::string>& words) {
   return line;
 }
 
-int Run(const velt::tools::Program& called, const velt::tools::Arguments& args) {
+int Run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
   return velt::tools::RunFullScreen(called, [&](velt::tools::ScreenSession& screen) {
     velt::list::Viewer viewer(screen, velt::list::ExpandArguments(args), Joined(args));
     return velt::tools::ScreenOutcome{viewer.Run()};
@@ -42,4 +42,4 @@ int Run(const velt::tools::Program& called, const velt::tools::Arguments& args) 
 
 }  // namespace
 
-int main(int argc, char** argv) { return velt::tools::RunProgram(kList, argc, argv, Run); }
+int main(int argc, char** argv) { return velt::RunCommand(kList, argc, argv, Run); }

@@ -2,7 +2,7 @@
 // Where the viewer draws on the 80 x 25 screen, and in which colours.
 #include <cstddef>
 
-#include "common/screen_layout.h"
+#include "common/screen/screen_layout.h"
 #include "screen/cell.h"
 
 namespace velt::list {

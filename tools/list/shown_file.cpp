@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/whole_file_scan.h"
+#include "common/text/whole_file_scan.h"
 
 namespace velt::list {
 

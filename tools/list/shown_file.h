@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 #include "line_index.h"
 #include "mapped_file.h"
 

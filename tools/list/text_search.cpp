@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/cp437_case.h"
+#include "common/text/cp437_case.h"
 
 namespace velt::list {
 

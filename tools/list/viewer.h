@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_session.h"
+#include "common/screen/screen_session.h"
 #include "shown_file.h"
 
 namespace velt::list {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/status_line.h"
+#include "common/screen/status_line.h"
 #include "line_render.h"
 #include "screen_layout.h"
 #include "viewer.h"

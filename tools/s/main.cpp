@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/program_entry.h"
+#include "base/command_options.h"
 
 namespace {
 
-constexpr velt::tools::Program kS{
+constexpr velt::CommandDescription kS{
     .name = "s",
     .usage = "",
     .about = "Sorts the folder for the DIR that follows.  DIR lists the files in name\n"
@@ -17,7 +17,7 @@ constexpr velt::tools::Program kS{
     .installed_name = "velt-s",
 };
 
-int run(const velt::tools::Program& called, const velt::tools::Arguments&) {
+int run(const velt::CommandDescription& called, const std::vector<std::string>&) {
   std::puts("S: nothing to sort; DIR lists the files in name order.");
   if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
   std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n", static_cast<int>(called.name.size()),
@@ -27,4 +27,4 @@ int run(const velt::tools::Program& called, const velt::tools::Arguments&) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return velt::tools::RunProgram(kS, argc, argv, run); }
+int main(int argc, char** argv) { return velt::RunCommand(kS, argc, argv, run); }

@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_size_limit.h"
-#include "common/program_entry.h"
-#include "common/write_all.h"
+#include "base/command_options.h"
+#include "common/files/file_size_limit.h"
+#include "common/files/write_all.h"
 #include "sample_records.h"
 
 namespace {
 
-constexpr velt::tools::Program kSample{
+constexpr velt::CommandDescription kSample{
     .name = "sample",
     .usage = "N [SEED]",
     .about = "Writes N records of network users to standard output, one a line, the\n"
@@ -40,12 +40,12 @@ std::string not_a_number(std::string_view what, std::string_view word) {
   return complaint;
 }
 
-int run(const velt::tools::Program& called, const velt::tools::Arguments& args) {
+int run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
   std::size_t count = 0;
   std::uint64_t seed = 1;
-  if (!parse_number(args[0], count)) return velt::tools::WrongUse(called, not_a_number("the count", args[0]));
+  if (!parse_number(args[0], count)) return velt::RefuseCommandLine(called, not_a_number("the count", args[0]));
   if (args.size() == 2 && !parse_number(args[1], seed)) {
-    return velt::tools::WrongUse(called, not_a_number("the seed", args[1]));
+    return velt::RefuseCommandLine(called, not_a_number("the seed", args[1]));
   }
   // Past the file-size limit a write fails as on a full disk, and says so.
   const velt::tools::FileSizeLimitFails sizeLimitFails;
@@ -64,4 +64,4 @@ int run(const velt::tools::Program& called, const velt::tools::Arguments& args) 
 
 }  // namespace
 
-int main(int argc, char** argv) { return velt::tools::RunProgram(kSample, argc, argv, run); }
+int main(int argc, char** argv) { return velt::RunCommand(kSample, argc, argv, run); }

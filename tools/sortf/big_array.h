@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "common/huge_page_room.h"
+#include "common/files/huge_page_room.h"
 
 namespace velt::sortf {
 

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "common/file_checks.h"
+#include "common/files/file_checks.h"
 
 namespace velt::sortf {
 

@@ -1,14 +1,14 @@
 // sortf: writes a file's lines in ascending order of a column key.
 #include <cstdio>
 
-#include "common/program_entry.h"
-#include "common/side_by_side.h"
+#include "base/command_options.h"
+#include "common/workers/worker_pool.h"
 #include "line_sort.h"
 #include "sortf_command.h"
 
 namespace {
 
-constexpr velt::tools::Program kSortf{
+constexpr velt::CommandDescription kSortf{
     .name = "sortf",
     .usage = "INPUT OUTPUT /+first[,last] [/C]",
     .about = "Writes the lines of INPUT to OUTPUT in ascending order of the key: the\n"
@@ -21,9 +21,9 @@ constexpr velt::tools::Program kSortf{
     .installed_name = "velt-sortf",
 };
 
-int run(const velt::tools::Program& called, const velt::tools::Arguments& args) {
+int run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
   const auto result = velt::sortf::run_sortf(args, velt::tools::AvailableProcessors());
-  if (result.status == 2) return velt::tools::WrongUse(called, result.message);
+  if (result.status == 2) return velt::RefuseCommandLine(called, result.message);
   std::FILE* stream = result.status == 0 ? stdout : stderr;
   std::fprintf(stream, "%s\n", result.message.c_str());
   return result.status;
@@ -31,4 +31,4 @@ int run(const velt::tools::Program& called, const velt::tools::Arguments& args) 
 
 }  // namespace
 
-int main(int argc, char** argv) { return velt::tools::RunProgram(kSortf, argc, argv, run); }
+int main(int argc, char** argv) { return velt::RunCommand(kSortf, argc, argv, run); }

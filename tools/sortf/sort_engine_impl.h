@@ -17,7 +17,7 @@
 
 #include "big_array.h"
 #include "bucket_writer.h"
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 #include "line_order.h"
 #include "merge_writer.h"
 #include "parallel.h"

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "base/utf8.h"
-#include "common/text_characters.h"
-#include "common/unicode_properties.h"
+#include "common/text/text_characters.h"
+#include "common/text/unicode_properties.h"
 #include "key_switch.h"
 
 namespace velt::sortf {

@@ -6,11 +6,11 @@
 
 #include "base/terminal_safe.h"
 #include "builtins.h"
-#include "common/atomic_file.h"
-#include "common/file_checks.h"
-#include "common/path_parts.h"
-#include "common/signal_guard.h"
-#include "common/write_all.h"
+#include "common/files/atomic_file.h"
+#include "common/files/file_checks.h"
+#include "common/files/path_parts.h"
+#include "common/files/signal_guard.h"
+#include "common/files/write_all.h"
 #include "dos_names.h"
 
 namespace velt::vcmd {

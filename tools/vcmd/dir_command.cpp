@@ -13,8 +13,8 @@
 #include "base/ascii_case.h"
 #include "base/terminal_safe.h"
 #include "builtins.h"
-#include "common/dos_pattern.h"
-#include "common/path_parts.h"
+#include "common/dos/dos_pattern.h"
+#include "common/files/path_parts.h"
 
 namespace velt::vcmd {
 

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "base/ascii_case.h"
-#include "common/path_parts.h"
+#include "common/files/path_parts.h"
 
 namespace velt::vcmd {
 

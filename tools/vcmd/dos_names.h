@@ -1,5 +1,5 @@
 // File names as a DOS user expects them: names that match whatever their
-// case. Patterns with * and ? are common/dos_pattern.h's.
+// case. Patterns with * and ? are common/dos/dos_pattern.h's.
 #pragma once
 
 #include <string>

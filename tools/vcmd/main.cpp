@@ -4,9 +4,9 @@
 #include <iostream>
 #include <string>
 
+#include "base/command_options.h"
 #include "command_line.h"
 #include "command_processor.h"
-#include "common/program_entry.h"
 #include "program_lookup.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr std::array kVcmdOptions{velt::ProgramOption{"-c", "LINE", "the same as /C LINE"}};
 
 // The words from /C on are the line's, so an option there is the line's too.
-constexpr velt::tools::Program kVcmd{
+constexpr velt::CommandDescription kVcmd{
     .name = "vcmd",
     .usage = "/C LINE",
     .about = "Runs one command line and exits: VELT's command processor.  The words\n"
@@ -34,9 +34,9 @@ std::string variable(const char* name) {
   return value != nullptr ? value : "";
 }
 
-int run(const velt::tools::Program& called, const velt::tools::Arguments& args) {
+int run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
   const auto line = velt::vcmd::line_from_arguments(args);
-  if (!line) return velt::tools::WrongUse(called, "the line must follow /C, not '" + args[0] + "'");
+  if (!line) return velt::RefuseCommandLine(called, "the line must follow /C, not '" + args[0] + "'");
   const velt::vcmd::Environment env{velt::vcmd::own_folder(), variable("PATH"), variable("LPDEST"),
                                     variable("PRINTER")};
   return velt::vcmd::run_line(*line, env, std::cout, std::cerr);
@@ -44,4 +44,4 @@ int run(const velt::tools::Program& called, const velt::tools::Arguments& args) 
 
 }  // namespace
 
-int main(int argc, char** argv) { return velt::tools::RunProgram(kVcmd, argc, argv, run); }
+int main(int argc, char** argv) { return velt::RunCommand(kVcmd, argc, argv, run); }

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "base/terminal_safe.h"
-#include "common/file_checks.h"
-#include "common/print_spooler.h"
+#include "common/files/file_checks.h"
+#include "common/programs/print_spooler.h"
 #include "dos_names.h"
 
 namespace velt::vcmd {

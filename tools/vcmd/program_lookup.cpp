@@ -1,7 +1,7 @@
 #include "program_lookup.h"
 
-#include "common/path_parts.h"
-#include "common/program_lookup.h"
+#include "common/files/path_parts.h"
+#include "common/programs/program_lookup.h"
 #include "terminal/command_processor_path.h"
 
 namespace velt::vcmd {

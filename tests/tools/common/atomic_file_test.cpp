@@ -1,6 +1,6 @@
 // The atomic replacement of a file: what the new file keeps of the old one,
 // that nothing but the target changes, and how each failure is worded.
-#include "common/atomic_file.h"
+#include "common/files/atomic_file.h"
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/temporary_name.h"
-#include "common/write_all.h"
+#include "common/files/temporary_name.h"
+#include "common/files/write_all.h"
 #include "harness/child_process.h"
 #include "harness/in_child.h"
 #include "harness/process_ids.h"

@@ -1,6 +1,6 @@
 // Finding a text without regard to case, in either reading: PC text folds
 // code page 437's letters, UTF-8 every letter that has a simple capital.
-#include "common/case_fold.h"
+#include "common/text/case_fold.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // DOS patterns: * and ?, the two ways of comparing names, and which entries
 // of a folder a pattern lists.
-#include "common/dos_pattern.h"
+#include "common/dos/dos_pattern.h"
 
 #include <gtest/gtest.h>
 

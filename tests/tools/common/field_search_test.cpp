@@ -1,6 +1,6 @@
 // Finding within a field: how a typed search is read, and where its text
 // is found in a record, as tables.
-#include "common/field_search.h"
+#include "common/records/field_search.h"
 
 #include <gtest/gtest.h>
 

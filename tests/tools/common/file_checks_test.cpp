@@ -1,6 +1,6 @@
 // The checks before a file is read or replaced: only a regular file is
 // opened, a read-only one is left alone, and one file by two names is seen.
-#include "common/file_checks.h"
+#include "common/files/file_checks.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

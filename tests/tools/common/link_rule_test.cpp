@@ -2,15 +2,15 @@
 // link there is followed only when it is the folder owner's or the running
 // user's, for every replacement that tools/common makes.  Links elsewhere
 // are followed as ever.
-#include "common/link_rule.h"
+#include "common/files/link_rule.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "common/atomic_file.h"
-#include "common/write_all.h"
+#include "common/files/atomic_file.h"
+#include "common/files/write_all.h"
 #include "harness/in_child.h"
 #include "harness/temp_folder.h"
 

@@ -2,8 +2,8 @@
 // fitted into a status line.
 #include <gtest/gtest.h>
 
-#include "common/path_parts.h"
-#include "common/status_line.h"
+#include "common/files/path_parts.h"
+#include "common/screen/status_line.h"
 
 namespace velt::tools {
 namespace {

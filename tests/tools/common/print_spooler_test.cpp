@@ -1,5 +1,5 @@
 // The program lookup on PATH, and the print spooler found and run through it.
-#include "common/print_spooler.h"
+#include "common/programs/print_spooler.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <climits>
 #include <csignal>
 
-#include "common/program_lookup.h"
+#include "common/programs/program_lookup.h"
 #include "harness/child_process.h"
 #include "harness/temp_folder.h"
 

@@ -1,7 +1,7 @@
 // The record check: the file's own shape decides, the regions between the
 // fields are never wrong by themselves, and the result is the same on any
 // number of threads and pieces, for LF and CR LF, in both readings.
-#include "common/record_check.h"
+#include "common/records/record_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Which files list and ed take as records: the family by name, in any
 // folder, unless the command line says otherwise.
-#include "common/record_file.h"
+#include "common/records/record_file.h"
 
 #include <gtest/gtest.h>
 

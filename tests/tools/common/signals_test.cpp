@@ -11,9 +11,9 @@
 #include <cerrno>
 #include <string>
 
-#include "common/file_size_limit.h"
-#include "common/signal_guard.h"
-#include "common/write_all.h"
+#include "common/files/file_size_limit.h"
+#include "common/files/signal_guard.h"
+#include "common/files/write_all.h"
 #include "harness/child_process.h"
 #include "harness/in_child.h"
 #include "harness/temp_folder.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/temporary_name.h"
+#include "common/files/temporary_name.h"
 #include "harness/child_process.h"
 #include "harness/in_child.h"
 #include "harness/process_ids.h"

@@ -1,6 +1,6 @@
 // The temporary names: within the folder's limit for any target name, and
 // read back only when they are of this kind and this host.
-#include "common/temporary_name.h"
+#include "common/files/temporary_name.h"
 
 #include <gtest/gtest.h>
 

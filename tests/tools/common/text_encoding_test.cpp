@@ -1,7 +1,7 @@
 // The one encoding rule: which files read as UTF-8 and which as PC text.
 // Every case's validity is checked against the C library's own UTF-8
 // decoder (iconv), and so are random byte strings.
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/utf8.h"
-#include "common/text_characters.h"
-#include "common/unicode_properties.h"
+#include "common/text/text_characters.h"
+#include "common/text/unicode_properties.h"
 
 namespace velt::tools {
 namespace {

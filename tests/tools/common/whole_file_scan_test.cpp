@@ -1,6 +1,6 @@
 // The scan in stretches decides as the scan of the whole: every cut of
 // every kind of text, on one thread and on several.
-#include "common/whole_file_scan.h"
+#include "common/text/whole_file_scan.h"
 
 #include <gtest/gtest.h>
 

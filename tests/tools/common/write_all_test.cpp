@@ -1,6 +1,6 @@
 // Writing a whole buffer: through a pipe that takes it in pieces, at an
 // offset, and the failure with the system's reason.
-#include "common/write_all.h"
+#include "common/files/write_all.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "common/temporary_name.h"
+#include "common/files/temporary_name.h"
 #include "ed_harness.h"
 #include "harness/in_child.h"
 #include "harness/process_ids.h"

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "common/status_line.h"
+#include "common/screen/status_line.h"
 #include "ed_harness.h"
 #include "harness/in_child.h"
 

@@ -6,7 +6,7 @@
 
 #include <ostream>
 
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 #include "ed_harness.h"
 #include "startup.h"
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/text_encoding.h"
+#include "common/text/text_encoding.h"
 #include "key_switch.h"
 #include "line_sort.h"
 #include "reference_sort.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/program_lookup.h"
+#include "common/programs/program_lookup.h"
 #include "harness/child_process.h"
 #include "harness/temp_folder.h"
 

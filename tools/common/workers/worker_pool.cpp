@@ -1,0 +1,16 @@
+#include "worker_pool.h"
+
+#include <sched.h>
+
+namespace velt::tools {
+
+unsigned AvailableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+unsigned ThreadsForBigFiles() { return std::min(AvailableProcessors(), 8u); }
+
+}  // namespace velt::tools
