@@ -268,7 +268,8 @@ Parsed ParseEscape(std::string_view bytes, bool utf8, std::size_t maxSequence, b
   // Alt held with a key: ESC and the whole character after it are one key.
   const Parsed held = ParseFront(bytes.substr(1), utf8, maxSequence, shift);
   if (held.kind == Parsed::kIncomplete) return held;
-  return KeyOf(1 + held.length, ExtendedKey(kScanAlt));
+  const bool altV = held.length == 1 && (bytes[1] == 'v' || bytes[1] == 'V');
+  return KeyOf(1 + held.length, ExtendedKey(altV ? kScanAltV : kScanAlt));
 }
 
 // One character in UTF-8.

@@ -29,6 +29,9 @@ enum Scan : unsigned char {
   // or Cyrillic letter; Alt+x sent as 8-bit meta, which arrives as UTF-8
   // o with stroke): likewise one key that no screen uses.
   kScanNoPcCode = 254,
+  // Alt-V kept apart, for a program that asks the decoder for it (list,
+  // which pages up with it as pagers do); to every other it is kScanAlt.
+  kScanAltV = 252,
 };
 
 inline std::string ExtendedKey(unsigned char scan) { return std::string(1, '\0') + static_cast<char>(scan); }

@@ -37,6 +37,7 @@ const std::vector<std::pair<const char*, std::string>>& UnusedKeys() {
       // stroke), a Greek and a Cyrillic letter.
       {"euro sign", "\xe2\x82\xac"}, {"8-bit meta Alt+x", "\xc3\xb8"}, {"lambda", "\xce\xbb"},
       {"ya", "\xd1\x8f"},
+      {"Alt-V, which the viewer takes as page up", "\x1bv"},
   };
   return keys;
 }

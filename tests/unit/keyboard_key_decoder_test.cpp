@@ -132,6 +132,9 @@ const std::vector<Case>& Cases() {
       {"Alt-[, nothing after", "\x1b[", {kAlt}},
       {"ESC then Alt-letter", "\x1b\x1bq", {kEscKey, kAlt}},
       {"Alt-letters in a row", "\x1bq\x1by", {kAlt, kAlt}},
+      {"Alt-V, a key of its own", "\x1bv", {Ext(kScanAltV)}},
+      {"Alt-Shift-V too", "\x1bV", {Ext(kScanAltV)}},
+      {"Alt-V among other Alt keys", "\x1bw\x1bv\x1bu", {kAlt, Ext(kScanAltV), kAlt}},
       // xterm, normal and application cursor keys.
       {"CSI A", "\x1b[A", {kUp}},
       {"CSI B", "\x1b[B", {kDown}},
