@@ -15,6 +15,11 @@ class Keyboard {
   // event or a paste already typed ahead, so the screen need not be shown
   // before it.
   virtual bool InputReady() = 0;
+  // Waits until ReadEvent would return at once (true), or until `wake` (a
+  // descriptor, or -1 for none) is readable or `millis` milliseconds have
+  // passed (-1: no limit), false: for a screen that watches something
+  // besides the keyboard.  Signals are seen to meanwhile, as in ReadEvent.
+  virtual bool AwaitInput(int wake, int millis) = 0;
 };
 
 }  // namespace velt

@@ -167,17 +167,24 @@ Status TerminalConsole::ReadInput() {
 }
 
 // Blocks in poll(2) until a byte or a signal comes, or a pending ESC is due
-// (or it is time to look at the size of a terminal that sends no SIGWINCH).
-void TerminalConsole::WaitForInput() {
-  int timeout = -1;
+// (or it is time to look at the size of a terminal that sends no SIGWINCH);
+// or `wake` is readable or the time is `until`, which is what true says.
+bool TerminalConsole::WaitForInput(int wake, std::optional<KeyDecoder::Millis> until) {
+  long long timeout = -1;
   if (!small_)
-    if (const auto due = decoder_.Deadline())
-      timeout = static_cast<int>(std::clamp<long long>((*due - Now()).count() + 1, 0, 1000));
-  if (!tty_->controlling()) timeout = timeout < 0 ? kSizeWatch : std::min(timeout, kSizeWatch);
-  pollfd fds[2] = {{tty_->fd(), POLLIN, 0}, {relay_->fd(), POLLIN, 0}};
-  if (::poll(fds, 2, timeout) < 0) return;  // EINTR: the relay has it
-  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;
-  if (const Status read = ReadInput(); !read.ok()) Terminate(SIGHUP, read.Text());
+    if (const auto due = decoder_.Deadline()) timeout = std::clamp<long long>((*due - Now()).count() + 1, 0, 1000);
+  if (!tty_->controlling()) timeout = timeout < 0 ? kSizeWatch : std::min<long long>(timeout, kSizeWatch);
+  if (until) {
+    const long long left = (*until - Now()).count();
+    if (left <= 0) return true;
+    timeout = timeout < 0 ? left : std::min(timeout, left);
+  }
+  pollfd fds[3] = {{tty_->fd(), POLLIN, 0}, {relay_->fd(), POLLIN, 0}, {wake, POLLIN, 0}};
+  if (::poll(fds, wake >= 0 ? 3 : 2, static_cast<int>(std::min<long long>(timeout, 1 << 30))) < 0)
+    return false;  // EINTR: the relay has it
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+    if (const Status read = ReadInput(); !read.ok()) Terminate(SIGHUP, read.Text());
+  return wake >= 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
 // Nothing to read yet, without waiting: poll(2) with no timeout.
@@ -198,6 +205,22 @@ bool TerminalConsole::InputReady() {
     if (!InputWaiting() || !ReadInput().ok()) return false;  // ReadEvent finds out a lost terminal
   }
   return !IsCtrlZ(*ahead_);
+}
+
+// Ctrl-Z suspends here too, so that the watching goes on after it.
+bool TerminalConsole::AwaitInput(int wake, int millis) {
+  const std::optional<KeyDecoder::Millis> until =
+      millis < 0 ? std::nullopt : std::optional(Now() + KeyDecoder::Millis(millis));
+  for (;;) {
+    ServiceSignals();
+    if (InputReady()) return true;
+    if (ahead_ && IsCtrlZ(*ahead_)) {
+      ahead_.reset();
+      Suspend();
+      continue;
+    }
+    if (WaitForInput(wake, until)) return false;
+  }
 }
 
 InputEvent TerminalConsole::ReadEvent() {

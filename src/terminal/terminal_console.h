@@ -32,6 +32,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
 
   InputEvent ReadEvent() override;
   bool InputReady() override;
+  bool AwaitInput(int wake, int millis) override;
   void Run(std::string_view line) override;
   void Show(const ScreenFrame& frame) override;
   void Pace(int cells) override;
@@ -46,7 +47,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   bool SizeChanged() const;
   Status ReadInput();
   bool InputWaiting() const;
-  void WaitForInput();
+  bool WaitForInput(int wake = -1, std::optional<KeyDecoder::Millis> until = std::nullopt);
   void DiscardInput();
   std::string NoticeText() const;
 

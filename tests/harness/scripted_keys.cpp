@@ -48,6 +48,8 @@ InputEvent ScriptKeyboard::ReadEvent() {
   return next;
 }
 
+bool ScriptKeyboard::AwaitInput(int, int) { return !(onAwait && onAwait()); }
+
 int RecordingSpeaker::Count(int hertz, int ticks) const {
   return static_cast<int>(std::count(tones.begin(), tones.end(), std::pair{hertz, ticks}));
 }

@@ -89,8 +89,13 @@ class ScriptKeyboard : public Keyboard {
  public:
   InputEvent ReadEvent() override;
   bool InputReady() override { return !oneByOne && !keys.empty(); }
+  // The wake comes when `onAwait` says so; otherwise the next input does.
+  bool AwaitInput(int wake, int millis) override;
   std::deque<Input> keys;  // what is still to come: keys, mouse events and pastes
   std::function<void()> onWait;  // called at every wait, before the input is taken
+  // Called at every wait for input or a wake (AwaitInput): true ends that
+  // wait woken, as when the test has changed what the program watches.
+  std::function<bool()> onAwait;
   bool oneByOne = false;
 };
 

@@ -45,6 +45,11 @@ std::optional<InputEvent> ScreenSession::ReadyKeyOrMouse() {
   return std::nullopt;
 }
 
+bool ScreenSession::WaitInputOr(int wake, int millis) {
+  video.Show();
+  return keyboard.AwaitInput(wake, millis);
+}
+
 void ScreenSession::ShortTone() { speaker.Tone(2000, 1); }
 
 }  // namespace velt::tools

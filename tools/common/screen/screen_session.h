@@ -33,6 +33,9 @@ struct ScreenSession {
   // waiting; nothing when no input is typed ahead. For long work that
   // looks for keys as it goes.
   std::optional<InputEvent> ReadyKeyOrMouse();
+  // Shows the screen and waits for input (true), or for `wake` to be
+  // readable or `millis` to pass (false), as Keyboard::AwaitInput.
+  bool WaitInputOr(int wake, int millis);
   // The short tone of a key that does nothing here.
   void ShortTone();
 
