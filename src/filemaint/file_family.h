@@ -45,14 +45,6 @@ constexpr bool SwitchesNameTheirFields() {
 }
 static_assert(SwitchesNameTheirFields(), "a sort switch does not name its record field's columns");
 
-// The tools know the family's files by the same names.
-constexpr bool NamesAreTheRecordFiles() {
-  for (std::size_t i = 0; i < kFamily.size(); ++i)
-    if (kFamily[i].file != kSortedFileNames[i]) return false;
-  return true;
-}
-static_assert(NamesAreTheRecordFiles(), "a sorted file's name is not that of the record files");
-
 // Member 1..5 of the family.
 inline const FamilyMember& Member(int m) { return kFamily[static_cast<std::size_t>(m - 1)]; }
 

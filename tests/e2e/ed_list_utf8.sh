@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A UTF-8 master file in a real terminal: list and ed show its characters
-# as themselves (a wide one in two cells), ed keeps what is typed as typed
+# A UTF-8 master file in a real terminal: list (under its record ruler)
+# and ed show its characters as themselves (a wide one in two cells), ed keeps what is typed as typed
 # and the file stays UTF-8; in a PC-text file ed keeps the PC's code for
 # what it has and refuses, with a note, what code page 437 lacks.
 set -euo pipefail
@@ -12,7 +12,8 @@ e2e_init list_utf8
 { record; echo; } > "$E2E_DIR/WIRDAT"
 e2e_start "$VELT_BUILD/libexec/velt/list" WIRDAT
 e2e_wait_text "file 1 of 1"
-e2e_expect_row 2 "Müller, José 张 Wałęsa|"
+e2e_expect_row 2 "User name"  # the master file's ruler
+e2e_expect_row 3 "Müller, José 张 Wałęsa|"
 e2e_keys x
 e2e_expect_eq 0 "$(e2e_wait_exit)" "list exit status"
 e2e_cleanup

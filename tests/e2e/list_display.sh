@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Display from VELT's main bar runs the viewer on the whole family through
-# the command processor: PgDn pages on into the second file, X leaves, and
-# VELT draws its main screen afresh.
+# the command processor: the record ruler stands over each file of the
+# family, PgDn pages on into the second file, X leaves, and VELT draws its
+# main screen afresh.
 set -euo pipefail
 source "$VELT_E2E_LIB"
 e2e_init list_display
@@ -20,20 +21,22 @@ e2e_wait_text "File Display Invoked"
 e2e_keys Space
 e2e_wait_text "file 1 of 2"
 e2e_expect_row 1 " WIRDAT "
-e2e_expect_row 2 "master record 1"
-e2e_expect_row 24 "master record 23"
+e2e_expect_row 2 "User name"  # the family's files have the record ruler
+e2e_expect_row 3 "master record 1"
+e2e_expect_row 24 "master record 22"
 
 e2e_keys NPage
-e2e_wait_text "lines 24-30 of 30"
-e2e_expect_row 2 "master record 24"
+e2e_wait_text "lines 23-30 of 30"
+e2e_expect_row 3 "master record 23"
 
 e2e_keys NPage
 e2e_wait_text "file 2 of 2"
 e2e_expect_row 1 " WIRDAT-U"
-e2e_expect_row 2 "sorted record 1"
-e2e_expect_row 6 "sorted record 5"
-row2=$(e2e_row 2)
-e2e_expect_eq "sorted record 1" "${row2%"${row2##*[! ]}"}" "CR before LF hidden"
+e2e_expect_row 2 "User name"
+e2e_expect_row 3 "sorted record 1"
+e2e_expect_row 7 "sorted record 5"
+row3=$(e2e_row 3)
+e2e_expect_eq "sorted record 1" "${row3%"${row3##*[! ]}"}" "CR before LF hidden"
 
 e2e_keys x
 e2e_wait_text "Zentrovalisk File Maintenance Utility"

@@ -11,20 +11,27 @@ namespace velt::list {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kTexts{
-    "PgDn         next page; from the last, the next file",
-    "PgUp         page before; from the first, the file before",
-    "Up, Down     one line up or down",
-    "Home, End    first or last page of the file",
-    "Left, Right  sideways, for long lines",
-    "F            find a string, in any case, from the top",
-    "             line shown onwards and on into the next",
-    "             files; F then Enter finds the next one",
-    "F1           this help",
-    "X or ESC     leave LIST",
+// Every key of the viewer (viewer_keys.h).
+constexpr std::array<std::string_view, 16> kTexts{
+    "PgDn Space Ctrl-V    next page; from the last, the next file",
+    "PgUp b Alt-V         page before; from the first, the file before",
+    "Down j Enter, Up k   one line down or up",
+    "Left, Right          sideways, for long lines",
+    "Home g <, End G >    first or last page of the file",
+    "NUMBER g or G        line NUMBER; NUMBER % goes that share of the way",
+    "F f /, ?             find a string, in any case, from the top line",
+    "                     shown onwards (? backwards), on into the other",
+    "                     files; F then Enter finds the next one",
+    "n, N                 find it again the same way, or the other way",
+    ":n, :p               the next or the previous file",
+    "L l, R r             line numbers, the record ruler: shown or not",
+    "T t                  follow the end of a growing file; any key stops",
+    "F1 h H               this help",
+    "ESC                  stops a search; puts out the lit matches",
+    "X x q Q, ESC         leave LIST (ESC once no match is lit)",
 };
 constexpr auto kLines = tools::StackedLines(2, 3, kTexts);
-constexpr TextWindow kHelpWindow{5, 10, static_cast<int>(kLines.size()) + 4, 62, kHelpAttr, " LIST Help ", kLines,
+constexpr TextWindow kHelpWindow{2, 5, static_cast<int>(kLines.size()) + 4, 75, kHelpAttr, " LIST Help ", kLines,
                                  tools::kAnyKeyPrompt};
 
 }  // namespace

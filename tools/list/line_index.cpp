@@ -66,6 +66,25 @@ std::optional<std::size_t> LineIndex::Number(std::size_t start) const {
   return feedsBefore_[block] + CountFeeds(text_.data() + block * kBlockBytes, start - block * kBlockBytes);
 }
 
+// Line `number` starts after the line feed of that count: in the block
+// whose count before it is short of the number, found by a look at the
+// numbers kept and a walk over that block's line feeds.
+std::optional<std::size_t> LineIndex::StartOfLine(std::size_t number) const {
+  if (number == 0) return text_.empty() ? npos : 0;
+  const auto after = std::upper_bound(feedsBefore_.begin(), feedsBefore_.end(), number - 1);
+  const auto block = static_cast<std::size_t>(after - feedsBefore_.begin()) - 1;
+  std::size_t at = block * kBlockBytes;
+  const std::size_t end = std::min(counted_, at + kBlockBytes);
+  for (std::size_t feeds = feedsBefore_[block]; at < end; ++at) {
+    const void* feed = std::memchr(text_.data() + at, '\n', end - at);
+    if (feed == nullptr) break;
+    at = static_cast<std::size_t>(static_cast<const char*>(feed) - text_.data());
+    if (++feeds == number) return at + 1 < text_.size() ? at + 1 : npos;
+  }
+  if (Complete()) return npos;
+  return std::nullopt;
+}
+
 std::optional<std::size_t> LineIndex::Count() const {
   if (!Complete()) return std::nullopt;
   const bool open = !text_.empty() && text_.back() != '\n';  // a last line without an ending
@@ -85,6 +104,12 @@ std::pair<std::size_t, std::size_t> LineIndex::CountFurther(std::size_t upTo) {
     feedsBefore_.push_back(feedsBefore_.back() + CountFeeds(text_.data() + block, kBlockBytes));
   counted_ = to;
   return {from, to};
+}
+
+// A short last block was counted only because the text ended there.
+void LineIndex::Grow(std::string_view text) {
+  text_ = text;
+  counted_ = std::min(counted_, (feedsBefore_.size() - 1) * kBlockBytes);
 }
 
 }  // namespace velt::list

@@ -39,6 +39,9 @@ class LineIndex {
 
   // The number (from 0) of the line at `start`, once counted that far.
   std::optional<std::size_t> Number(std::size_t start) const;
+  // The start of the line numbered `number` (from 0), or npos when the
+  // text has fewer lines, once counted that far.
+  std::optional<std::size_t> StartOfLine(std::size_t number) const;
   // How many lines the text has, once counted through.
   std::optional<std::size_t> Count() const;
   // Counts on to `upTo`, or a stretch when that is further, and gives the
@@ -47,6 +50,9 @@ class LineIndex {
   // How far the line feeds are counted.
   std::size_t Counted() const { return counted_; }
   bool Complete() const { return counted_ == text_.size(); }
+  // The text grown at its end, its bytes before as they were: what was
+  // counted stays counted.
+  void Grow(std::string_view text);
 
   std::string_view text() const { return text_; }
 

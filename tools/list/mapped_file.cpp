@@ -118,4 +118,15 @@ void MappedFile::Remap() {
   if (!ok()) Release();
 }
 
+bool MappedFile::Cut() const { return PagesVanished(watch_); }
+
+// A file that could not be opened is another file once one is there.
+MappedFile::AtPath MappedFile::WhatIsAt(const std::string& path) const {
+  struct stat there {};
+  if (stat(path.c_str(), &there) != 0) return AtPath::kNothing;
+  struct stat mine {};
+  if (fd_ < 0 || fstat(fd_, &mine) != 0) return AtPath::kAnotherFile;
+  return there.st_dev == mine.st_dev && there.st_ino == mine.st_ino ? AtPath::kThisFile : AtPath::kAnotherFile;
+}
+
 }  // namespace velt::list

@@ -35,6 +35,13 @@ class MappedFile {
   bool Changed() const;
   // Maps the same file again at its present size.
   void Remap();
+  // Whether pages vanished since the file was mapped: it was cut short,
+  // whatever its size is now.
+  bool Cut() const;
+
+  // What stands at `path` now, for one who follows the file there.
+  enum class AtPath { kThisFile, kAnotherFile, kNothing };
+  AtPath WhatIsAt(const std::string& path) const;
 
  private:
   void Map();

@@ -1,6 +1,7 @@
 #pragma once
 // One file of the list while it is on the screen: its mapped bytes (or the
 // reason it cannot be read), the index of its lines and their reading.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,10 +26,12 @@ class ShownFile {
   LineIndex& lines() { return lines_; }
   const LineIndex& lines() const { return lines_; }
   const MappedFile& file() const { return file_; }
+  // The reading of the whole file, which the one rule takes from all of
+  // its bytes; known once asked for, and kept as the file grows.
+  tools::Encoding Reading();
   // The reading `line` of the file is shown in.  An ASCII line reads the
-  // same either way; only a line beyond ASCII needs the file's reading,
-  // which the one rule takes from all of its bytes: so a big ASCII file is
-  // never read whole for it.
+  // same either way; only a line beyond ASCII needs the file's reading:
+  // so a big ASCII file is never read whole for it.
   tools::Encoding ReadingOf(std::string_view line);
 
   // Counts the line feeds on towards `upTo`, a stretch at most, and lets
@@ -38,24 +41,23 @@ class ShownFile {
     file_.Forget(from, to);
   }
 
+  // What another program did to the file since it was last looked at.
+  enum class Change { kNone, kGrown, kRewritten };
   // Maps the file anew when another program has changed its size or cut it
-  // short under the mapping; then the lines are indexed from the start
-  // again and the result is true.
-  bool Refresh() {
-    if (!file_.Changed()) return false;
-    file_.Remap();
-    lines_ = LineIndex(file_.bytes());
-    reading_.reset();
-    return true;
-  }
+  // short under the mapping.  A file that only grew keeps what was counted
+  // and read of it; any other change has the lines indexed from the start.
+  Change Refresh();
 
  private:
-  tools::Encoding ReadAll();
+  void ScanOn();
 
   MappedFile file_;
   LineIndex lines_;  // refers to file_'s mapping
   bool utf8_;
   std::optional<tools::Encoding> reading_;  // once a line has needed it
+  // The rule's scan of the bytes before scanned_, which starts a character.
+  tools::TextScan scan_;
+  std::size_t scanned_ = 0;
 };
 
 }  // namespace velt::list

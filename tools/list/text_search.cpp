@@ -103,33 +103,70 @@ bool MatchesAt(const unsigned char* at, const std::string& folded) {
   return true;
 }
 
+// The needle folded, and its two rarest bytes in either case, to try
+// sixteen places at once: only a place where both agree is compared whole.
+class Probe {
+ public:
+  explicit Probe(std::string_view needle) : folded_(needle) {
+    for (char& ch : folded_) ch = static_cast<char>(kFold[static_cast<unsigned char>(ch)]);
+    const auto [one, two] = RarestPlaces(folded_);
+    one_ = one;
+    two_ = two;
+    const Cases a = CasesOf(static_cast<unsigned char>(folded_[one]));
+    const Cases b = CasesOf(static_cast<unsigned char>(folded_[two]));
+    aUpper_ = Splat(a.upper), aLower_ = Splat(a.lower), bUpper_ = Splat(b.upper), bLower_ = Splat(b.lower);
+  }
+
+  // The places [at, at + 16) where both rare bytes stand.
+  Mask16 Candidates(const unsigned char* at) const {
+    const Bytes16 atOne = Load(at + one_), atTwo = Load(at + two_);
+    return ((atOne == aUpper_) | (atOne == aLower_)) & ((atTwo == bUpper_) | (atTwo == bLower_));
+  }
+  bool At(const unsigned char* at) const { return MatchesAt(at, folded_); }
+
+ private:
+  std::string folded_;
+  std::size_t one_ = 0, two_ = 0;
+  Bytes16 aUpper_, aLower_, bUpper_, bLower_;
+};
+
 }  // namespace
 
 unsigned char FoldCase(unsigned char ch) { return kFold[ch]; }
 
-// Sixteen places are tried at once by the needle's two rarest bytes, in
-// either case; only a place where both agree is compared whole.
 std::size_t FindFolded(std::string_view text, std::string_view needle, std::size_t from) {
   if (needle.empty() || needle.size() > text.size()) return std::string_view::npos;
-  std::string folded(needle);
-  for (char& ch : folded) ch = static_cast<char>(kFold[static_cast<unsigned char>(ch)]);
-  const std::size_t last = text.size() - folded.size();  // the last place a match can start
+  const Probe probe(needle);
+  const std::size_t last = text.size() - needle.size();  // the last place a match can start
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const auto [one, two] = RarestPlaces(folded);
-  const Cases a = CasesOf(static_cast<unsigned char>(folded[one]));
-  const Cases b = CasesOf(static_cast<unsigned char>(folded[two]));
-  const Bytes16 aUpper = Splat(a.upper), aLower = Splat(a.lower);
-  const Bytes16 bUpper = Splat(b.upper), bLower = Splat(b.lower);
   std::size_t i = from;
   for (; i + 16 <= last + 1; i += 16) {
-    const Bytes16 atOne = Load(bytes + i + one), atTwo = Load(bytes + i + two);
-    const Mask16 both = ((atOne == aUpper) | (atOne == aLower)) & ((atTwo == bUpper) | (atTwo == bLower));
+    const Mask16 both = probe.Candidates(bytes + i);
     if (!Any(both)) continue;
     for (std::size_t k = 0; k < 16; ++k)
-      if (both[k] != 0 && MatchesAt(bytes + i + k, folded)) return i + k;
+      if (both[k] != 0 && probe.At(bytes + i + k)) return i + k;
   }
   for (; i <= last; ++i)
-    if (MatchesAt(bytes + i, folded)) return i;
+    if (probe.At(bytes + i)) return i;
+  return std::string_view::npos;
+}
+
+// The same sixteen places at a time, from the end down.
+std::size_t FindFoldedBackward(std::string_view text, std::string_view needle, std::size_t from,
+                               std::size_t before) {
+  if (needle.empty() || needle.size() > text.size()) return std::string_view::npos;
+  const Probe probe(needle);
+  const std::size_t end = std::min(before, text.size() - needle.size() + 1);  // places [from, end)
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t i = end;
+  for (; i >= from + 16; i -= 16) {
+    const Mask16 both = probe.Candidates(bytes + i - 16);
+    if (!Any(both)) continue;
+    for (std::size_t k = 16; k-- > 0;)
+      if (both[k] != 0 && probe.At(bytes + i - 16 + k)) return i - 16 + k;
+  }
+  while (i > from)
+    if (probe.At(bytes + --i)) return i;
   return std::string_view::npos;
 }
 

@@ -13,4 +13,9 @@ unsigned char FoldCase(unsigned char ch);
 // npos.  An empty needle is never found.
 std::size_t FindFolded(std::string_view text, std::string_view needle, std::size_t from);
 
+// The last place in [from, before) where `needle` stands in `text` (the
+// match may run on past `before`), or npos.
+std::size_t FindFoldedBackward(std::string_view text, std::string_view needle, std::size_t from,
+                               std::size_t before);
+
 }  // namespace velt::list

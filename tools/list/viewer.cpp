@@ -4,22 +4,17 @@
 #include <utility>
 #include <variant>
 
-#include "find_prompt.h"
-#include "help_window.h"
+#include "file_pattern.h"
+#include "file_watch.h"
 #include "line_render.h"
 #include "pc/keys.h"
 #include "screen_layout.h"
-#include "text_search.h"
 
 namespace velt::list {
 
 namespace {
 
-constexpr std::size_t kPage = kTextRows;
 constexpr std::size_t npos = LineIndex::npos;
-// A search looks for keys after each step of this many bytes (a few
-// milliseconds), so that ESC can stop it.
-constexpr std::size_t kSearchStep = 16 << 20;
 constexpr int kWheelLines = 3;  // for each turn of the mouse wheel
 
 // The lines that `input` scrolls the view: down the file for the wheel
@@ -34,8 +29,10 @@ int WheelLines(const InputEvent& input) {
 
 }  // namespace
 
-Viewer::Viewer(tools::ScreenSession io, std::vector<std::string> files, std::string asked)
-    : io_(io), files_(std::move(files)), asked_(std::move(asked)) {}
+Viewer::Viewer(tools::ScreenSession io, std::vector<std::string> files, std::string asked, ViewerOptions options)
+    : io_(io), files_(std::move(files)), asked_(std::move(asked)), options_(options), numbers_(options.lineNumbers) {}
+
+Viewer::~Viewer() = default;
 
 int Viewer::Run() {
   if (files_.empty()) {
@@ -43,6 +40,7 @@ int Viewer::Run() {
     return 1;
   }
   Enter(0, Place::FirstPage);
+  if (options_.follow) Follow();
   for (;;) {
     CountNearNumbers();
     DrawAsItIsNow();
@@ -74,8 +72,9 @@ InputEvent Viewer::NextInput() {
 // instant); a cut that lands in between reads as zeros until then.  The
 // view keeps its place in the file, or shows the last page when that
 // place is gone.
-bool Viewer::FollowChanges() {
-  if (!shown_->Refresh()) return false;
+ShownFile::Change Viewer::FollowChanges() {
+  const ShownFile::Change change = shown_->Refresh();
+  if (change == ShownFile::Change::kNone) return change;
   match_.reset();
   if (top_ >= shown_->bytes().size()) {
     ShowLastPage();
@@ -83,7 +82,7 @@ bool Viewer::FollowChanges() {
     top_ = shown_->lines().StartOf(top_);
   }
   message_ = " The file was changed by another program; shown as it is now.";
-  return true;
+  return change;
 }
 
 void Viewer::Enter(std::size_t fileNo, Place place) {
@@ -116,7 +115,7 @@ std::size_t Viewer::StartBefore(std::size_t start, std::size_t lines) const {
 // Where the lines on the screen start, from the top.
 std::vector<std::size_t> Viewer::PageStarts() const {
   std::vector<std::size_t> starts;
-  for (std::size_t start = HasLines() ? top_ : npos; start != npos && starts.size() < kPage;
+  for (std::size_t start = HasLines() ? top_ : npos; start != npos && starts.size() < PageRows();
        start = shown_->lines().Next(start))
     starts.push_back(start);
   return starts;
@@ -127,26 +126,30 @@ std::vector<std::size_t> Viewer::PageStarts() const {
 // end of the file: to the end of the page.
 std::size_t Viewer::CountWanted() const {
   if (!HasLines()) return 0;
-  const std::size_t below = StartAfter(top_, kPage);
+  const std::size_t below = StartAfter(top_, PageRows());
   return below == npos ? shown_->bytes().size() : below;
 }
 
 // Numbers a stretch away are counted before the screen is drawn, so that
 // it is drawn once.
+// The first stretch is counted for the column of numbers too, whose width
+// it foretells.
 void Viewer::CountNearNumbers() {
   const std::size_t wanted = CountWanted();
   const std::size_t counted = shown_->lines().Counted();
   if (wanted > counted && wanted - counted <= LineIndex::kStretchBytes) shown_->CountFurther(wanted);
+  if (numbers_ && shown_->lines().Counted() == 0 && HasLines()) shown_->CountFurther(shown_->bytes().size());
 }
 
 // Further ones are counted a stretch at a time after the screen is shown,
-// only while no key waits, so that a key is never held up by more than a
-// stretch; the screen is drawn again when they are in.
-void Viewer::CountWhileIdle() {
+// only while no key waits (nor a change of the file followed, `watch`),
+// so that neither is ever held up by more than a stretch; the screen is
+// drawn again when they are in.
+void Viewer::CountWhileIdle(const FileWatch* watch) {
   if (shown_->lines().Counted() >= CountWanted()) return;
   io_.video.Show();  // the screen as it stands, before the numbers come
   while (shown_->lines().Counted() < CountWanted()) {
-    if (io_.keyboard.InputReady()) return;
+    if (io_.keyboard.InputReady() || (watch != nullptr && watch->Pending())) return;
     shown_->CountFurther(shown_->bytes().size());
     if (shown_->lines().Counted() >= CountWanted()) {
       DrawAsItIsNow();
@@ -155,48 +158,8 @@ void Viewer::CountWhileIdle() {
   }
 }
 
-bool Viewer::HandleKey(const std::string& key) {
-  if (IsExtended(key)) {
-    if (!HandleScan(static_cast<unsigned char>(key[1]))) io_.ShortTone();
-    return true;
-  }
-  const char ch = key.size() == 1 ? key[0] : '\0';
-  if (ch == 'X' || ch == 'x' || ch == kEsc) return false;
-  if (ch == 'F' || ch == 'f') {
-    Find();
-  } else {
-    io_.ShortTone();
-  }
-  return true;
-}
-
-// True when the key did something.
-bool Viewer::HandleScan(unsigned char scan) {
-  switch (scan) {
-    case kScanPgDn: return PageDown();
-    case kScanPgUp: return PageUp();
-    case kScanDown: return LineDown();
-    case kScanUp: return LineUp();
-    case kScanHome:
-      top_ = 0;
-      left_ = 0;
-      match_.reset();
-      return true;
-    case kScanEnd: return ShowLastPage();
-    case kScanRight: return ScrollRight();
-    case kScanLeft:
-      if (left_ == 0) return false;
-      left_ -= left_ < kSideStep ? left_ : kSideStep;
-      return true;
-    case kScanF1:
-      ShowHelpWindow(io_);
-      return true;
-    default: return false;
-  }
-}
-
 bool Viewer::PageDown() {
-  const std::size_t below = HasLines() ? StartAfter(top_, kPage) : npos;
+  const std::size_t below = HasLines() ? StartAfter(top_, PageRows()) : npos;
   if (below != npos) {
     top_ = below;
     match_.reset();
@@ -209,7 +172,7 @@ bool Viewer::PageDown() {
 
 bool Viewer::PageUp() {
   if (top_ > 0) {
-    top_ = StartBefore(top_, kPage);
+    top_ = StartBefore(top_, PageRows());
     match_.reset();
     return true;
   }
@@ -219,7 +182,7 @@ bool Viewer::PageUp() {
 }
 
 bool Viewer::LineDown() {
-  if (!HasLines() || StartAfter(top_, kPage) == npos) return false;
+  if (!HasLines() || StartAfter(top_, PageRows()) == npos) return false;
   top_ = shown_->lines().Next(top_);
   match_.reset();
   return true;
@@ -240,9 +203,16 @@ bool Viewer::LineUp() {
   return true;
 }
 
+bool Viewer::ShowFirstPage() {
+  top_ = 0;
+  left_ = 0;
+  match_.reset();
+  return true;
+}
+
 // Found from the end, without counting the lines before.
 bool Viewer::ShowLastPage() {
-  top_ = HasLines() ? StartBefore(shown_->lines().LastStart(), kPage - 1) : 0;
+  top_ = HasLines() ? StartBefore(shown_->lines().LastStart(), PageRows() - 1) : 0;
   match_.reset();
   return true;
 }
@@ -253,79 +223,64 @@ bool Viewer::ScrollRight() {
   return true;
 }
 
-void Viewer::Find() {
-  const std::optional<std::string> needle = AskFindString(io_, lastFind_);
-  if (!needle) return;
-  lastFind_ = *needle;
-  message_ = " Searching for \"" + *needle + "\" ...";
-  DrawKeyRow();
-  io_.video.Show();
-  message_.clear();
-  switch (FindFrom(*needle)) {
-    case Search::kFound: break;
-    case Search::kNotFound: message_ = " \"" + *needle + "\" not found"; break;
-    case Search::kStopped: message_ = " Search for \"" + *needle + "\" stopped"; break;
-  }
+bool Viewer::ScrollLeft() {
+  if (left_ == 0) return false;
+  left_ -= left_ < kSideStep ? left_ : kSideStep;
+  return true;
 }
 
-// From the top line shown, or just after the match shown, on to the end of
-// the last file; a step at a time, each step's pages let go after it.
-Viewer::Search Viewer::FindFrom(const std::string& needle) {
-  std::size_t from = match_ ? match_->offset + 1 : HasLines() ? top_ : shown_->bytes().size();
-  bool first = true;
-  for (std::size_t fileNo = fileNo_; fileNo < files_.size(); ++fileNo, from = 0) {
-    std::unique_ptr<ShownFile> next;
-    ShownFile* file = shown_.get();
-    if (fileNo != fileNo_) {
-      next = std::make_unique<ShownFile>(files_[fileNo], io_.utf8);
-      file = next.get();
+// Line `number` (from 1; 0 is the first too) goes to the top.  In a file
+// not counted that far, the lines are counted only up to it.  Past the
+// last line: the last page, and a note.
+bool Viewer::GoToLine(unsigned long long number) {
+  if (!HasLines()) return false;
+  const std::size_t wanted = number == 0 ? 0 : static_cast<std::size_t>(number - 1);
+  if (!CountToLine(wanted)) return true;
+  const std::size_t start = *shown_->lines().StartOfLine(wanted);
+  if (start == npos) {
+    ShowLastPage();
+    message_ = " There is no line " + std::to_string(number) + ": the file has " +
+               std::to_string(*shown_->lines().Count()) + " lines; here is its last page.";
+    return true;
+  }
+  top_ = start;
+  match_.reset();
+  return true;
+}
+
+// A stretch at a time, ESC stopping it as it stops a search; false when it
+// was stopped.
+bool Viewer::CountToLine(std::size_t number) {
+  if (!shown_->lines().StartOfLine(number)) {
+    message_ = " Counting the lines to line " + std::to_string(number + 1) + " ...";
+    DrawKeyRow();
+    io_.video.Show();
+    message_.clear();
+  }
+  while (!shown_->lines().StartOfLine(number)) {
+    if (EscWhileSearching()) {
+      message_ = " Counting stopped";
+      return false;
     }
-    const std::string_view text = file->ok() ? file->bytes() : std::string_view();
-    for (std::size_t step = from; step < text.size(); step += kSearchStep) {
-      if (!first && EscWhileSearching()) return Search::kStopped;
-      first = false;
-      const std::size_t end = std::min(text.size(), step + kSearchStep);
-      // A match that starts in the step may end past it.
-      const std::size_t at = FindFolded(text.substr(0, std::min(text.size(), end + needle.size() - 1)), needle, step);
-      file->file().Forget(step, end);
-      if (at == npos) continue;
-      if (next) {
-        fileNo_ = fileNo;
-        shown_ = std::move(next);
-      }
-      ShowMatch(at, needle.size());
-      return Search::kFound;
-    }
+    shown_->CountFurther(shown_->bytes().size());
   }
-  return Search::kNotFound;
+  return true;
 }
 
-// What is typed while a search runs: ESC stops it, the rest is kept for
-// after it.
-bool Viewer::EscWhileSearching() {
-  while (std::optional<InputEvent> input = io_.ReadyKeyOrMouse()) {
-    const auto* key = std::get_if<KeyEvent>(&*input);
-    if (key != nullptr && key->key == std::string(1, kEsc)) return true;
-    typedAhead_.push_back(std::move(*input));
+// The line that holds the byte that share of the way into the file, as
+// less has it; 100% and more, the last page.
+bool Viewer::GoToShare(unsigned long long percent) {
+  if (!HasLines()) return false;
+  if (percent >= 100) {
+    ShowLastPage();
+    if (percent > 100) message_ = " No file goes past 100%; here is its last page.";
+    return true;
   }
-  return false;
-}
-
-// The match's line goes to the top, and sideways so that the match is seen.
-void Viewer::ShowMatch(std::size_t offset, std::size_t length) {
-  const LineIndex& lines = shown_->lines();
-  top_ = lines.StartOf(offset);
-  const std::string_view line = lines.Line(top_);
-  const std::size_t start = offset - top_;
-  const std::size_t first = ColumnOf(line, start, shown_->ReadingOf(line));
-  const std::size_t end = ColumnOf(line, start + length, shown_->ReadingOf(line));
-  if (end <= static_cast<std::size_t>(kScreenCols)) {
-    left_ = 0;
-  } else {
-    const std::size_t aligned = first / kSideStep * kSideStep;
-    left_ = aligned > 4 * kSideStep ? aligned - 4 * kSideStep : 0;
-  }
-  match_ = Match{offset, length};
+  const std::size_t size = shown_->bytes().size();
+  const std::size_t offset = size / 100 * percent + size % 100 * percent / 100;
+  top_ = shown_->lines().StartOf(offset);
+  match_.reset();
+  return true;
 }
 
 }  // namespace velt::list

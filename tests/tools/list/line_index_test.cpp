@@ -124,6 +124,66 @@ TEST(LineIndex, CountsOnlyAsFarAsAskedAStretchAtATime) {
   EXPECT_EQ(end, nothing);
 }
 
+// Every line's start by its number, across blocks and at a block's very
+// start, once counted; a number past the last line has none; before the
+// count comes that far, nothing is known.
+TEST(LineIndex, StartOfLineFindsEveryLineByItsNumber) {
+  std::mt19937 random(4);
+  for (const char* last : {"", "last without an ending"}) {
+    std::string text;
+    while (text.size() < 3 * LineIndex::kBlockBytes) {
+      text += std::string(random() % 90, 'x') + "\n";
+      const std::size_t toBlock = LineIndex::kBlockBytes - text.size() % LineIndex::kBlockBytes;
+      if (random() % 200 == 0 && toBlock > 1) text += std::string(toBlock - 1, 'y') + "\n";
+    }
+    text += last;
+    LineIndex index(text);
+    const std::vector<std::size_t> starts = StartsDown(index);
+    EXPECT_EQ(index.StartOfLine(0), 0u);
+    EXPECT_FALSE(index.StartOfLine(starts.size() - 1));  // nothing counted yet
+    CountAll(index);
+    for (std::size_t n = 0; n < starts.size(); ++n) ASSERT_EQ(index.StartOfLine(n), starts[n]) << "line " << n;
+    EXPECT_EQ(index.StartOfLine(starts.size()), npos) << *last;
+    EXPECT_EQ(index.StartOfLine(starts.size() + 1000), npos);
+  }
+  LineIndex empty("");
+  EXPECT_EQ(empty.StartOfLine(0), npos);
+  EXPECT_EQ(empty.StartOfLine(1), npos);
+}
+
+// Counting as far as a line goes only that far: the lines of the first
+// stretches are found while the rest of the text is not counted.
+TEST(LineIndex, StartOfLineIsKnownOnceCountedThatFar) {
+  std::string text;
+  for (int k = 0; k < 200000; ++k) text += "record " + std::to_string(k) + std::string(20, '.') + "\n";
+  LineIndex index(text);
+  index.CountFurther(text.size());
+  const std::optional<std::size_t> start = index.StartOfLine(1000);
+  ASSERT_TRUE(start);
+  EXPECT_EQ(index.Line(*start), "record 1000" + std::string(20, '.'));
+  EXPECT_FALSE(index.StartOfLine(199999));
+  EXPECT_FALSE(index.Complete());
+}
+
+// A text that grows keeps what was counted: its whole blocks, not the short
+// last one, whose end was the text's.
+TEST(LineIndex, GrowingKeepsTheCountedBlocks) {
+  std::string text;
+  for (int k = 0; k < 20000; ++k) text += "line " + std::to_string(k) + "\n";
+  const std::size_t before = text.size();
+  LineIndex index(std::string_view(text).substr(0, before - 3));  // cut inside the last line
+  CountAll(index);
+  EXPECT_EQ(index.Count(), 20000u);
+  text += "line 20000\nline 20001";
+  index.Grow(text);
+  EXPECT_FALSE(index.Complete());
+  EXPECT_EQ(index.Counted(), (before - 3) / LineIndex::kBlockBytes * LineIndex::kBlockBytes);
+  CountAll(index);
+  EXPECT_EQ(index.Count(), 20002u);
+  EXPECT_EQ(index.Line(*index.StartOfLine(20001)), "line 20001");
+  EXPECT_EQ(index.Number(*index.StartOfLine(19999)), 19999u);
+}
+
 TEST(LineIndex, LongLineAcrossManyBlocksStaysOneLine) {
   const std::string text = std::string(300000, 'x') + "\nshort";
   LineIndex index(text);

@@ -18,7 +18,7 @@ using velt::testing::CommandLineCase;
 
 // Without a terminal list ends with 1 once its command line is right.
 TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
-  const std::string usage = "Usage: list [--no-mouse] [--mono] [--] FILE|PATTERN...\n";
+  const std::string usage = "Usage: list [--no-mouse] [--mono] [-N] [--follow] [--] FILE|PATTERN...\n";
   const std::vector<CommandLineCase> cases = {
       {{"--help"}, 0, usage},
       {{"-h"}, 0, usage},
@@ -39,13 +39,21 @@ TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"--no-mouse"}, 2, "list: missing operand\n"},
       {{"--no-mouse", "WIRDAT", "--no-mouse"}, 1, "list: no terminal"},
       {{"--", "--no-mouse"}, 1, "list: no terminal"},
+      {{"-N", "--follow", "WIRDAT"}, 1, "list: no terminal"},
+      {{"WIRDAT", "-N"}, 1, "list: no terminal"},
+      {{"-N"}, 2, "list: missing operand\n"},
+      {{"--follow"}, 2, "list: missing operand\n"},
+      {{"-n", "WIRDAT"}, 2, "list: unknown option '-n'\n"},
+      {{"--", "-N"}, 1, "list: no terminal"},
   };
   EXPECT_EQ(testing::check_answers(LIST_BINARY, "list", cases), std::vector<std::string>{});
 }
 
 TEST(ListCommandLine, TheHelpNamesTheKeys) {
   const auto help = testing::run_child({LIST_BINARY, "--help"});
-  for (const char* key : {"PgDn", "PgUp", "arrows", "F1", "X", "ESC", "PATTERN"}) {
+  for (const char* key : {"PgDn", "PgUp", "arrows", "F1", "X", "ESC", "PATTERN", "Space and b", "j and k", "g and G",
+                          "NUMBER g", "NUMBER %", "F or /", " ? ", "n and N", ":n", ":p", "L shows", "R the",
+                          "T follows", "F1 or h", "X, q or ESC", "-N ", "--follow "}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << key << " is not in:\n" << help.out;
   }
 }

@@ -23,7 +23,7 @@ std::vector<Video> ListRun::ShowsAfterKey(std::size_t key) const {
 std::optional<int> ListRun::Run(const std::vector<std::string>& files, const Inputs& script,
                                 const std::string& asked) {
   keyboard.keys.assign(script.begin(), script.end());
-  viewer.emplace(tools::ScreenSession{video, windows, keyboard, speaker, utf8}, files, asked);
+  viewer.emplace(tools::ScreenSession{video, windows, keyboard, speaker, utf8}, files, asked, options);
   try {
     return viewer->Run();
   } catch (const ScriptEnded&) {

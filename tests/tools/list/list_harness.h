@@ -30,6 +30,7 @@ class ListRun {
   Video video;
   WindowStack windows{video};
   bool utf8 = false;  // the terminal shows UTF-8
+  ViewerOptions options;  // as the command line asks
   std::vector<Video> waits;  // waits[i] is the screen before key i
   std::vector<Video> shows;  // the screen at every showing, in order
   ScriptKeyboard keyboard;

@@ -9,15 +9,16 @@
 namespace velt::list::test {
 
 // The status row and the prompts share one colour.
-inline const velt::test::AttrLegend kListLegend{{'.', kTextAttr},    {'s', kStatusAttr}, {'m', kMatchAttr},
-                                                {'y', kKeyAttr},     {'k', kHotKeyAttr}, {'h', kHelpAttr},
-                                                {'#', MakeAttr(0, 0)}};
+inline const velt::test::AttrLegend kListLegend{
+    {'.', kTextAttr},       {'s', kStatusAttr}, {'m', kMatchAttr},      {'o', kOtherMatchAttr},
+    {'n', kNumberAttr},     {'r', kRulerAttr},  {'f', kRulerFieldAttr}, {'y', kKeyAttr},
+    {'k', kHotKeyAttr},     {'h', kHelpAttr},   {'#', MakeAttr(0, 0)}};
 
 inline constexpr velt::test::ScreenArea kKeyRowArea{kKeyRow, 1, 1, 80};
 inline constexpr std::string_view kKeyRowText =
-    " F1 Help   PgDn PgUp Page   ↑↓ Line   ←→ Sideways   Home End   F Find   X Exit";
+    " F1 Help  PgDn PgUp ↑↓←→  F/? Find  n N Next  L Lines  R Ruler  T Follow  X Exit";
 inline constexpr std::string_view kKeyRowAttrs =
-    "ykkyyyyyyyykkkkkkkkkyyyyyyyykkyyyyyyyykkyyyyyyyyyyyykkkkkkkkyyykyyyyyyyykyyyyyyy";
+    "ykkyyyyyyykkkkkkkkkkkkkkyykkkyyyyyyykkkyyyyyyykyyyyyyyykyyyyyyyykyyyyyyyyykyyyyy";
 // A row that the status and prompt colour fills from end to end.
 inline constexpr std::string_view kStatusRowAttrs =
     "ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss";

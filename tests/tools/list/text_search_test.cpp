@@ -71,6 +71,62 @@ TEST(FindFolded, FindsWhatAPlaceByPlaceSearchFindsInLongTexts) {
   }
 }
 
+struct BackwardCase {
+  std::string text;
+  std::string needle;
+  std::size_t from;
+  std::size_t before;
+  std::size_t at;
+};
+
+TEST(FindFoldedBackward, FindsTheLastPlaceBeforeTheGivenOne) {
+  const BackwardCase cases[] = {
+      {"sales Network SALES dept", "sales", 0, 24, 14},
+      {"sales Network SALES dept", "sales", 0, 15, 14},  // a match may run on past `before`
+      {"sales Network SALES dept", "sales", 0, 14, 0},
+      {"sales Network SALES dept", "sales", 1, 14, kNowhere},  // none starts in [1, 14)
+      {"sales", "sales", 0, 0, kNowhere},
+      {"abcabc", "ABC", 0, 6, 3},
+      {"aaaa", "aa", 0, 4, 2},  // the last place the text leaves room for
+      {"aaaa", "aa", 0, 2, 1},
+      {"abc", "abcd", 0, 3, kNowhere},
+      {"abc", "", 0, 3, kNowhere},
+      {"", "a", 0, 0, kNowhere},
+      {"x\x80y\x87", "\x87", 0, 4, 3},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FindFoldedBackward(c.text, c.needle, c.from, c.before), c.at)
+        << ::testing::PrintToString(c.text) << " / " << ::testing::PrintToString(c.needle) << " in [" << c.from
+        << ", " << c.before << ")";
+}
+
+// The obvious backward search, a place at a time.
+std::size_t NaiveFindBackward(std::string_view text, std::string_view needle, std::size_t from, std::size_t before) {
+  std::size_t last = kNowhere;
+  for (std::size_t at = NaiveFind(text, needle, from); at != kNowhere && at < before; at = NaiveFind(text, needle, at + 1))
+    last = at;
+  return last;
+}
+
+TEST(FindFoldedBackward, FindsWhatAPlaceByPlaceSearchFindsInLongTexts) {
+  std::mt19937 random(12);
+  const std::string alphabet = "aAbB  ,-eE\x87\x80\x94\x99x1";
+  for (int round = 0; round < 300; ++round) {
+    std::string text(16 + random() % 200, ' ');
+    for (char& ch : text) ch = alphabet[random() % alphabet.size()];
+    const std::size_t length = 1 + random() % 6;
+    const std::size_t at = random() % (text.size() - length + 1);
+    std::string needle = text.substr(at, length);
+    for (char& ch : needle)
+      if (random() % 2 == 0) ch = alphabet[random() % alphabet.size()];
+    for (std::size_t before : {text.size(), at + 1, at, text.size() / 2, std::size_t{17}})
+      for (std::size_t from : {std::size_t{0}, std::size_t{3}, at})
+        ASSERT_EQ(FindFoldedBackward(text, needle, from, before), NaiveFindBackward(text, needle, from, before))
+            << ::testing::PrintToString(text) << " / " << ::testing::PrintToString(needle) << " in [" << from << ", "
+            << before << ")";
+  }
+}
+
 TEST(FoldCase, FoldsLettersOnly) {
   for (int ch = 0; ch < 256; ++ch) {
     const auto folded = FoldCase(static_cast<unsigned char>(ch));

@@ -96,46 +96,70 @@ TEST_F(ViewerFind, OfferedStringIsReplacedByTyping) {
 TEST_F(ViewerFind, HelpWindowIsFramedWithAShadowAndClosingRestoresTheScreen) {
   ASSERT_FALSE(run.Run(files, {key::PgDn, key::F1, key::PgDn, key::Down}));
   const auto& w = run.waits;
-  // Rows 5 to 19 from column 8: the window, its title, every key, the
+  // Rows 2 to 22 from column 3: the window, its title, every key, the
   // prompt on the bottom frame, and the shadow left of it and below it.
-  EXPECT_SCREEN(w.at(2), {.area = {5, 8, 15, 64}, .text = R"(
-27┌──────────────────────── LIST Help ─────────────────────────┐
-  │                                                            │
-  │  PgDn         next page; from the last, the next file      │
-  │  PgUp         page before; from the first, the file before │
-  │  Up, Down     one line up or down                          │
-  │  Home, End    first or last page of the file               │
-  │  Left, Right  sideways, for long lines                     │
-  │  F            find a string, in any case, from the top     │
-  │               line shown onwards and on into the next      │
-  │               files; F then Enter finds the next one       │
-  │  F1           this help                                    │
-  │  X or ESC     leave LIST                                   │
-  │                                                            │
-  └─ Press any key to continue. ───────────────────────────────┘
+  EXPECT_SCREEN(w.at(2), {.area = {2, 3, 21, 77}, .text = R"(
+li┌─────────────────────────────── LIST Help ───────────────────────────────┐
+  │                                                                         │
+  │  PgDn Space Ctrl-V    next page; from the last, the next file           │
+  │  PgUp b Alt-V         page before; from the first, the file before      │
+  │  Down j Enter, Up k   one line down or up                               │
+  │  Left, Right          sideways, for long lines                          │
+  │  Home g <, End G >    first or last page of the file                    │
+  │  NUMBER g or G        line NUMBER; NUMBER % goes that share of the way  │
+  │  F f /, ?             find a string, in any case, from the top line     │
+  │                       shown onwards (? backwards), on into the other    │
+  │                       files; F then Enter finds the next one            │
+  │  n, N                 find it again the same way, or the other way      │
+  │  :n, :p               the next or the previous file                     │
+  │  L l, R r             line numbers, the record ruler: shown or not      │
+  │  T t                  follow the end of a growing file; any key stops   │
+  │  F1 h H               this help                                         │
+  │  ESC                  stops a search; puts out the lit matches          │
+  │  X x q Q, ESC         leave LIST (ESC once no match is lit)             │
+  │                                                                         │
+  └─ Press any key to continue. ────────────────────────────────────────────┘
 
 )", .attrs = R"(
-..hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
-##############################################################..
+..hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
+###########################################################################..
 )", .legend = kListLegend});
   // The key that closes the window does nothing else.
   EXPECT_EQ(w.at(3).Cells(), w.at(1).Cells());
   EXPECT_EQ(Top(w.at(4)), "A line 25   ");
   EXPECT_EQ(run.windows.Count(), 0);
   EXPECT_EQ(run.ShortTones(), 0);
+}
+
+// h and H open the same window as F1.
+TEST_F(ViewerFind, HAndCapitalHOpenTheHelpToo) {
+  ListRun f1;
+  ASSERT_FALSE(f1.Run(files, {key::F1}));
+  for (const std::string help : {"h", "H"}) {
+    ListRun r;
+    ASSERT_FALSE(r.Run(files, {help, "x"}));
+    EXPECT_EQ(r.waits.at(1).Cells(), f1.waits.at(1).Cells()) << help;
+    EXPECT_EQ(r.waits.at(2).Cells(), r.waits.at(0).Cells()) << help;
+  }
 }
 
 }  // namespace

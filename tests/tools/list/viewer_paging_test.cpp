@@ -166,11 +166,12 @@ TEST_F(ViewerPaging, XAndEscLeave) {
 }
 
 // Alt-X and Alt-F as a terminal sends them are keys of their own, not ESC
-// (which leaves) and a letter; Ctrl-J is unused too.
+// (which leaves) and a letter; Ctrl-J is unused too, and so are % without
+// a number and the keys of less that list has not taken.
 TEST_F(ViewerPaging, UnusedKeysGiveTheShortToneAndChangeNothing) {
   const Script typed = Typed("\x1bx\x1b" "f\n\x1bO");
   ASSERT_EQ(typed.size(), 4u);
-  const Script keys{"q", "1", " ", key::Enter, key::F2, ExtendedKey(kScanDel), std::string()};
+  const Script keys{"Z", "%", "p", "e", key::F2, ExtendedKey(kScanDel), std::string()};
   ASSERT_FALSE(run.Run(files, Join({keys, typed})));
   ASSERT_EQ(run.waits.size(), 12u);
   EXPECT_EQ(run.ShortTones(), 11);

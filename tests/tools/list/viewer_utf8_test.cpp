@@ -28,7 +28,7 @@ class ViewerUtf8 : public ::testing::Test {
 
 TEST_F(ViewerUtf8, CharactersStandAsThemselvesWhereTheTerminalShowsUtf8) {
   run.utf8 = true;
-  ASSERT_FALSE(run.Run({folder.Write("WIRDAT", kRecord)}, {}));
+  ASSERT_FALSE(run.Run({folder.Write("names", kRecord)}, {}));
   // "Müller, José " in the PC's own codes, then the wide one in cells 14
   // and 15, then " Wał" with ł a glyph of its own.
   EXPECT_EQ(run.video.Text(kFirstTextRow, 1, 13), "M\x81ller, Jos\x82 ");
@@ -42,7 +42,7 @@ TEST_F(ViewerUtf8, CharactersStandAsThemselvesWhereTheTerminalShowsUtf8) {
 
 TEST_F(ViewerUtf8, ElsewhereEveryByteIsItsGlyphAsEver) {
   run.utf8 = false;
-  ASSERT_FALSE(run.Run({folder.Write("WIRDAT", kRecord)}, {}));
+  ASSERT_FALSE(run.Run({folder.Write("names", kRecord)}, {}));
   EXPECT_EQ(run.video.Text(kFirstTextRow, 1, static_cast<int>(kRecord.size()) - 1),
             kRecord.substr(0, kRecord.size() - 1));
   EXPECT_TRUE(run.video.Glyphs().empty());
@@ -51,7 +51,7 @@ TEST_F(ViewerUtf8, ElsewhereEveryByteIsItsGlyphAsEver) {
 TEST_F(ViewerUtf8, OneBadByteMakesTheFilePcText) {
   run.utf8 = true;
   const std::string text = kRecord + kRecord + "Jos\x82\n";  // one CP437 e-acute
-  ASSERT_FALSE(run.Run({folder.Write("WIRDAT", text)}, {}));
+  ASSERT_FALSE(run.Run({folder.Write("names", text)}, {}));
   EXPECT_EQ(run.video.Text(kFirstTextRow, 1, static_cast<int>(kRecord.size()) - 1),
             kRecord.substr(0, kRecord.size() - 1));
   EXPECT_EQ(run.video.Text(kFirstTextRow + 2, 1, 4), "Jos\x82");
@@ -61,8 +61,8 @@ TEST_F(ViewerUtf8, OneBadByteMakesTheFilePcText) {
 // Each file is read by its own bytes: a UTF-8 file after a PC-text one.
 TEST_F(ViewerUtf8, EachFileHasItsOwnReading) {
   run.utf8 = true;
-  const std::string pc = folder.Write("WIRDAT-N", "Jos\x82\n");
-  const std::string utf8 = folder.Write("WIRDAT-U", kRecord);
+  const std::string pc = folder.Write("pc", "Jos\x82\n");
+  const std::string utf8 = folder.Write("utf8", kRecord);
   ASSERT_FALSE(run.Run({pc, utf8}, {key::PgDn}));
   EXPECT_EQ(run.waits[0].Text(kFirstTextRow, 1, 4), "Jos\x82");
   EXPECT_EQ(run.video.Text(kFirstTextRow, 1, 13), "M\x81ller, Jos\x82 ");
@@ -76,7 +76,7 @@ TEST_F(ViewerUtf8, ScrollingAndFindingCountCells) {
   std::string line = "x";
   for (int i = 0; i < 50; ++i) line += kWide;  // cells 1 to 100
   line += "end\n";
-  ASSERT_FALSE(run.Run({folder.Write("WIRDAT", line)}, Join({{key::Right}, {"F"}, Keys("end"), {key::Enter}})));
+  ASSERT_FALSE(run.Run({folder.Write("names", line)}, Join({{key::Right}, {"F"}, Keys("end"), {key::Enter}})));
   // 8 cells on, the edges cut the wide ones in cells 7 and 8, and 87 and 88.
   const Video& right = run.waits[1];
   EXPECT_EQ(right.GlyphAt(kFirstTextRow, 1), nullptr);
@@ -100,7 +100,7 @@ TEST_F(ViewerUtf8, ATenMegabyteLineOfMultibyteCharacters) {
   std::string line;
   line.reserve(10u << 20);
   while (line.size() < (10u << 20)) line += kWide + "\xC3\xA9";
-  ASSERT_FALSE(run.Run({folder.Write("WIRDAT", line + "\n")}, {key::Right, key::End}));
+  ASSERT_FALSE(run.Run({folder.Write("names", line + "\n")}, {key::Right, key::End}));
   EXPECT_EQ(run.waits[0].Glyphs().size(), 27u) << "27 wide ones and 26 e-acutes fill the 80 cells";
   EXPECT_EQ(run.waits[1].Text(kFirstTextRow, 1, 1), "\x82") << "8 cells on: an e-acute at the edge";
   EXPECT_NE(run.waits[1].RowText(kStatusRow).find("columns 9-88"), std::string::npos);

@@ -48,4 +48,8 @@ TextScan ScanText(std::string_view bytes) {
   return scan;
 }
 
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+}
+
 }  // namespace velt::tools

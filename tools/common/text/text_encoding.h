@@ -18,6 +18,9 @@ struct TextScan {
 
 TextScan ScanText(std::string_view bytes);
 
+// No byte above 0x7F: a text that reads the same either way.
+bool IsAscii(std::string_view bytes);
+
 // The rule, on a scan and on the bytes themselves.
 constexpr Encoding EncodingOf(TextScan scan) {
   return scan.utf8 && !scan.ascii ? Encoding::kUtf8 : Encoding::kPcText;

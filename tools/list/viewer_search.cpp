@@ -1,0 +1,154 @@
+// F, / and ? ask for a string and find it, forwards or backwards, on into
+// the other files; n and N find it again.  Every match on the screen is lit
+// until ESC or the next search.
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+#include "file_pattern.h"
+#include "find_prompt.h"
+#include "line_render.h"
+#include "pc/keys.h"
+#include "screen_layout.h"
+#include "viewer.h"
+
+namespace velt::list {
+
+namespace {
+
+constexpr std::size_t npos = LineIndex::npos;
+// A search looks for keys after each step of this many bytes (a few
+// milliseconds), so that ESC can stop it.
+constexpr std::size_t kSearchStep = 16 << 20;
+
+}  // namespace
+
+void Viewer::Find(Direction direction, bool ask) {
+  if (ask) {
+    const std::optional<std::string> typed = AskFindString(
+        io_, direction == Direction::kForward ? kFindLabel : kFindBackwardLabel, lastFind_, TypedReading());
+    if (!typed) return;
+    lastFind_ = *typed;
+    lastDirection_ = direction;
+  } else if (lastFind_.empty()) {
+    message_ = " Nothing to find again yet: F, / or ? asks for a string.";
+    return;
+  }
+  lit_ = false;
+  const std::string& typed = lastFind_;
+  message_ = " Searching for \"" + typed + "\" ...";
+  DrawKeyRow();
+  io_.video.Show();
+  message_.clear();
+  switch (SearchFiles(direction)) {
+    case Search::kFound: lit_ = true; break;
+    case Search::kNotFound:
+      message_ = direction == Direction::kForward ? " \"" + typed + "\" not found"
+                                                  : " \"" + typed + "\" not found above this line";
+      break;
+    case Search::kStopped: message_ = " Search for \"" + typed + "\" stopped"; break;
+    case Search::kCannotStand: message_ = " \"" + typed + "\" cannot stand in a file read as PC text"; break;
+  }
+}
+
+// Forwards from the top line shown, or just after the match shown, on to
+// the end of the last file; backwards from just before the top line or the
+// match, back to the start of the first.
+Viewer::Search Viewer::SearchFiles(Direction direction) {
+  const bool forward = direction == Direction::kForward;
+  const std::size_t end = HasLines() ? top_ : forward ? shown_->bytes().size() : 0;
+  std::size_t from = match_ ? match_->offset + (forward ? 1 : 0) : end;
+  bool anyCouldHold = false;
+  for (std::size_t fileNo = fileNo_; fileNo < files_.size(); forward ? ++fileNo : --fileNo) {
+    std::unique_ptr<ShownFile> other;
+    ShownFile* file = shown_.get();
+    if (fileNo != fileNo_) {
+      if (EscWhileSearching()) return Search::kStopped;
+      other = std::make_unique<ShownFile>(files_[fileNo], io_.utf8);
+      file = other.get();
+      from = forward ? 0 : file->ok() ? file->bytes().size() : 0;
+    }
+    const std::optional<FilePattern> pattern = PatternIn(*file);
+    if (pattern) {
+      anyCouldHold = true;
+      std::size_t at = npos;
+      const Search found = SearchFile(*file, *pattern, direction, from, at);
+      if (found == Search::kStopped) return found;
+      if (found == Search::kFound) {
+        if (other) {
+          fileNo_ = fileNo;
+          shown_ = std::move(other);
+        }
+        ShowMatch(at, pattern->LengthAt(shown_->bytes(), at));
+        return found;
+      }
+    }
+    if (!forward && fileNo == 0) break;
+  }
+  return anyCouldHold ? Search::kNotFound : Search::kCannotStand;
+}
+
+// One file, a step at a time, each step's pages let go after it; ESC is
+// looked for between steps.  `at` is where the match starts.
+Viewer::Search Viewer::SearchFile(ShownFile& file, const FilePattern& pattern, Direction direction,
+                                  std::size_t from, std::size_t& at) {
+  const std::string_view text = file.ok() ? file.bytes() : std::string_view();
+  // A match that starts in a step may end past it.
+  const auto through = [&](std::size_t end) { return text.substr(0, std::min(text.size(), end + pattern.MaxLength())); };
+  if (direction == Direction::kForward) {
+    for (std::size_t step = from; step < text.size(); step += kSearchStep) {
+      if (step != from && EscWhileSearching()) return Search::kStopped;
+      const std::size_t end = std::min(text.size(), step + kSearchStep);
+      at = pattern.Next(through(end - 1), step);
+      file.file().Forget(step, end);
+      if (at != npos) return Search::kFound;
+    }
+    return Search::kNotFound;
+  }
+  for (std::size_t end = std::min(from, text.size()); end > 0; end = end > kSearchStep ? end - kSearchStep : 0) {
+    if (end != std::min(from, text.size()) && EscWhileSearching()) return Search::kStopped;
+    const std::size_t step = end > kSearchStep ? end - kSearchStep : 0;
+    at = pattern.Previous(through(end - 1), step, end);
+    file.file().Forget(step, end);
+    if (at != npos) return Search::kFound;
+  }
+  return Search::kNotFound;
+}
+
+// The string typed, as this file reads; a string of ASCII alone needs no
+// look at the file's reading, so a big file is not read whole for it.
+std::optional<FilePattern> Viewer::PatternIn(ShownFile& file) const {
+  const tools::Encoding reading = FilePattern::SameInEveryReading(lastFind_) ? tools::Encoding::kPcText
+                                                                             : file.Reading();
+  return FilePattern::Make(lastFind_, io_.utf8, reading);
+}
+
+// What is typed while a search runs: ESC stops it, the rest is kept for
+// after it.
+bool Viewer::EscWhileSearching() {
+  while (std::optional<InputEvent> input = io_.ReadyKeyOrMouse()) {
+    const auto* key = std::get_if<KeyEvent>(&*input);
+    if (key != nullptr && key->key == std::string(1, kEsc)) return true;
+    typedAhead_.push_back(std::move(*input));
+  }
+  return false;
+}
+
+// The match's line goes to the top, and sideways so that the match is seen.
+void Viewer::ShowMatch(std::size_t offset, std::size_t length) {
+  const LineIndex& lines = shown_->lines();
+  top_ = lines.StartOf(offset);
+  const std::string_view line = lines.Line(top_);
+  const std::size_t start = offset - top_;
+  const std::size_t first = ColumnOf(line, start, shown_->ReadingOf(line));
+  const std::size_t end = ColumnOf(line, start + length, shown_->ReadingOf(line));
+  if (end <= TextWidth()) {
+    left_ = 0;
+  } else {
+    const std::size_t aligned = first / kSideStep * kSideStep;
+    left_ = aligned > 4 * kSideStep ? aligned - 4 * kSideStep : 0;
+  }
+  match_ = Match{offset, length};
+}
+
+}  // namespace velt::list
