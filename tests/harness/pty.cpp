@@ -29,6 +29,15 @@ bool Pty::set_size(int cols, int rows) {
   return ::ioctl(master_, TIOCSWINSZ, &size) == 0;
 }
 
+bool Pty::send(const std::string& bytes) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    const ssize_t n = ::write(master_, bytes.data() + at, bytes.size() - at);
+    if (n <= 0) return false;
+    at += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 std::string Pty::read_until(const std::string& text, int ms) {
   std::string seen;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -22,6 +22,8 @@ class Pty {
 
   // The size the terminal says it has (a new one says 0 x 0).
   bool set_size(int cols, int rows);
+  // Types `bytes` at the terminal, as a user's keys; false when it cannot.
+  bool send(const std::string& bytes);
   // What the child has written to the terminal, waiting up to `ms` for `text`.
   std::string read_until(const std::string& text, int ms);
   // Everything written to the terminal so far, without waiting.

@@ -142,14 +142,15 @@ void Viewer::CountNearNumbers() {
 }
 
 // Further ones are counted a stretch at a time after the screen is shown,
-// only while no key waits (nor a change of the file followed, `watch`),
+// only while no key waits, read or not (nor a change of the file followed,
+// `watch`),
 // so that neither is ever held up by more than a stretch; the screen is
 // drawn again when they are in.
 void Viewer::CountWhileIdle(const FileWatch* watch) {
   if (shown_->lines().Counted() >= CountWanted()) return;
   io_.video.Show();  // the screen as it stands, before the numbers come
   while (shown_->lines().Counted() < CountWanted()) {
-    if (io_.keyboard.InputReady() || (watch != nullptr && watch->Pending())) return;
+    if (!typedAhead_.empty() || io_.keyboard.InputReady() || (watch != nullptr && watch->Pending())) return;
     shown_->CountFurther(shown_->bytes().size());
     if (shown_->lines().Counted() >= CountWanted()) {
       DrawAsItIsNow();

@@ -39,6 +39,7 @@ class Viewer {
   std::size_t FileNumber() const { return fileNo_; }
   std::size_t TopStart() const { return top_; }
   std::size_t LeftColumn() const { return left_; }
+  std::size_t CountedBytes() const { return shown_->lines().Counted(); }
 
  private:
   struct Match {

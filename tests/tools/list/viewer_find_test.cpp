@@ -1,6 +1,8 @@
 // Whole runs of the viewer: F finds a string, F1 shows the help window.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "list_harness.h"
 #include "list_screens.h"
 #include "screen_layout.h"
@@ -16,6 +18,8 @@ class ViewerFind : public ::testing::Test {
   }
   static std::string Top(const Video& screen) { return screen.Text(kFirstTextRow, 1, 12); }
   std::vector<std::string> Find(const std::string& text) { return Join({{"F"}, Keys(text), {key::Enter}}); }
+  // The wait after the keys of Find(text), from the start.
+  static std::size_t find_keys(const std::string& text) { return text.size() + 2; }
 
   TempFolder folder;
   std::vector<std::string> files;
@@ -91,6 +95,148 @@ TEST_F(ViewerFind, EscAndEmptyStringAskNothingAndBackspaceEdits) {
 TEST_F(ViewerFind, OfferedStringIsReplacedByTyping) {
   ASSERT_FALSE(run.Run(files, Join({Find("line 4"), Find("b line 3")})));
   EXPECT_EQ(Top(run.waits.back()), "B line 3    ");
+}
+
+// Every match on the screen is lit, the one found in a colour of its own.
+TEST_F(ViewerFind, EveryMatchOnTheScreenIsLitTheOneFoundApart) {
+  ASSERT_FALSE(run.Run(files, Join({Find("LINE 2"), {key::Down}})));
+  // "A line 2" at the top, then 3 to 24: 20 to 24 hold the string too.
+  const Video& found = run.waits.at(find_keys("LINE 2"));
+  EXPECT_SCREEN(found, {.area = {kFirstTextRow, 1, kTextRows, 12}, .text = R"(
+A line 2
+A line 3
+A line 4
+A line 5
+A line 6
+A line 7
+A line 8
+A line 9
+A line 10
+A line 11
+A line 12
+A line 13
+A line 14
+A line 15
+A line 16
+A line 17
+A line 18
+A line 19
+A line 20
+A line 21
+A line 22
+A line 23
+A line 24
+)", .attrs = R"(
+..mmmmmm....
+............
+............
+............
+............
+............
+............
+............
+............
+............
+............
+............
+............
+............
+............
+............
+............
+............
+..oooooo....
+..oooooo....
+..oooooo....
+..oooooo....
+..oooooo....
+)", .legend = kListLegend});
+  // A line on, the one found has gone by; the others stay lit, and so does
+  // line 25 as it comes in.
+  const Video& down = run.waits.back();
+  for (int row = kFirstTextRow; row < kKeyRow; ++row) {
+    const bool lit = down.Text(row, 1, 9).starts_with("A line 2") && down.Text(row, 9, 1) != " ";
+    for (int col = 1; col <= 12; ++col)
+      EXPECT_EQ(down.AttrAt(row, col), lit && col >= 3 && col <= 8 ? kOtherMatchAttr : kTextAttr)
+          << down.RowText(row) << " col " << col;
+  }
+}
+
+// ESC puts the lit matches out; once none is lit, ESC leaves as ever.  A
+// new search puts out those of the search before.
+TEST_F(ViewerFind, EscOrANewSearchPutsTheMatchesOut) {
+  ASSERT_EQ(run.Run(files, Join({Find("line 2"), {key::Esc}, Find("line 3"), {key::Esc, key::Esc, "never"}})), 0);
+  const auto lit = [](const Video& screen) {
+    int cells = 0;
+    for (int row = kFirstTextRow; row < kKeyRow; ++row)
+      for (int col = 1; col <= kScreenCols; ++col) cells += screen.AttrAt(row, col) != kTextAttr;
+    return cells;
+  };
+  const std::size_t first = find_keys("line 2");
+  EXPECT_EQ(lit(run.waits.at(first)), 6 * 6);  // lines 2 and 20 to 24
+  EXPECT_EQ(lit(run.waits.at(first + 1)), 0);
+  EXPECT_EQ(Top(run.waits.at(first + 1)), "A line 2    ");  // the view stays
+  const Video& second = run.waits.at(first + 1 + find_keys("line 3"));
+  EXPECT_EQ(Top(second), "A line 3    ");
+  EXPECT_EQ(lit(second), 6);  // "line 3" once, on its own line: none of "line 2"
+  EXPECT_EQ(run.keyboard.keys.size(), 1u);
+  EXPECT_EQ(run.ShortTones(), 0);
+}
+
+struct SearchCase {
+  const char* name;
+  Script keys;
+  std::string top;  // the first text row after them, 12 cells
+  std::size_t file;
+  std::string message;  // what the key row starts with; "" for the keys
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
+class Searches : public ViewerFind, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(Searches, LeadToTheView) {
+  const SearchCase& c = GetParam();
+  ASSERT_FALSE(run.Run(files, c.keys));
+  EXPECT_EQ(Top(run.waits.back()), c.top);
+  EXPECT_EQ(run.viewer->FileNumber(), c.file);
+  const std::string row = run.waits.back().RowText(kKeyRow);
+  if (c.message.empty()) EXPECT_NE(row.find("F1 Help"), std::string::npos) << row;
+  else EXPECT_EQ(row.substr(0, c.message.size()), c.message) << row;
+  EXPECT_EQ(run.ShortTones(), 0);
+}
+
+// `first` and the string, then Enter.
+Script Asked(const char* first, const std::string& text) { return Join({{first}, Keys(text), {key::Enter}}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Searches,
+    ::testing::Values(
+        SearchCase{"SlashFindsForwards", Asked("/", "line 3"), "A line 3    ", 0, ""},
+        SearchCase{"NFindsAgainTheSameWay", Join({Asked("/", "line 2"), {"n", "n"}}), "A line 21   ", 0, ""},
+        SearchCase{"CapitalNTheOtherWay", Join({Asked("/", "line 2"), {"n", "n", "N"}}), "A line 20   ", 0, ""},
+        SearchCase{"QuestionMarkFindsBackwardsFromTheTopLine",
+                   Join({{key::PgDn, key::PgDn}, Asked("?", "line 3")}), "A line 39   ", 0, ""},
+        SearchCase{"NAfterQuestionMarkGoesOnBackwards",
+                   Join({{key::PgDn, key::PgDn}, Asked("?", "line 3"), {"n", "n"}}), "A line 37   ", 0, ""},
+        SearchCase{"CapitalNAfterQuestionMarkGoesForwards",
+                   Join({{key::PgDn, key::PgDn}, Asked("?", "line 3"), {"n", "N"}}), "A line 39   ", 0, ""},
+        SearchCase{"BackwardsIntoTheFileBefore", Join({{":", "n"}, Asked("?", "a line 49")}), "A line 49   ", 0, ""},
+        SearchCase{"BackwardsFromTheFirstLineFindsNothing", Asked("?", "line"), "A line 1    ", 0,
+                   " \"line\" not found above this line"},
+        SearchCase{"BackwardsPastTheFirstMatch", Join({Asked("F", "line 1"), {"N"}}), "A line 1    ", 0,
+                   " \"line 1\" not found above this line"},
+        SearchCase{"FThenEnterFindsForwardsAfterABackwardSearch",
+                   Join({{key::End}, Asked("?", "line 4"), {"F", key::Enter}}), "A line 40   ", 0, ""},
+        SearchCase{"BackwardsFromTheMatchFoundIntoTheFileBefore",
+                   Join({Asked("F", "b line 1"), {"N"}}), "B line 1    ", 1, " \"b line 1\" not found above"},
+        SearchCase{"NWithNothingToFindAgain", {"n"}, "A line 1    ", 0, " Nothing to find again yet"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewerFind, TheBackwardPromptSaysSo) {
+  ASSERT_FALSE(run.Run(files, {"?", "x"}));
+  EXPECT_SCREEN(run.waits.back(), {.area = kKeyRowArea, .text = " Find backwards: x", .attrs = kStatusRowAttrs,
+                                   .legend = kListLegend});
 }
 
 TEST_F(ViewerFind, HelpWindowIsFramedWithAShadowAndClosingRestoresTheScreen) {

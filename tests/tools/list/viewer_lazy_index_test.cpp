@@ -134,5 +134,34 @@ TEST_F(ViewerLongSearch, APasteWhileItSearchesIsDroppedAndTheWheelWaitsTillItEnd
   EXPECT_EQ(run.waits.back().Text(kFirstTextRow, 1, 16), "record line 3   ");
 }
 
+// A backward search as long, from the end to a needle at the top.
+class ViewerLongBackwardSearch : public ViewerLongSearch {
+ protected:
+  void SetUp() override {
+    const std::string filler = NumberedLines("filler", 300000);
+    std::string text = "the needle\n";
+    while (text.size() < (40u << 20)) text += filler;
+    files = {folder.Write("long", text)};
+  }
+  static Script FindBack(const std::string& text) { return Join({{"?"}, Keys(text), {key::Enter}}); }
+};
+
+TEST_F(ViewerLongBackwardSearch, EscStopsItAndLeavesTheViewAsItWas) {
+  run.keyboard.oneByOne = false;
+  ASSERT_EQ(run.Run(files, Join({{key::End}, FindBack("needle"), {key::Esc, "x"}})), 0);
+  const Video& after = run.waits.back();
+  const std::string stopped = " Search for \"needle\" stopped";
+  EXPECT_EQ(after.Text(kKeyRow, 1, static_cast<int>(stopped.size())), stopped);
+  EXPECT_EQ(after.Text(kKeyRow - 1, 1, 20), "filler line 300000  ") << "the last page, where it stood";
+  EXPECT_TRUE(run.keyboard.keys.empty());
+}
+
+TEST_F(ViewerLongBackwardSearch, KeysTypedWhileItSearchesWaitTillItEnds) {
+  run.keyboard.oneByOne = false;
+  ASSERT_FALSE(run.Run(files, Join({{key::End}, FindBack("needle"), {key::Down}})));
+  EXPECT_EQ(run.video.Text(kFirstTextRow, 1, 16), "filler line 1   ");  // Down went after the match
+  EXPECT_EQ(run.ShortTones(), 0);
+}
+
 }  // namespace
 }  // namespace velt::list::test

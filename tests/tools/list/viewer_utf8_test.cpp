@@ -95,6 +95,48 @@ TEST_F(ViewerUtf8, ScrollingAndFindingCountCells) {
   EXPECT_NE(found.RowText(kFirstTextRow).find("end"), std::string::npos);
 }
 
+// What is typed is looked for in each file's own reading: "JOSÉ" finds
+// the PC's é and É in a file of PC text, and José's UTF-8 in the next file.
+TEST_F(ViewerUtf8, ASearchFindsWhatIsTypedInEachFilesOwnReading) {
+  run.utf8 = true;
+  const std::string pc = folder.Write("pc", "Jos\x82 or JOS\x90\n");
+  const std::string utf8 = folder.Write("utf8", kRecord);
+  ASSERT_FALSE(run.Run({pc, utf8}, {"/", "J", "O", "S", "\xC3\x89", key::Enter, "n", "n"}));
+  const auto& w = run.waits;
+  EXPECT_EQ(w.at(5).Text(kKeyRow, 1, 11), " Find: JOS\x90") << "É stands as the PC's own code";
+  const auto attrs = [](const Video& screen, int cells) {
+    std::string plane;
+    for (int col = 1; col <= cells; ++col)
+      plane += screen.AttrAt(kFirstTextRow, col) == kMatchAttr ? 'm' : screen.AttrAt(kFirstTextRow, col) == kOtherMatchAttr ? 'o' : '.';
+    return plane;
+  };
+  EXPECT_EQ(attrs(w.at(6), 16), "mmmm....oooo....");
+  EXPECT_EQ(attrs(w.at(7), 16), "oooo....mmmm....");
+  EXPECT_EQ(run.viewer->FileNumber(), 1u);
+  EXPECT_EQ(attrs(w.at(8), 16), "........mmmm....") << "Müller, José: the J in cell 9";
+}
+
+// A character that code page 437 lacks cannot stand in a file of PC text:
+// said so, not looked for as other bytes.  In a UTF-8 file it is found.
+TEST_F(ViewerUtf8, ACharacterAPcTextFileCannotHoldIsSaidSo) {
+  const std::string euro = "\xE2\x82\xAC";
+  run.utf8 = true;
+  ASSERT_FALSE(run.Run({folder.Write("pc", "5 EUR\n")}, {"/", euro, key::Enter}));
+  EXPECT_EQ(run.waits.at(2).GlyphAt(kKeyRow, 8)->utf8, euro);  // on the prompt as itself
+  const Video& said = run.waits.back();
+  EXPECT_EQ(said.Text(kKeyRow, 1, 2), " \"");
+  EXPECT_EQ(said.GlyphAt(kKeyRow, 3)->utf8, euro);
+  const std::string rest = "\" cannot stand in a file read as PC text";
+  EXPECT_EQ(said.Text(kKeyRow, 4, static_cast<int>(rest.size())), rest);
+
+  ListRun found;
+  found.utf8 = true;
+  ASSERT_FALSE(found.Run({folder.Write("utf8", "price 5 " + euro + " or 5 " + euro + "\n")}, {"/", euro, key::Enter}));
+  EXPECT_EQ(found.video.AttrAt(kFirstTextRow, 9), kMatchAttr);
+  EXPECT_EQ(found.video.AttrAt(kFirstTextRow, 10), kTextAttr);
+  EXPECT_EQ(found.video.AttrAt(kFirstTextRow, 16), kOtherMatchAttr);
+}
+
 TEST_F(ViewerUtf8, ATenMegabyteLineOfMultibyteCharacters) {
   run.utf8 = true;
   std::string line;

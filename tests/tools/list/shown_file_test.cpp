@@ -1,0 +1,101 @@
+// A file shown while another program writes it: what grows keeps what was
+// counted and read of it, anything else starts afresh.
+#include "shown_file.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "list_harness.h"
+#include "mapped_file.h"
+
+namespace velt::list::test {
+namespace {
+
+using tools::Encoding;
+
+void Append(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::app) << bytes; }
+
+void CountAll(ShownFile& file) {
+  while (!file.lines().Complete()) file.CountFurther(file.bytes().size());
+}
+
+TEST(ShownFile, AFileThatGrowsKeepsItsCountedLines) {
+  TempFolder folder;
+  const std::string path = folder.Write("log", NumberedLines("log", 20000));
+  ShownFile file(path, true);
+  CountAll(file);
+  const std::size_t counted = file.lines().Counted();
+  EXPECT_EQ(file.Refresh(), ShownFile::Change::kNone);
+  Append(path, "log line 20001\n");
+  EXPECT_EQ(file.Refresh(), ShownFile::Change::kGrown);
+  EXPECT_EQ(file.lines().Counted(), counted / LineIndex::kBlockBytes * LineIndex::kBlockBytes);
+  EXPECT_GT(file.lines().Counted(), 0u);
+  CountAll(file);
+  EXPECT_EQ(file.lines().Count(), 20001u);
+  EXPECT_EQ(file.lines().Line(*file.lines().StartOfLine(20000)), "log line 20001");
+}
+
+TEST(ShownFile, AFileCutShortIsIndexedAfresh) {
+  TempFolder folder;
+  const std::string path = folder.Write("log", NumberedLines("log", 20000));
+  ShownFile file(path, true);
+  CountAll(file);
+  ASSERT_EQ(::truncate(path.c_str(), 9), 0);  // "log line " left
+  EXPECT_EQ(file.Refresh(), ShownFile::Change::kRewritten);
+  EXPECT_EQ(file.lines().Counted(), 0u);
+  CountAll(file);
+  EXPECT_EQ(file.lines().Count(), 1u);
+}
+
+// The reading is the one rule's on the whole file as it is now: read on
+// from where it was read to, so that a writer's half-written character
+// makes the file PC text only until its last byte comes.
+TEST(ShownFile, TheReadingFollowsWhatIsAppended) {
+  TempFolder folder;
+  const std::string path = folder.Write("log", "plain\n");
+  ShownFile file(path, true);
+  EXPECT_EQ(file.Reading(), Encoding::kPcText);
+  const struct {
+    std::string appended;
+    Encoding reading;
+  } steps[] = {
+      {"Jos\xC3", Encoding::kPcText},  // half of é
+      {"\xA9\n", Encoding::kUtf8},
+      {"more plain\n", Encoding::kUtf8},
+      {"\xE5\xBC", Encoding::kPcText},
+      {"\xA0\n", Encoding::kUtf8},
+      {"PC's \x82\n", Encoding::kPcText},
+      {"\xC3\xA9\n", Encoding::kPcText},  // never UTF-8 again
+  };
+  for (const auto& step : steps) {
+    Append(path, step.appended);
+    ASSERT_EQ(file.Refresh(), ShownFile::Change::kGrown);
+    EXPECT_EQ(file.Reading(), step.reading) << ::testing::PrintToString(step.appended);
+  }
+  ShownFile anew(path, true);
+  EXPECT_EQ(anew.Reading(), Encoding::kPcText);
+  ShownFile onAsciiTerminal(path, false);
+  EXPECT_EQ(onAsciiTerminal.Reading(), Encoding::kPcText);
+}
+
+TEST(MappedFileAtPath, TellsThisFileAnotherOrNone) {
+  TempFolder folder;
+  const std::string path = folder.Write("log", "one\n");
+  const MappedFile file = MappedFile::Open(path);
+  EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::kThisFile);
+  folder.Write("log.new", "two\n");
+  ASSERT_EQ(::rename(folder.Path("log.new").c_str(), path.c_str()), 0);
+  EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::kAnotherFile);
+  ASSERT_EQ(::unlink(path.c_str()), 0);
+  EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::kNothing);
+  const MappedFile missing = MappedFile::Open(path);
+  EXPECT_EQ(missing.WhatIsAt(path), MappedFile::AtPath::kNothing);
+  folder.Write("log", "three\n");
+  EXPECT_EQ(missing.WhatIsAt(path), MappedFile::AtPath::kAnotherFile);
+}
+
+}  // namespace
+}  // namespace velt::list::test
