@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Display from VELT's main bar runs the viewer on the whole family through
 # the command processor: the record ruler stands over each file of the
-# family, PgDn pages on into the second file, X leaves, and VELT draws its
-# main screen afresh.
+# family, PgDn pages on into the second file, less's keys find and go back,
+# X leaves, and VELT draws its main screen afresh.
 set -euo pipefail
 source "$VELT_E2E_LIB"
 e2e_init list_display
@@ -37,10 +37,26 @@ e2e_expect_row 3 "sorted record 1"
 e2e_expect_row 7 "sorted record 5"
 row3=$(e2e_row 3)
 e2e_expect_eq "sorted record 1" "${row3%"${row3##*[! ]}"}" "CR before LF hidden"
+e2e_expect_cell 2 1 "30 46"   # the ruler marks the user name's columns
+e2e_expect_cell 2 25 "37 44"  # and not the column between the fields
+
+# less's keys: / finds, the match found in a colour of its own and every
+# other one lit; g goes to the top, :p to the file before.
+e2e_type "/record 4"
+e2e_keys Enter
+e2e_wait_row 3 "sorted record 4"
+e2e_expect_cell 3 8 "93 45"
+e2e_keys g
+e2e_wait_row 3 "sorted record 1"
+e2e_expect_cell 6 8 "30 47"
+e2e_expect_cell 3 8 "37 40"
+e2e_type ":p"
+e2e_wait_text "file 1 of 2"
+e2e_expect_row 3 "master record 1"
 
 e2e_keys x
 e2e_wait_text "Zentrovalisk File Maintenance Utility"
-e2e_wait_gone "file 2 of 2"
+e2e_wait_gone "file 1 of 2"
 e2e_expect_text 1 28 "VELT v1.25 Wiring Staff"
 e2e_expect_text 2 6 " Options "
 e2e_expect_cell 2 6 "93 45"   # a fresh main screen: Options highlighted
