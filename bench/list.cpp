@@ -8,19 +8,29 @@
 //   End from the first page, to the last page shown, and list's resident
 //   memory then and once the lines are counted; beside less's End (G).
 //     Goal: within 10 ms, at most 64 MiB resident.
+//   G with line numbers shown (list -N), to the last page shown; its
+//     numbers come once the lines are counted.  Goal: within 10 ms.
 //   A find from the top of a text 200 lines before the end, from Enter to
 //   the match shown; beside reading the file (dd, a MiB a read) and
 //   grep -F -i.
 //     Goal: within 0.5 s.
+//   A find backwards (?) from the end of a text 200 lines after the top.
+//     Goal: within 1.2 times the find forwards.
+//   Following the file (--follow): from a line appended to it to the
+//   screen that shows it, and the processor time list takes in a second
+//   while nothing is written.  Goal: within 100 ms, and none.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,15 +53,21 @@ struct Input {
   velt::test::TempFolder folder;
   std::string path = folder.Path("WIRDAT");
   std::string utf8Path = folder.Path("WIRDAT.UTF");
-  std::string firstLine, lastLine, needle;
+  std::string firstLine, lastLine, needle, needleNearTheTop;
+  long size = 0;
 
   Input() {
     if (RunSeconds({"sh", "-c", kTools + "/sample " + std::to_string(kRecords) + " 7 > " + path}) < 0) std::abort();
     std::ifstream in(path);
     std::getline(in, firstLine);
-    in.seekg(-79 * 200, std::ios::end);  // the records are all 79 bytes long
+    in.seekg(79 * 200);  // the records are all 79 bytes long
+    std::getline(in, needleNearTheTop);
+    needleNearTheTop.resize(60);
+    in.seekg(-79 * 200, std::ios::end);
     std::getline(in, needle);
     needle.resize(60);  // the longest text list's find takes
+    in.seekg(0, std::ios::end);
+    size = static_cast<long>(in.tellg());
     in.seekg(-79, std::ios::end);
     std::getline(in, lastLine);
     WriteUtf8Copy();
@@ -157,6 +173,76 @@ void BM_ListFind(benchmark::State& state) {
   }
 }
 
+void BM_ListEndNumbered(benchmark::State& state) {
+  for (auto _ : state) {
+    PtyProgram list({kTools + "/list", "-N", TheInput().path});
+    list.WaitFrames(1);
+    list.Settle(0.05);
+    const auto start = Clock::now();
+    list.Send("G");
+    const double seconds = Seconds(list.WaitFrames(1) - start);
+    state.SetIterationTime(seconds);
+    Note(state, "list -N G ms", seconds * 1000);
+    list.Quit("x");
+  }
+}
+
+// From the last page, the lines counted meanwhile.
+void BM_ListFindBackward(benchmark::State& state) {
+  for (auto _ : state) {
+    PtyProgram list({kTools + "/list", TheInput().path});
+    list.WaitFrames(1);
+    list.Send("G");
+    list.Settle(1.0);
+    list.Send("?" + TheInput().needleNearTheTop);
+    list.Settle(0.1);
+    const auto start = Clock::now();
+    list.Send("\r");
+    const double seconds = Seconds(list.WaitFrames(2) - start);  // "Searching...", then the match
+    state.SetIterationTime(seconds);
+    Note(state, "list find backwards s", seconds);
+    Note(state, "list find backwards MiB", list.ResidentMib());
+    list.Quit("x");
+  }
+}
+
+// The processor time of a process so far, in seconds.
+double ProcessorSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  long user = 0, system = 0;
+  for (int k = 3; k <= 15 && fields >> field; ++k) {
+    if (k == 14) user = std::stol(field);
+    if (k == 15) system = std::stol(field);
+  }
+  return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// A line appended to the gigabyte, which is cut back to its size after.
+void BM_ListFollow(benchmark::State& state) {
+  for (auto _ : state) {
+    PtyProgram list({kTools + "/list", "--follow", TheInput().path});
+    list.WaitFrames(1);
+    list.Settle(1.0);  // the lines counted, the numbers shown
+    const double before = ProcessorSeconds(list.Pid());
+    list.Settle(1.0);
+    Note(state, "list idle ms a second", (ProcessorSeconds(list.Pid()) - before) * 1000);
+    const int fd = ::open(TheInput().path.c_str(), O_WRONLY | O_APPEND);
+    static int appended = 0;
+    const std::string line = "APPENDED-" + std::to_string(++appended) + "\n";
+    const auto start = Clock::now();
+    if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::abort();
+    ::close(fd);
+    const double seconds = Seconds(list.WaitFrames(1) - start);
+    state.SetIterationTime(seconds);
+    Note(state, "list follow ms", seconds * 1000);
+    list.Quit("xx");
+    if (::truncate(TheInput().path.c_str(), TheInput().size) != 0) std::abort();
+  }
+}
+
 void BM_ReadTheFile(benchmark::State& state) {
   for (auto _ : state) {
     const double seconds = RunSeconds({"dd", "if=" + TheInput().path, "of=/dev/null", "bs=1M", "status=none"});
@@ -189,8 +275,13 @@ void PrintMedians() {
               m("list first page UTF-8 MiB"));
   std::printf("  End          list %7.2f ms, %6.1f MiB resident (%.1f MiB once counted)   less %7.2f ms, %6.1f MiB\n",
               m("list End ms"), m("list End MiB"), m("list counted MiB"), m("less End ms"), m("less End MiB"));
+  std::printf("  G with -N    list %7.2f ms\n", m("list -N G ms"));
   std::printf("  find         list %7.3f s,  %6.1f MiB resident   reading the file %.3f s   grep -F -i %.3f s\n",
               m("list find s"), m("list find MiB"), m("read s"), m("grep s"));
+  std::printf("  find backwards  list %7.3f s,  %6.1f MiB resident   %.2f times the find forwards\n",
+              m("list find backwards s"), m("list find backwards MiB"), m("list find backwards s") / m("list find s"));
+  std::printf("  follow       list %7.2f ms to show a line appended, %.1f ms of processor a second idle\n",
+              m("list follow ms"), m("list idle ms a second"));
 }
 
 }  // namespace
@@ -202,6 +293,9 @@ BENCHMARK_CAPTURE(BM_ListFirstPage, utf8, true)
 BENCHMARK(BM_ListEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LessEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFind)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListEndNumbered)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFindBackward)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFollow)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTheFile)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrepTheText)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 

@@ -97,6 +97,7 @@ class PtyProgram {
 
   // Bytes read so far.
   std::size_t Received() const { return output_.size(); }
+  pid_t Pid() const { return pid_; }
 
   // The program's resident memory now, in MiB.
   double ResidentMib() const {
