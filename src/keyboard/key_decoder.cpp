@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "keyboard/key_sequences.h"
+#include "pc/keys.h"
 
 namespace velt {
 
@@ -56,10 +57,12 @@ std::optional<InputEvent> KeyDecoder::NextEvent(Millis now) {
   return std::nullopt;
 }
 
-// A typed character in the form asked for.
+// A typed character, and Alt-V, in the form asked for.
 void KeyDecoder::AsTyped(InputEvent& event) const {
   auto* key = std::get_if<KeyEvent>(&event);
-  if (key == nullptr || forms_.text == KeyText::kUtf8 || !keyseq::IsCharacterKey(key->key)) return;
+  if (key == nullptr) return;
+  if (!forms_.altV && key->key == ExtendedKey(kScanAltV)) key->key = ExtendedKey(kScanAlt);
+  if (forms_.text == KeyText::kUtf8 || !keyseq::IsCharacterKey(key->key)) return;
   key->key = keyseq::PcKeyOfCharacter(key->key);
 }
 

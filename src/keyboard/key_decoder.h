@@ -43,12 +43,16 @@ enum class KeyText { kPcCodes, kUtf8 };
 // What the keyboard delivers: typed characters as `text` says; and with
 // `shift`, Shift held with Up, Down and F1 to F10 as keys of their own (see
 // keys.h), for a program that tells them apart (ed, which selects lines
-// with them); otherwise Shift is dropped, as from every other key.
+// with them); otherwise Shift is dropped, as from every other key.  With
+// `altV`, Alt-V is a key of its own (kScanAltV), for a pager; otherwise it
+// is one Alt key like the others.
 struct KeyForms {
-  constexpr KeyForms(KeyText typed = KeyText::kPcCodes, bool shifted = false)  // NOLINT: a KeyText converts
-      : text(typed), shift(shifted) {}
+  constexpr KeyForms(KeyText typed = KeyText::kPcCodes, bool shifted = false,  // NOLINT: a KeyText converts
+                     bool altVKey = false)
+      : text(typed), shift(shifted), altV(altVKey) {}
   KeyText text;
   bool shift;
+  bool altV;
 };
 
 class KeyDecoder {

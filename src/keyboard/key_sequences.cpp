@@ -265,7 +265,8 @@ Parsed ParseEscape(std::string_view bytes, bool utf8, std::size_t maxSequence, b
     }
     return KeyOf(1, std::string(1, kEsc));
   }
-  // Alt held with a key: ESC and the whole character after it are one key.
+  // Alt held with a key: ESC and the whole character after it are one key,
+  // Alt-V apart (the decoder makes it one like the others unless asked).
   const Parsed held = ParseFront(bytes.substr(1), utf8, maxSequence, shift);
   if (held.kind == Parsed::kIncomplete) return held;
   const bool altV = held.length == 1 && (bytes[1] == 'v' || bytes[1] == 'V');

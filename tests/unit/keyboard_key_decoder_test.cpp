@@ -132,9 +132,7 @@ const std::vector<Case>& Cases() {
       {"Alt-[, nothing after", "\x1b[", {kAlt}},
       {"ESC then Alt-letter", "\x1b\x1bq", {kEscKey, kAlt}},
       {"Alt-letters in a row", "\x1bq\x1by", {kAlt, kAlt}},
-      {"Alt-V, a key of its own", "\x1bv", {Ext(kScanAltV)}},
-      {"Alt-Shift-V too", "\x1bV", {Ext(kScanAltV)}},
-      {"Alt-V among other Alt keys", "\x1bw\x1bv\x1bu", {kAlt, Ext(kScanAltV), kAlt}},
+      {"Alt-V, unless asked for", "\x1bv", {kAlt}},
       // xterm, normal and application cursor keys.
       {"CSI A", "\x1b[A", {kUp}},
       {"CSI B", "\x1b[B", {kDown}},
@@ -291,6 +289,17 @@ TEST(KeyDecoder, ShiftKeptOnlyForTheProgramThatAsks) {
       EXPECT_EQ(Show(Decode(chunks, true, KeyForms{KeyText::kUtf8, true})), Show(c.kept)) << c.name;
       EXPECT_EQ(Show(Decode(chunks)), Show(c.dropped)) << c.name;
     }
+  }
+}
+
+// list asks for Alt-V, its page up as in pagers; to every other program it
+// is one Alt key like the others.
+TEST(KeyDecoder, AltVKeptOnlyForTheProgramThatAsks) {
+  const std::string altV = Ext(kScanAltV);
+  for (const auto& chunks : Splits("\x1bv\x1bV\x1bw\x1b\x1bv")) {
+    EXPECT_EQ(Show(Decode(chunks, true, KeyForms{KeyText::kUtf8, false, true})),
+              Show({altV, altV, kAlt, kEscKey, altV}));
+    EXPECT_EQ(Show(Decode(chunks)), Show({kAlt, kAlt, kAlt, kEscKey, kAlt}));
   }
 }
 

@@ -56,7 +56,8 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 // A typed character beyond ASCII comes as UTF-8 where the terminal sends
-// it, so that a search finds it in a file of either reading.
+// it, so that a search finds it in a file of either reading; Alt-V comes
+// as a key of its own.
 int Run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
   return velt::tools::RunFullScreen(
       called,
@@ -64,7 +65,7 @@ int Run(const velt::CommandDescription& called, const std::vector<std::string>& 
         velt::list::Viewer viewer(screen, velt::list::ExpandArguments(args), Joined(args), Asked());
         return velt::tools::ScreenOutcome{viewer.Run()};
       },
-      velt::KeyText::kUtf8);
+      velt::KeyForms{velt::KeyText::kUtf8, false, true});
 }
 
 }  // namespace

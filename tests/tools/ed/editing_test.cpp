@@ -69,11 +69,11 @@ TEST(Editing, UnusedKeysTone) {
 // As a terminal sends them: Alt held with a key is one key, not ESC and a
 // typed letter; Ctrl-J splits no line.
 TEST(Editing, AltKeysAndCtrlJToneAndTypeNothing) {
-  const Script typed = Typed("\x1bv\x1bq\x1b" "d\n\x1b\r\x1bO");
-  ASSERT_EQ(typed.size(), 6u);
+  const Script typed = Typed("\x1bq\x1b" "d\n\x1b\r\x1bO");
+  ASSERT_EQ(typed.size(), 5u);
   InMemory ed("ab");
   EXPECT_FALSE(ed.Keys(typed));
-  EXPECT_EQ(ed.speaker.tones.size(), 6u);
+  EXPECT_EQ(ed.speaker.tones.size(), 5u);
   EXPECT_EQ(ed.Bytes(), "ab");
   EXPECT_FALSE(ed.doc.changed);
 }

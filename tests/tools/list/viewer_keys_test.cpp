@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "list_harness.h"
-#include "platform/keys.h"
+#include "pc/keys.h"
 
 namespace velt::list::test {
 namespace {

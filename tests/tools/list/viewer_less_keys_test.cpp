@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"CtrlVPagesDown", {"\x16"}, "A line 24   "},
         KeysCase{"SpaceGoesOnIntoTheNextFile", {" ", " ", " "}, "B line 1    ", 1},
         KeysCase{"BPagesUp", {" ", " ", "b"}, "A line 24   "},
-        KeysCase{"AltVPagesUp", Join({{" ", " "}, Typed("\x1bv")}), "A line 24   "},
+        KeysCase{"AltVPagesUp", {" ", " ", ExtendedKey(kScanAltV)}, "A line 24   "},
         KeysCase{"BFromTheFirstPageGoesBackToTheFileBefore", {" ", " ", " ", "b"}, "A line 28   "},
         KeysCase{"BOnTheFirstPageOfTheFirstFile", {"b"}, "A line 1    ", 0, 1},
         KeysCase{"JDown", {"j", "j"}, "A line 3    "},
