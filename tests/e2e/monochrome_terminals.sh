@@ -53,10 +53,12 @@ e2e_keys d
 e2e_wait_text "File Display Invoked"
 e2e_expect_eq "bold reverse" "$(e2e_look 7 10)" "--mono: the Display window"
 e2e_keys Space
-e2e_wait_text "lines 1-23"
+e2e_wait_text "lines 1-22"
 e2e_no_colours
 e2e_expect_eq "bold" "$(e2e_look 1 3)" "--mono: list's status line"
-e2e_expect_eq "normal" "$(e2e_look 2 1)" "--mono: list's text"
+e2e_expect_eq "reverse" "$(e2e_look 2 1)" "--mono: a field's columns on list's ruler"
+e2e_expect_eq "normal" "$(e2e_look 2 25)" "--mono: list's ruler between the fields"
+e2e_expect_eq "normal" "$(e2e_look 3 1)" "--mono: list's text"
 e2e_keys x
 e2e_wait_text "Press F1 for HELP"
 e2e_keys e

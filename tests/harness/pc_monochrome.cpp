@@ -29,6 +29,7 @@ constexpr std::array kTable{
     LookRow{0x08, kBlank},          // dark grey on black: the adapter shows no dark grey
     LookRow{0x80, kBlank},          // blinking black on black
     LookRow{0x07, kNormal},         // light grey: a cleared screen, list's text
+    LookRow{0x03, kNormal},         // cyan: list's line numbers
     LookRow{0x0F, kBold},           // bright white: banner, notice, hint
     LookRow{0x01, kUnderline},      // blue is the adapter's underline
     LookRow{0x09, kBoldUnderline},  // light blue: bright and underlined
@@ -36,11 +37,11 @@ constexpr std::array kTable{
     LookRow{0x8F, kBoldBlink},      // the choice bar and the first topic menu
     LookRow{0x8B, kBoldBlink},      // the Options topic menu
     // Black on light grey, the adapter's reverse.
-    LookRow{0x70, kReverse},
+    LookRow{0x70, kReverse},        // list's matches beside the one found
     LookRow{0x78, kBoldReverse},
     LookRow{0xF0, kReverseBlink},
     // Dark colour backgrounds (blue, red): as on black.
-    LookRow{0x17, kNormal},          // the blanked work area
+    LookRow{0x17, kNormal},          // the blanked work area, list's record ruler
     LookRow{0x1F, kBold},            // the main window, the Options bar, Files; ed's text, list's status
     LookRow{0x1E, kBold},            // a plain bar item, list's keys
     LookRow{0x1B, kBoldUnderline},   // a plain item's hot letter, list's hot keys: cyan is underlined
@@ -52,7 +53,7 @@ constexpr std::array kTable{
     LookRow{0x5E, kBoldReverse},     // the highlighted bar item, list's find
     LookRow{0x5F, kBoldReverse},     // Edit, Sort; ed's menu
     LookRow{0x3F, kBoldReverse},     // Display, list's help
-    LookRow{0x30, kReverse},         // ed's status line
+    LookRow{0x30, kReverse},         // ed's status line, a field's columns on list's ruler
     LookRow{0x6F, kBoldReverse},     // Print
     LookRow{0x7E, kBoldReverse},     // Clone
     LookRow{0x7F, kBoldReverse},     // Auto-Sort, the help facility

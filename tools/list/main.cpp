@@ -1,7 +1,7 @@
-// list [--no-mouse] [--mono] [-N] [--follow] FILE|PATTERN...: shows the files one
-// after another; PgDn and PgUp page through them and on into the next or
-// previous file, the wheel scrolls, F finds a string, F1 shows the keys
-// (less's among them), X or ESC leaves.
+// list [--no-mouse] [--mono] [-N] [--follow] FILE|PATTERN...: shows the
+// files one after another; PgDn and PgUp page through them and on into the
+// next or previous file, the wheel scrolls, F finds a string, F1 shows the
+// keys (less's among them), X or ESC leaves.
 #include <array>
 #include <string>
 #include <vector>
