@@ -49,7 +49,9 @@ std::size_t Digits(std::size_t n) { return std::to_string(n).size(); }
 
 }  // namespace
 
-bool Viewer::RulerShown() const { return ruler_.value_or(tools::IsRecordFile(files_[fileNo_])); }
+bool Viewer::RulerShown() const {
+  return ruler_.value_or(tools::TakenAsRecords(files_[fileNo_], tools::RecordsChosen()));
+}
 int Viewer::FirstTextRow() const { return kFirstTextRow + (RulerShown() ? 1 : 0); }
 std::size_t Viewer::PageRows() const { return static_cast<std::size_t>(kTextRows - (RulerShown() ? 1 : 0)); }
 std::size_t Viewer::TextWidth() const { return static_cast<std::size_t>(kScreenCols) - NumberWidth(); }
