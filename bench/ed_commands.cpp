@@ -105,7 +105,9 @@ void BM_ReplaceAllInAMillionRecords(benchmark::State& state) {
 
 }  // namespace
 
+// clang-format off
 BENCHMARK(BM_GoToLine9MillionOf10Million)->Arg(0)->Arg(1)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+// clang-format on
 BENCHMARK(BM_ReplaceAllInAMillionRecords)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

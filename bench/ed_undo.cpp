@@ -80,9 +80,11 @@ struct EditKind {
 };
 
 const EditKind kEditKinds[] = {
+    // clang-format off
     {"typed, one step each", {"x", key::Down, key::Home}, [](std::size_t l) { return TextChange::Replace(l, 0, 0, "x"); }},
     {"deleted, one step each", {key::Del, key::Down}, [](std::size_t l) { return TextChange::Replace(l, 0, 1, ""); }},
     {"line breaks, one step each", {key::Enter}, [](std::size_t l) { return TextChange::Split(l, 0, velt::ed::Ending::Lf); }},
+    // clang-format on
     {"typed into one line", {"x"}, [](std::size_t) { return TextChange::Replace(0, 0, 0, "x"); }, true},
 };
 

@@ -287,9 +287,11 @@ void PrintMedians() {
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_ListFirstPage, ascii, false)
+    // clang-format off
     ->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ListFirstPage, utf8, true)
     ->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+// clang-format on
 BENCHMARK(BM_ListEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LessEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFind)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);

@@ -30,7 +30,8 @@ std::string MakeRecords(Names names) {
   });
   for (std::size_t r = 0; r < kRecords && names != kSampleNames; ++r) {
     char name[25];
-    std::snprintf(name, sizeof name, "%-24s", names == kAllTheSame ? "Smith, John" : ("User " + std::to_string(r)).c_str());
+    std::snprintf(name, sizeof name, "%-24s",
+                  names == kAllTheSame ? "Smith, John" : ("User " + std::to_string(r)).c_str());
     text.replace(r * 79, 24, name, 24);
   }
   return text;
@@ -69,7 +70,8 @@ void Check(benchmark::State& state) {
   const unsigned threads = velt::tools::ThreadsForRecordCheck();
   std::size_t breaking = 0;
   for (auto _ : state) {
-    const auto check = velt::tools::CheckRecords(velt::tools::RecordBytes(text), velt::tools::Encoding::kPcText, threads);
+    const auto check =
+        velt::tools::CheckRecords(velt::tools::RecordBytes(text), velt::tools::Encoding::kPcText, threads);
     if (!check || check->Records() != kRecords) state.SkipWithError("the check did not count every record");
     breaking = check ? check->Breaking() : 0;
   }

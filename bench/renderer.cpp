@@ -49,9 +49,7 @@ const MainScreens& Screens() {
   return screens;
 }
 
-TerminalTraits Traits(const benchmark::State& state) {
-  return {state.range(0) != 0, state.range(1) != 0};
-}
+TerminalTraits Traits(const benchmark::State& state) { return {state.range(0) != 0, state.range(1) != 0}; }
 
 void Label(benchmark::State& state) {
   state.SetLabel(std::string(state.range(0) ? "utf8" : "ascii") + (state.range(1) ? " truecolor" : " 16 colours"));

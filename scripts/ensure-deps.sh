@@ -11,7 +11,8 @@
 #            packages need, and lintian, which checks the package
 #   test     also GoogleTest, tmux, clang with libFuzzer, a UTF-8 locale,
 #            groff for the manual pages, strace to watch sortf's flushes,
-#            readelf to read the binaries' hardening, and what package needs
+#            readelf to read the binaries' hardening, clang-format and
+#            clang-tidy for the layout and the names, and what package needs
 #   bench    also Google Benchmark
 set -u
 target=${1:-run}
@@ -82,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return
   command -v groff >/dev/null 2>&1 || lack "groff" groff-base
   command -v strace >/dev/null 2>&1 || lack "strace" strace
   command -v readelf >/dev/null 2>&1 || lack "readelf" binutils
+  command -v clang-format >/dev/null 2>&1 || lack "clang-format" clang-format
+  command -v clang-tidy >/dev/null 2>&1 || lack "clang-tidy" clang-tidy
   check_package
   check_bench  # the tests' build compiles the benchmarks, so that none goes stale unseen
 }

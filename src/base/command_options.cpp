@@ -59,9 +59,7 @@ OptionWord Expanded(const CommandDescription& program, std::string_view word) {
   return {word, std::move(complaint)};
 }
 
-CommandLine WrongUse(std::string complaint) {
-  return {CommandLine::Action::kWrongUse, {}, std::move(complaint)};
-}
+CommandLine WrongUse(std::string complaint) { return {CommandLine::Action::kWrongUse, {}, std::move(complaint)}; }
 
 // Appended piece by piece: GCC 12 at -O3 takes a literal put before a
 // string for an overlapping copy.
@@ -200,11 +198,12 @@ std::string VersionText(const CommandDescription& program) {
   std::string text(program.name);
   text += " (VELT) ";
   text += kVeltVersion;
-  text += "\n"
-          "Copyright (C) 2026 VELT developers\n"
-          "License MIT: the MIT License <https://opensource.org/license/mit>.\n"
-          "This is free software: you are free to change and redistribute it.\n"
-          "There is NO WARRANTY, to the extent permitted by law.\n";
+  text +=
+      "\n"
+      "Copyright (C) 2026 VELT developers\n"
+      "License MIT: the MIT License <https://opensource.org/license/mit>.\n"
+      "This is free software: you are free to change and redistribute it.\n"
+      "There is NO WARRANTY, to the extent permitted by law.\n";
   return text;
 }
 

@@ -52,8 +52,8 @@ struct CommandDescription {
 struct CommandLine {
   enum class Action { kRun, kHelp, kVersion, kWrongUse };
   Action action = Action::kRun;
-  std::vector<std::string> operands;  // kRun: the program's words, `--` taken out
-  std::string complaint;              // kWrongUse: "unknown option '-x'"
+  std::vector<std::string> operands;                // kRun: the program's words, `--` taken out
+  std::string complaint;                            // kWrongUse: "unknown option '-x'"
   std::vector<const ProgramOption*> settings = {};  // kRun: the options with `set` given, in order
 };
 

@@ -8,6 +8,7 @@ namespace velt {
 namespace {
 
 constexpr std::array<char16_t, 256> kCodePoints = {
+    // clang-format off
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
@@ -40,6 +41,7 @@ constexpr std::array<char16_t, 256> kCodePoints = {
     0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+    // clang-format on
 };
 
 struct Utf8Table {
@@ -75,9 +77,7 @@ constexpr Utf8Table kUtf8 = MakeUtf8Table();
 
 char32_t Cp437CodePoint(unsigned char code) { return kCodePoints[code]; }
 
-std::string_view Cp437Utf8(unsigned char code) {
-  return {kUtf8.bytes[code].data(), kUtf8.length[code]};
-}
+std::string_view Cp437Utf8(unsigned char code) { return {kUtf8.bytes[code].data(), kUtf8.length[code]}; }
 
 int Cp437FromCodePoint(char32_t codePoint) {
   for (std::size_t i = 0x80; i < 256; ++i)

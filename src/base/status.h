@@ -44,8 +44,8 @@ class [[nodiscard]] Status {
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : value_(std::move(value)) {}                // NOLINT: a value converts
-  Result(Status failure) : status_(std::move(failure)) {}      // NOLINT: so does a failure
+  Result(T value) : value_(std::move(value)) {}            // NOLINT: a value converts
+  Result(Status failure) : status_(std::move(failure)) {}  // NOLINT: so does a failure
   bool ok() const { return status_.ok(); }
   const Status& status() const { return status_; }
   // Only when ok(): a failed Result has no value to give.

@@ -9,9 +9,10 @@ bool is_continuation(unsigned char byte) { return byte >= 0x80 && byte < 0xc0; }
 // The length of the well-formed UTF-8 sequence at text[at], 0 when there is none.
 std::size_t sequence_length(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead >= 0xc2 && lead < 0xe0 ? 2 : lead >= 0xe0 && lead < 0xf0 ? 3
-                             : lead >= 0xf0 && lead < 0xf5                                 ? 4
-                                                                                           : 0;
+  const std::size_t length = lead >= 0xc2 && lead < 0xe0   ? 2
+                             : lead >= 0xe0 && lead < 0xf0 ? 3
+                             : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                           : 0;
   if (length == 0 || at + length > text.size()) return 0;
   for (std::size_t i = 1; i < length; ++i) {
     if (!is_continuation(static_cast<unsigned char>(text[at + i]))) return 0;
@@ -35,8 +36,8 @@ std::string TerminalSafe(std::string_view text) {
       continue;
     }
     // U+0080 to U+009F are the same controls, encoded.
-    const bool control = byte < 0x20 || byte == 0x7f ||
-                         (byte == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0);
+    const bool control =
+        byte < 0x20 || byte == 0x7f || (byte == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0);
     if (control) {
       shown += '?';
     } else {

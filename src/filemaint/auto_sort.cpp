@@ -16,9 +16,11 @@ constexpr std::array<WindowText, 2> kAutoSortLines{{
     {3, 4, "created from the data contained in WIRDAT file."},
 }};
 // The sorted-file list goes between the lines and the prompt.
+// clang-format off
 constexpr TextWindow kAutoSortWindow{.row = 5, .col = 9, .rows = 12, .cols = 54, .attr = MakeAttr(15, 7),
                                      .title = " Auto-Sort Request Invoked ", .lines = kAutoSortLines,
                                      .prompt = kContinueOrAbort, .promptCol = 5};
+// clang-format on
 
 // All five sorts in the family's order, each on a cleared screen, so that
 // only the directory listing is left at the pause.

@@ -38,8 +38,7 @@ NavResult ChoiceBarNav(Velt& v) {
     return NavResult::Escaped;
   }
   // Left and Right mean nothing here: the short tone.
-  return VerticalBarKey(v, kChoiceBarItems, v.SubSel) == BarKey::Chosen ? NavResult::Chosen
-                                                                        : NavResult::Handled;
+  return VerticalBarKey(v, kChoiceBarItems, v.SubSel) == BarKey::Chosen ? NavResult::Chosen : NavResult::Handled;
 }
 
 SubMenuChoice SubMenuLoop(Velt& v) {
@@ -62,8 +61,10 @@ Answer ConfirmMember(Velt& v, int m, const MemberConfirmation& texts) {
   const FamilyMember& member = Member(m);
   const std::array<WindowText, 2> lines{{{2, 3, texts.firstLine}, {3, 3, member.orderText}}};
   BlankWorkArea(v);
+  // clang-format off
   OpenTextWindow(v.windows, {.row = 6, .col = 9, .rows = 6, .cols = member.confirmWidth, .attr = texts.attr,
                              .title = texts.title, .lines = lines, .prompt = kContinueOrAbort});
+  // clang-format on
   return ContinueOrAbort(v);
 }
 

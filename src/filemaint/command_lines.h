@@ -12,9 +12,8 @@ namespace velt {
 
 // Members 1 to 3 name the sorter with its extension, members 4 and 5 without.
 inline constexpr std::array<std::string_view, 5> kSortLines{
-    "SORTF.COM WIRDAT WIRDAT-U /+1,24", "SORTF.COM WIRDAT WIRDAT-N /+26,36",
-    "SORTF.COM WIRDAT WIRDAT-D /+68,78", "SORTF WIRDAT WIRDAT-C /+50,53",
-    "SORTF WIRDAT WIRDAT-P /+56,58",
+    "SORTF.COM WIRDAT WIRDAT-U /+1,24", "SORTF.COM WIRDAT WIRDAT-N /+26,36", "SORTF.COM WIRDAT WIRDAT-D /+68,78",
+    "SORTF WIRDAT WIRDAT-C /+50,53",    "SORTF WIRDAT WIRDAT-P /+56,58",
 };
 
 inline constexpr std::array<std::string_view, 5> kCloneLines{

@@ -12,9 +12,11 @@ namespace {
 
 constexpr std::array<WindowText, 1> kFilesLines{
     {{2, 3, "Directory of WIRDAT files that currently exist will be displayed."}}};
+// clang-format off
 constexpr TextWindow kFilesWindow{.row = 6, .col = 5, .rows = 5, .cols = 70, .attr = MakeAttr(15, 1),
                                   .title = " Files Directory Invoked ", .lines = kFilesLines,
                                   .prompt = kContinueOrAbort};
+// clang-format on
 
 }  // namespace
 

@@ -12,18 +12,18 @@
 namespace velt {
 
 struct MemberTexts {
-  std::string_view title;        // of the member confirmation window
-  std::string_view firstLine;    // its first text line
-  std::string_view notice;       // on row 1 of the blanked screen
+  std::string_view title;      // of the member confirmation window
+  std::string_view firstLine;  // its first text line
+  std::string_view notice;     // on row 1 of the blanked screen
   std::string_view commandLine;
 };
 
 enum class AfterProgram { Pause, BrightWhitePause, MainScreen };
 
 struct SubMenuCommand {
-  Entry self;                    // rebuilt from here on ESC at a member window
-  std::string_view slotName;     // in the main bar's first slot
-  TextWindow window;             // its lines above and below the sorted-file list
+  Entry self;                 // rebuilt from here on ESC at a member window
+  std::string_view slotName;  // in the main bar's first slot
+  TextWindow window;          // its lines above and below the sorted-file list
   std::array<MemberTexts, kFamilySize> members;
   AfterProgram after;
 };

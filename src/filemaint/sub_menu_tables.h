@@ -13,20 +13,22 @@ inline constexpr std::array<WindowText, 2> kSortWindowLines{{
 }};
 
 inline constexpr SubMenuCommand kSortMenu{
+    // clang-format off
     Entry::SortCommand, " Sort    ",
     {.row = 6, .col = 20, .rows = 12, .cols = 52, .attr = MakeAttr(15, 5), .title = " Sort Functions Requested ",
      .lines = kSortWindowLines},
+    // clang-format on
     {{
-        {" Sort by USERs Invoked ", "This sort routine will create a file named:  WIRDAT-U",
-         "Creating: WIRDAT-U", kSortLines[0]},
-        {" Sort by NETworks Invoked ", "This sort routine will create a file named:  WIRDAT-N",
-         "Creating: WIRDAT-N", kSortLines[1]},
-        {" Sort by Departments Invoked ", "This sort routine will create a file named:  WIRDAT-D",
-         "Creating: WIRDAT-D", kSortLines[2]},
+        {" Sort by USERs Invoked ", "This sort routine will create a file named:  WIRDAT-U", "Creating: WIRDAT-U",
+         kSortLines[0]},
+        {" Sort by NETworks Invoked ", "This sort routine will create a file named:  WIRDAT-N", "Creating: WIRDAT-N",
+         kSortLines[1]},
+        {" Sort by Departments Invoked ", "This sort routine will create a file named:  WIRDAT-D", "Creating: WIRDAT-D",
+         kSortLines[2]},
         {" Sort on CABLE Number Invoked ", "This sort routine will create a file named:  WIRDAT-C",
          "Creating: WIRDAT-C", kSortLines[3]},
-        {" Sort by PORT Number Invoked ", "This sort routine will create a file named:  WIRDAT-P",
-         "Creating: WIRDAT-P", kSortLines[4]},
+        {" Sort by PORT Number Invoked ", "This sort routine will create a file named:  WIRDAT-P", "Creating: WIRDAT-P",
+         kSortLines[4]},
     }},
     AfterProgram::Pause,
 };
@@ -43,9 +45,11 @@ inline constexpr std::array<WindowText, 6> kPrintWindowLines{{
 // PRINT queues the file and returns at once, so the main screen follows
 // with no pause.
 inline constexpr SubMenuCommand kPrintMenu{
+    // clang-format off
     Entry::PrintCommand, " Print   ",
     {.row = 6, .col = 22, .rows = 17, .cols = 49, .attr = MakeAttr(15, 6), .title = " Print Functions Invoked ",
      .lines = kPrintWindowLines},
+    // clang-format on
     {{
         {" Print WIRDAT-U Invoked ", "This routine will print the file named:  WIRDAT-U",
          "WIRDAT-U being directed to PRN device.", kPrintLines[0]},
@@ -69,9 +73,11 @@ inline constexpr std::array<WindowText, 4> kCloneWindowLines{{
 }};
 
 inline constexpr SubMenuCommand kCloneMenu{
+    // clang-format off
     Entry::CloneCommand, " Clone   ",
     {.row = 6, .col = 22, .rows = 16, .cols = 49, .attr = MakeAttr(14, 7),
      .title = " Clone New Master File Invoked ", .lines = kCloneWindowLines},
+    // clang-format on
     {{
         {" Clone WIRDAT-U to WIRDAT Invoked ", "This routine will clone the file named:  WIRDAT-U",
          "WIRDAT-U being copied to WIRDAT.", kCloneLines[0]},

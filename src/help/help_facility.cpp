@@ -45,8 +45,10 @@ constexpr std::array<WindowText, 2> kHelpFacilityLines{{
     {2, 2, "Select the desired HELP topic."},
     {3, 7, "Press ESC to abort."},
 }};
+// clang-format off
 constexpr TextWindow kHelpFacilityWindow{.row = 6, .col = 20, .rows = 6, .cols = 34, .attr = MakeAttr(15, 7),
                                          .title = " Help Facility Invoked ", .lines = kHelpFacilityLines};
+// clang-format on
 
 // How a level of the menu was left.
 enum class LevelExit { LeaveHelp, OpenOptions, BackToTopics };
@@ -57,9 +59,7 @@ bool MoveOrEnter(Velt& v, const TopicMenu& m, int& current) {
 }
 
 // True when the topic was left with ESC.
-bool ShowTopicOf(Velt& v, const TopicMenu& m, int item) {
-  return ShowHelpTopic(v, *FindHelpTopic(m.menu, item));
-}
+bool ShowTopicOf(Velt& v, const TopicMenu& m, int item) { return ShowHelpTopic(v, *FindHelpTopic(m.menu, item)); }
 
 // Level 1: Options, Display, Edit, Help, Quit.
 LevelExit TopicsLevel(Velt& v) {

@@ -14,9 +14,9 @@ enum class HelpMenu { Topics, Options };
 
 struct HelpTopic {
   std::string_view name;
-  HelpMenu menu;  // where the topic is chosen
-  int item;       // 1-based item of that menu
-  std::string_view header;  // written behind "OPTIONS" on row 4; empty for none
+  HelpMenu menu;             // where the topic is chosen
+  int item;                  // 1-based item of that menu
+  std::string_view header;   // written behind "OPTIONS" on row 4; empty for none
   int row, col, rows, cols;  // the window's place and size
   std::string_view title;
   std::span<const WindowText> lines;

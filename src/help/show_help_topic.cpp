@@ -14,9 +14,11 @@ void WriteHelpHeader(Velt& v, int col, std::string_view text) {
 bool ShowHelpTopic(Velt& v, const HelpTopic& topic) {
   const bool hasHeader = !topic.header.empty();
   if (hasHeader) WriteHelpHeader(v, kTopicHeaderCol, topic.header);
+  // clang-format off
   OpenTextWindow(v.windows, {.row = topic.row, .col = topic.col, .rows = topic.rows, .cols = topic.cols,
                              .attr = kHelpTopicAttr, .title = topic.title, .lines = topic.lines,
                              .prompt = kContinueOrAbort});
+  // clang-format on
   WaitAnyKey(v);
   v.windows.RemoveWindow();
   // The header sits outside the window, so removing the window leaves it.

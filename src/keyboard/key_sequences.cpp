@@ -33,8 +33,8 @@ Key Ext(unsigned char scan) { return ExtendedKey(scan); }
 // One byte on its own, as the PC keyboard would deliver the key.  Return
 // sends CR; LF is Ctrl-J, code 10.
 std::string PlainKey(unsigned char b) {
-  if (b == 0x7F) return "\b";                 // Backspace
-  if (b == 0) return ExtendedKey(3);          // Ctrl-@ is NUL and scan 3 on the PC
+  if (b == 0x7F) return "\b";         // Backspace
+  if (b == 0) return ExtendedKey(3);  // Ctrl-@ is NUL and scan 3 on the PC
   return std::string(1, static_cast<char>(b));
 }
 
@@ -92,16 +92,20 @@ Key HomeOrEnd(bool home, bool ctrl) {
 // The keys of the CSI n ~ family (also rxvt's n ^, n @ and n $).
 Key NumberedKey(int n, bool ctrl) {
   switch (n) {
+    // clang-format off
     case 1: case 7: return HomeOrEnd(true, ctrl);
     case 4: case 8: return HomeOrEnd(false, ctrl);
+    // clang-format on
     case 2: return Ext(kScanIns);
     case 3: return Ext(kScanDel);
     case 5: return Ext(kScanPgUp);
     case 6: return Ext(kScanPgDn);
+    // clang-format off
     case 11: case 12: case 13: case 14: case 15:
       return Ext(static_cast<unsigned char>(kScanF1 + n - 11));
     case 17: case 18: case 19: case 20: case 21:
       return Ext(static_cast<unsigned char>(kScanF6 + n - 17));
+    // clang-format on
     case 23: return Ext(kScanF11);
     case 24: return Ext(kScanF12);
     default: return std::nullopt;
@@ -137,7 +141,9 @@ Key LetterKey(char final, bool ctrl) {
     case 'D': return Ext(kScanLeft);
     case 'H': return HomeOrEnd(true, ctrl);
     case 'F': return HomeOrEnd(false, ctrl);
+    // clang-format off
     case 'P': case 'Q': case 'R': case 'S': return Ext(static_cast<unsigned char>(kScanF1 + final - 'P'));
+    // clang-format on
     default: return std::nullopt;
   }
 }
@@ -163,11 +169,14 @@ Key CsiKey(std::string_view params, std::string_view intermediates, char final, 
   const int modifier = At(n, 1, 1);
   switch (final) {
     case '~': return TildeKey(n, shift);
-    case '^': case '@': return NumberedKey(first, true);   // rxvt: Ctrl, Ctrl-Shift
+    case '^':
+    case '@': return NumberedKey(first, true);                     // rxvt: Ctrl, Ctrl-Shift
     case '$': return ShiftedIf(shift, NumberedKey(first, false));  // rxvt: Shift
     case 'u': return CharacterCode(first);
     case 'Z': return params.empty() ? Ext(kBackTab) : std::nullopt;
+    // clang-format off
     case 'a': case 'b': case 'c': case 'd': return params.empty() ? ShiftedIf(shift, RxvtArrow(final)) : std::nullopt;
+    // clang-format on
     default:
       if (first != kNoNumber && first != 1) return std::nullopt;  // e.g. a cursor report
       return ShiftedIf(shift && ShiftHeld(modifier), LetterKey(final, CtrlHeld(modifier)));
@@ -178,7 +187,7 @@ Key Ss3Key(std::string_view params, char final, bool shift) {
   const std::vector<int> n = Numbers(params);
   const int modifier = n.size() >= 2 ? At(n, 1, 1) : At(n, 0, 1);
   if (final >= 'a' && final <= 'd') return RxvtArrow(final);
-  if (final == 'M') return std::string(1, kEnter);               // keypad Enter
+  if (final == 'M') return std::string(1, kEnter);                                           // keypad Enter
   if (final >= 'j' && final <= 'y') return std::string(1, static_cast<char>(final - 0x40));  // keypad * + , - . / 0..9
   if (final == 'X') return std::string(1, '=');
   return ShiftedIf(shift && ShiftHeld(modifier), LetterKey(final, CtrlHeld(modifier)));
@@ -278,10 +287,12 @@ Parsed ParseUtf8(std::string_view bytes) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   std::size_t length = 0;
   char32_t cp = 0;
+  // clang-format off
   if (lead >= 0xC2 && lead <= 0xDF) { length = 2; cp = lead & 0x1F; }
   else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; cp = lead & 0x0F; }
   else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; cp = lead & 0x07; }
   else return Drop(1);
+  // clang-format on
   for (std::size_t i = 1; i < length; ++i) {
     if (i >= bytes.size()) return Incomplete();
     const auto b = static_cast<unsigned char>(bytes[i]);

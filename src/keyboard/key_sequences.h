@@ -13,9 +13,9 @@ namespace velt::keyseq {
 
 struct Parsed {
   enum Kind { kEvent, kPasteStart, kDrop, kIncomplete } kind = kIncomplete;
-  std::size_t length = 0;   // bytes taken (all but kIncomplete)
-  InputEvent event;         // kEvent
-  bool runaway = false;     // kDrop of a sequence too long: skip the rest of it
+  std::size_t length = 0;  // bytes taken (all but kIncomplete)
+  InputEvent event;        // kEvent
+  bool runaway = false;    // kDrop of a sequence too long: skip the rest of it
 };
 
 // `maxSequence` bounds a CSI or SS3 sequence.  With `utf8` a typed

@@ -31,8 +31,7 @@ void DrawBarItem(Velt& v, const BarItem& item, bool highlighted) {
 }
 
 void DrawBar(Velt& v, std::span<const BarItem> items, int selected) {
-  for (std::size_t i = 0; i < items.size(); ++i)
-    DrawBarItem(v, items[i], static_cast<int>(i) + 1 == selected);
+  for (std::size_t i = 0; i < items.size(); ++i) DrawBarItem(v, items[i], static_cast<int>(i) + 1 == selected);
 }
 
 int MoveHighlight(Velt& v, std::span<const BarItem> items, int from, int to) {

@@ -25,7 +25,7 @@ struct Velt {
   int KeyCode = 0;      // code of the key's last character, as read
   int MainSel = 1;      // main command bar item, 1 Options .. 5 Quit
   int ReopenOptions = 0;
-  int SubSel = 1;       // Options command bar and sorted-file choice bar item
+  int SubSel = 1;                        // Options command bar and sorted-file choice bar item
   std::array<std::string, 13> softKeys;  // by function key number
 
   Keyboard& keyboard;

@@ -47,8 +47,7 @@ void WaitKey(Velt& v, const LeftClick& onLeftClick) {
   std::string key = std::move(*answer);
   if (key.empty()) key = std::string(1, '\0');
   const int fn = FunctionKeyNumber(key);
-  if (fn != 0 && !v.softKeys[static_cast<std::size_t>(fn)].empty())
-    key = v.softKeys[static_cast<std::size_t>(fn)];
+  if (fn != 0 && !v.softKeys[static_cast<std::size_t>(fn)].empty()) key = v.softKeys[static_cast<std::size_t>(fn)];
   v.KeyCode = static_cast<unsigned char>(key.back());
   v.LastKey = AsciiUpper(key);
 }

@@ -9,6 +9,7 @@
 namespace velt {
 
 enum Scan : unsigned char {
+  // clang-format off
   kScanF1 = 59, kScanF2, kScanF3, kScanF4, kScanF5, kScanF6, kScanF7, kScanF8, kScanF9, kScanF10,
   kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75, kScanRight = 77,
   kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
@@ -32,6 +33,7 @@ enum Scan : unsigned char {
   // Alt-V kept apart, for a program that asks the decoder for it (list,
   // which pages up with it as pagers do); to every other it is kScanAlt.
   kScanAltV = 252,
+  // clang-format on
 };
 
 inline std::string ExtendedKey(unsigned char scan) { return std::string(1, '\0') + static_cast<char>(scan); }

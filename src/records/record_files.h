@@ -9,6 +9,6 @@ namespace velt {
 inline constexpr std::string_view kMasterFileName = "WIRDAT";
 // In the order of the family: by user, network, department, cable, port.
 inline constexpr std::array<std::string_view, 5> kSortedFileNames{"WIRDAT-U", "WIRDAT-N", "WIRDAT-D", "WIRDAT-C",
-                                                                   "WIRDAT-P"};
+                                                                  "WIRDAT-P"};
 
 }  // namespace velt

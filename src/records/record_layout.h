@@ -72,12 +72,12 @@ struct FieldName {
 };
 
 inline constexpr std::array<FieldName, 7> kFieldNames{{{"user", &kRecordFields[0]},
-                                                        {"net", &kRecordFields[1]},
-                                                        {"network", &kRecordFields[1]},
-                                                        {"cable", &kRecordFields[2]},
-                                                        {"port", &kRecordFields[3]},
-                                                        {"dept", &kRecordFields[4]},
-                                                        {"department", &kRecordFields[4]}}};
+                                                       {"net", &kRecordFields[1]},
+                                                       {"network", &kRecordFields[1]},
+                                                       {"cable", &kRecordFields[2]},
+                                                       {"port", &kRecordFields[3]},
+                                                       {"dept", &kRecordFields[4]},
+                                                       {"department", &kRecordFields[4]}}};
 
 // The field that `name` names, in either case; null for none.
 constexpr const RecordField* FieldNamed(std::string_view name) {

@@ -14,9 +14,7 @@ Video::Video() { cells_.fill(MakeCell(' ', MakeAttr(7, 0))); }
 
 // The PC computed ((row - 1) * 80 + (col - 1)) * 2 in 16 bits within the
 // video segment; only offsets below 4000 are screen cells.
-int Video::Offset(int row, int col) {
-  return static_cast<std::uint16_t>(((row - 1) * kScreenCols + (col - 1)) * 2);
-}
+int Video::Offset(int row, int col) { return static_cast<std::uint16_t>(((row - 1) * kScreenCols + (col - 1)) * 2); }
 
 int Video::Advance(int offset) { return static_cast<std::uint16_t>(offset + 2); }
 
@@ -34,8 +32,8 @@ void Video::SetCell(int index, Cell cell) {
 
 // The glyph that takes cell `index` goes; its cells keep their codes.
 void Video::DropGlyphAt(int index) {
-  auto at = std::upper_bound(glyphs_.begin(), glyphs_.end(), index,
-                             [](int i, const Utf8Glyph& g) { return i < g.cell; });
+  auto at =
+      std::upper_bound(glyphs_.begin(), glyphs_.end(), index, [](int i, const Utf8Glyph& g) { return i < g.cell; });
   if (at == glyphs_.begin()) return;
   --at;
   if (index != at->cell && !(at->wide && index == at->cell + 1)) return;
@@ -56,8 +54,8 @@ void Video::PutGlyph(int row, int col, std::string_view utf8, bool wide, int cod
   if (wide && (index % kScreenCols == kScreenCols - 1)) return;
   Put(offset, MakeCell(code, attr));
   if (wide) Put(offset + 2, MakeCell(' ', attr));
-  const auto at = std::upper_bound(glyphs_.begin(), glyphs_.end(), index,
-                                   [](int i, const Utf8Glyph& g) { return i < g.cell; });
+  const auto at =
+      std::upper_bound(glyphs_.begin(), glyphs_.end(), index, [](int i, const Utf8Glyph& g) { return i < g.cell; });
   glyphs_.insert(at, Utf8Glyph{index, wide, std::string(utf8)});
   glyphCells_.set(static_cast<std::size_t>(index));
   if (wide) glyphCells_.set(static_cast<std::size_t>(index + 1));
@@ -183,8 +181,8 @@ const Utf8Glyph* Video::GlyphAt(int row, int col) const {
   if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) return nullptr;
   const int index = (row - 1) * kScreenCols + (col - 1);
   if (!glyphCells_.test(static_cast<std::size_t>(index))) return nullptr;
-  auto at = std::upper_bound(glyphs_.begin(), glyphs_.end(), index,
-                             [](int i, const Utf8Glyph& g) { return i < g.cell; });
+  auto at =
+      std::upper_bound(glyphs_.begin(), glyphs_.end(), index, [](int i, const Utf8Glyph& g) { return i < g.cell; });
   return &*std::prev(at);
 }
 

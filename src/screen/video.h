@@ -87,7 +87,7 @@ class Video {
   int bg_ = 0;
   bool repaint_ = true;
   ScreenFrame::CellSet written_;
-  std::vector<Utf8Glyph> glyphs_;         // by cell
+  std::vector<Utf8Glyph> glyphs_;    // by cell
   ScreenFrame::CellSet glyphCells_;  // the cells that glyphs_ takes
   Presenter* presenter_ = nullptr;
 };

@@ -19,9 +19,7 @@ constexpr std::array<FrameStyle, 5> kFrameStyles{{
     {17, 205, 187, 186, 200, 205, 188},   // double, marked
 }};
 
-std::string_view Glyph(const unsigned char& ch) {
-  return {reinterpret_cast<const char*>(&ch), 1};
-}
+std::string_view Glyph(const unsigned char& ch) { return {reinterpret_cast<const char*>(&ch), 1}; }
 
 }  // namespace
 
@@ -74,8 +72,8 @@ std::vector<Frame> ExplodeFrames(int row, int col, int rows, int cols) {
   return frames;
 }
 
-bool WindowStack::OpenWindow(int row, int col, int rows, int cols, int attr, Border borderStyle,
-                             Shadow shadowSide, Explode explode) {
+bool WindowStack::OpenWindow(int row, int col, int rows, int cols, int attr, Border borderStyle, Shadow shadowSide,
+                             Explode explode) {
   const int border = static_cast<int>(borderStyle);
   const int shadow = static_cast<int>(shadowSide);
   if (rows < 3 || cols < 3 || windowCount_ >= kMaxWindows) return false;

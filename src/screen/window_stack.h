@@ -58,8 +58,7 @@ class WindowStack {
   // Returns false, and changes nothing, when the window is refused: 49
   // windows open, its cells would not fit the save buffer, or it is smaller
   // than 3 x 3 (its frame and animation would be ill formed).
-  bool OpenWindow(int row, int col, int rows, int cols, int attr, Border border, Shadow shadow,
-                  Explode explode);
+  bool OpenWindow(int row, int col, int rows, int cols, int attr, Border border, Shadow shadow, Explode explode);
   void RemoveWindow();
   void TitleWindow(TitleAt position, std::string_view title);
   void PrintWindow(int winRow, int winCol, std::string_view text);

@@ -19,18 +19,19 @@ namespace {
 constexpr velt::CommandDescription kVelt{
     .name = "velt",
     .usage = "[--no-mouse] [--mono]",
-    .about = "Keeps a master file of network-user records, WIRDAT, and its five sorted\n"
-             "copies, WIRDAT-U, WIRDAT-N, WIRDAT-D, WIRDAT-C and WIRDAT-P, all in the\n"
-             "folder it is started in, through menus on an 80 x 25 colour screen.\n"
-             "\n"
-             "Keys: the arrows move, Enter starts the highlighted item (or type its\n"
-             "capital letter), ESC backs out, F1 is help, Q or F10 quits.\n"
-             "\n"
-             "Each file operation is a command line that the command processor runs\n"
-             "as $COMSPEC /C LINE.  When COMSPEC is unset or empty, that is vcmd, one\n"
-             "of VELT's programs (vcmd, sortf, s, list, ed, sample), which live in\n"
-             VELT_PROGRAMS_FROM_BIN " seen from velt's own folder; on PATH they are\n"
-             "velt-vcmd, velt-sortf, velt-s, velt-list, velt-ed and velt-sample.\n",
+    .about =
+        "Keeps a master file of network-user records, WIRDAT, and its five sorted\n"
+        "copies, WIRDAT-U, WIRDAT-N, WIRDAT-D, WIRDAT-C and WIRDAT-P, all in the\n"
+        "folder it is started in, through menus on an 80 x 25 colour screen.\n"
+        "\n"
+        "Keys: the arrows move, Enter starts the highlighted item (or type its\n"
+        "capital letter), ESC backs out, F1 is help, Q or F10 quits.\n"
+        "\n"
+        "Each file operation is a command line that the command processor runs\n"
+        "as $COMSPEC /C LINE.  When COMSPEC is unset or empty, that is vcmd, one\n"
+        "of VELT's programs (vcmd, sortf, s, list, ed, sample), which live in\n" VELT_PROGRAMS_FROM_BIN
+        " seen from velt's own folder; on PATH they are\n"
+        "velt-vcmd, velt-sortf, velt-s, velt-list, velt-ed and velt-sample.\n",
     .options = velt::kFullScreenOptions,
 };
 

@@ -7,8 +7,8 @@ namespace velt {
 
 namespace {
 
-constexpr TextWindow kMainWindow{.row = 1, .col = 1, .rows = 3, .cols = 78, .attr = MakeAttr(15, 1),
-                                 .title = kMainTitle};
+constexpr TextWindow kMainWindow{
+    .row = 1, .col = 1, .rows = 3, .cols = 78, .attr = MakeAttr(15, 1), .title = kMainTitle};
 
 }  // namespace
 

@@ -11,8 +11,10 @@ namespace velt {
 namespace {
 
 constexpr std::array<WindowText, 1> kQuitLines{{{2, 2, "Terminate and return to DOS?  (Y/N)"}}};
+// clang-format off
 constexpr TextWindow kQuitWindow{.row = 6, .col = 19, .rows = 4, .cols = 39, .attr = MakeAttr(15, 4),
                                  .title = " Termination Requested ", .lines = kQuitLines};
+// clang-format on
 
 }  // namespace
 

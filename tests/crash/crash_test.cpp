@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "writer_run.h"
 #include "harness/temp_folder.h"
+#include "writer_run.h"
 
 namespace velt::crash {
 namespace {
@@ -57,9 +57,8 @@ std::string Records(std::uint32_t seed) {
 std::string SortedRecords(const std::string& records) {
   std::vector<std::string_view> lines;
   for (std::size_t at = 0; at < records.size(); at += 80) lines.push_back(std::string_view(records).substr(at, 80));
-  std::stable_sort(lines.begin(), lines.end(), [](std::string_view a, std::string_view b) {
-    return a.substr(0, 24) < b.substr(0, 24);
-  });
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](std::string_view a, std::string_view b) { return a.substr(0, 24) < b.substr(0, 24); });
   std::string sorted;
   for (std::string_view line : lines) sorted += line;
   return sorted;
@@ -69,7 +68,7 @@ struct Scenario {
   std::string target;                        // the file replaced
   std::map<std::string, std::string> files;  // as they are before every run
   std::vector<std::string> argv;
-  std::string expected;                      // the target's new content
+  std::string expected;  // the target's new content
   std::vector<std::pair<std::string, std::string>> dialogue{};
 };
 
@@ -153,10 +152,11 @@ void KillAtMoments(const Scenario& scenario) {
   RunWhole(folder, writer, scenario);
   EXPECT_GT(tally.old_content, 0u) << "no kill came before the rename";
   EXPECT_GT(tally.new_content, 0u) << "no kill came after the rename";
-  std::printf("%s: %zu moments, %zu of them kills: %zu old, %zu new; %zu temporary files left behind; "
-              "%lld us from the last byte to the rename\n",
-              std::filesystem::path(scenario.argv[0]).filename().c_str(), moments.size(), tally.killed,
-              tally.old_content, tally.new_content, tally.strays, static_cast<long long>(tail.count() / 1000));
+  std::printf(
+      "%s: %zu moments, %zu of them kills: %zu old, %zu new; %zu temporary files left behind; "
+      "%lld us from the last byte to the rename\n",
+      std::filesystem::path(scenario.argv[0]).filename().c_str(), moments.size(), tally.killed, tally.old_content,
+      tally.new_content, tally.strays, static_cast<long long>(tail.count() / 1000));
 }
 
 std::string Tool(const std::string& name) { return std::string(LIBEXEC_DIR) + "/" + name; }

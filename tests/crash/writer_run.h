@@ -24,7 +24,7 @@ struct Writer {
   std::vector<std::string> argv;  // run in `folder`
   std::string folder;
   std::vector<std::pair<std::string, std::string>> dialogue;  // on a pty when not empty
-  std::uint64_t size = 0;  // what it writes into its temporary file
+  std::uint64_t size = 0;                                     // what it writes into its temporary file
 };
 
 // When to kill: once the temporary file is there and the writer has

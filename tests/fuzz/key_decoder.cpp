@@ -30,9 +30,11 @@ using velt::MouseEvent;
 using velt::PasteEvent;
 using Millis = KeyDecoder::Millis;
 
+// clang-format off
 const std::set<unsigned char> kScans = {3,  15, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 73,
                                         75, 77, 79, 80, 81, 82, 83, 117, 119, 133, 134, velt::kScanAlt,
                                         velt::kScanNoPcCode, velt::kScanAltV};
+// clang-format on
 constexpr Millis kSettled = std::max(KeyDecoder::kEscWait, KeyDecoder::kPasteWait);
 constexpr std::string_view kStartMark = "\x1b[200~", kEndMark = "\x1b[201~";
 

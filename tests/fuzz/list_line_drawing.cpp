@@ -154,8 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<CharacterLook> looks(velt::kScreenCols);
   const bool goes_on = velt::list::RenderLine(line, encoding, left, looks);
+  // clang-format off
   if (encoding == Encoding::kPcText) CheckPcText(line, left, looks, goes_on);
   else CheckUtf8(line, left, looks, goes_on);
+  // clang-format on
 
   // Drawn whole, then moved on by a column as the right arrow does.
   velt::Video video;

@@ -63,8 +63,8 @@ void CheckScan(std::string_view bytes) {
       ++at;
       continue;
     }
-    Check(velt::Utf8SequenceLength(reinterpret_cast<const unsigned char*>(bytes.data()) + at,
-                                          bytes.size() - at) == length);
+    Check(velt::Utf8SequenceLength(reinterpret_cast<const unsigned char*>(bytes.data()) + at, bytes.size() - at) ==
+          length);
     const velt::CodePoint point = velt::DecodeUtf8(bytes, at);
     Check(point.length == length);
     std::string again;

@@ -25,8 +25,8 @@ std::vector<std::string> merged_environment(const std::vector<std::string>& over
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
     const auto name = entry.substr(0, entry.find('=') + 1);
-    const bool replaced = std::any_of(overrides.begin(), overrides.end(),
-                                      [&](const std::string& o) { return o.rfind(name, 0) == 0; });
+    const bool replaced =
+        std::any_of(overrides.begin(), overrides.end(), [&](const std::string& o) { return o.rfind(name, 0) == 0; });
     if (!replaced) env.push_back(entry);
   }
   env.insert(env.end(), overrides.begin(), overrides.end());
@@ -40,8 +40,8 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
   return result;
 }
 
-[[noreturn]] void become_child(std::vector<char*>& argv, std::vector<char*>& envp, const ChildOptions& options,
-                               int out, int err) {
+[[noreturn]] void become_child(std::vector<char*>& argv, std::vector<char*>& envp, const ChildOptions& options, int out,
+                               int err) {
   ::setsid();
   if (options.terminal >= 0) {
     if (!options.terminal_not_controlling) ::ioctl(options.terminal, TIOCSCTTY, 0);

@@ -13,15 +13,15 @@
 namespace velt::testing {
 
 struct ChildOptions {
-  std::string folder;                 // working folder; empty: the test's
-  std::vector<std::string> env;       // NAME=VALUE, over the test's environment
+  std::string folder;            // working folder; empty: the test's
+  std::vector<std::string> env;  // NAME=VALUE, over the test's environment
   rlim_t file_size_limit = RLIM_INFINITY;
   bool ignore_sigxfsz = false;
-  int nice = 0;                       // added to the child's niceness, so a test can outpace it
-  int terminal = -1;                  // a pty slave: the controlling terminal and standard input
+  int nice = 0;                           // added to the child's niceness, so a test can outpace it
+  int terminal = -1;                      // a pty slave: the controlling terminal and standard input
   bool terminal_not_controlling = false;  // the pty is standard input only: no controlling terminal
-  bool stdout_on_terminal = false;    // standard output goes to the pty too (`out` stays empty)
-  std::function<void(pid_t)> started;  // told the child's id once it runs
+  bool stdout_on_terminal = false;        // standard output goes to the pty too (`out` stays empty)
+  std::function<void(pid_t)> started;     // told the child's id once it runs
 };
 
 struct ChildResult {

@@ -66,8 +66,10 @@ std::vector<std::string> check_names(const std::string& binary, const std::strin
     const std::string version_lines =
         called + " (VELT) " + version + "\nCopyright (C) 2026 VELT developers\nLicense MIT: ";
     const std::vector<CommandLineCase> cases = {
+        // clang-format off
         {{"--help"}, 0, usage}, {{"--he"}, 0, usage}, {{"-h"}, 0, usage},
         {{"--version"}, 0, version_lines}, {{"--vers"}, 0, version_lines},
+        // clang-format on
         {{"--bogus"}, 2, called + ": unknown option '--bogus'\n"},
     };
     for (const std::string& fault : check_answers(links.Path(called), called, cases)) {
@@ -75,7 +77,8 @@ std::vector<std::string> check_names(const std::string& binary, const std::strin
     }
   }
   const ChildResult unknown = run_child({links.Path("velt-foo"), "--help"});
-  const std::string refused = "velt-foo: not a name of this program; it answers to " + name + " and " + installed_name + "\n";
+  const std::string refused =
+      "velt-foo: not a name of this program; it answers to " + name + " and " + installed_name + "\n";
   if (unknown.status != 2 || unknown.err != refused || !unknown.out.empty()) {
     faults.push_back("velt-foo --help: status " + std::to_string(unknown.status) + ", stderr '" + unknown.err +
                      "', stdout '" + unknown.out + "', not 2 and " + refused);

@@ -46,9 +46,8 @@ Plane PlaneOf(ScreenArea area, CellText cellText) {
 }
 
 Plane ScreenText(const Video& video, ScreenArea area) {
-  return PlaneOf(area, [&](int r, int c) {
-    return std::string(Cp437Utf8(static_cast<unsigned char>(video.CharAt(r, c))));
-  });
+  return PlaneOf(area,
+                 [&](int r, int c) { return std::string(Cp437Utf8(static_cast<unsigned char>(video.CharAt(r, c)))); });
 }
 
 const AttrCode* CodeOfAttr(const AttrLegend& legend, int attr) {
@@ -123,8 +122,8 @@ std::string Describe(const AttrCode& entry) {
 // attributes, its codes against the legend.
 std::string CheckShape(const char* name, const Plane& golden, ScreenArea area, const AttrLegend* legend) {
   if (static_cast<int>(golden.size()) != area.rows)
-    return "the golden " + std::string(name) + " plane has " + std::to_string(golden.size()) +
-           " rows, the area " + std::to_string(area.rows) + "\n";
+    return "the golden " + std::string(name) + " plane has " + std::to_string(golden.size()) + " rows, the area " +
+           std::to_string(area.rows) + "\n";
   std::string problems;
   for (std::size_t r = 0; r < golden.size(); ++r) {
     const std::string row = std::to_string(area.row + static_cast<int>(r));
@@ -214,8 +213,8 @@ std::string CompareAttrs(const Video& video, const GoldenScreen& golden) {
   std::string legend = "legend:";
   for (std::size_t i = 0; i < all.size(); ++i)
     legend += (i == golden.legend.size() ? "; not in the legend: " : i == 0 ? " " : ", ") + Describe(all[i]);
-  return "attribute plane, " + DifferingRows(expected, screen, golden.area.row) + " (- golden, + screen); " +
-         legend + "\n" + Listing(expected, screen, golden.area.row);
+  return "attribute plane, " + DifferingRows(expected, screen, golden.area.row) + " (- golden, + screen); " + legend +
+         "\n" + Listing(expected, screen, golden.area.row);
 }
 
 bool OnScreen(ScreenArea a) {

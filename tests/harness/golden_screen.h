@@ -86,10 +86,8 @@ std::string ScreenDiff(const Video& video, const GoldenScreen& golden);
 
 // EXPECT_SCREEN(video, golden): a failure, with the report, unless `video`
 // shows `golden` (a GoldenScreen, or its designated initializers in braces).
-#define EXPECT_SCREEN(video, ...)                                                             \
-  do {                                                                                        \
-    const std::string velt_screen_diff_ =                                                     \
-        ::velt::test::ScreenDiff(video, ::velt::test::GoldenScreen(__VA_ARGS__));             \
-    if (!velt_screen_diff_.empty())                                                           \
-      ADD_FAILURE() << "the screen of " #video ", " << velt_screen_diff_;                     \
+#define EXPECT_SCREEN(video, ...)                                                                                   \
+  do {                                                                                                              \
+    const std::string velt_screen_diff_ = ::velt::test::ScreenDiff(video, ::velt::test::GoldenScreen(__VA_ARGS__)); \
+    if (!velt_screen_diff_.empty()) ADD_FAILURE() << "the screen of " #video ", " << velt_screen_diff_;             \
   } while (false)

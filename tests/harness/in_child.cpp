@@ -34,8 +34,8 @@ std::string InChild(const std::function<std::string()>& body) {
 
 std::string InChildAsUser(const std::function<std::string()>& body) {
   return InChild([&]() -> std::string {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedGroup) != 0 ||
-                             ::setuid(kUnprivilegedUser) != 0))
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedGroup) != 0 || ::setuid(kUnprivilegedUser) != 0))
       return "cannot leave root's privileges";
     return body();
   });

@@ -38,8 +38,10 @@ void MonochromeScreen::Apply(std::string_view bytes) {
     }
     const auto lead = static_cast<unsigned char>(bytes[i]);
     const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    // clang-format off
     if (lead < 0x20) complaints_ += "a control byte " + std::to_string(lead) + " written\n";
     else Put(std::string(bytes.substr(i, length)));
+    // clang-format on
     i += length;
   }
 }
@@ -100,8 +102,7 @@ const MonochromeScreen::Shown& MonochromeScreen::At(int row, int col) const {
 }
 
 std::string MonochromeDiff(const Video& video, ScreenArea area) {
-  ScreenFrame frame{video.Cells(), video.CursorRow(), video.CursorCol(), video.CurrentAttr(), true, {},
-                    video.Glyphs()};
+  ScreenFrame frame{video.Cells(), video.CursorRow(), video.CursorCol(), video.CurrentAttr(), true, {}, video.Glyphs()};
   Renderer renderer({.utf8 = true, .monochrome = true});
   MonochromeScreen screen;
   screen.Apply(renderer.Render(frame));
@@ -123,7 +124,8 @@ std::string MonochromeDiff(const Video& video, ScreenArea area) {
       const int code = video.CharAt(r, c);
       const std::string colour =
           glyph != nullptr ? glyph->utf8 : std::string(Cp437Utf8(static_cast<unsigned char>(code)));
-      if (shown.glyph != colour) report += Where(r, c) + ": '" + shown.glyph + "' where colour shows '" + colour + "'\n";
+      if (shown.glyph != colour)
+        report += Where(r, c) + ": '" + shown.glyph + "' where colour shows '" + colour + "'\n";
     }
   return report;
 }

@@ -24,6 +24,7 @@ using LookRow = PcMonochromeRow;
 // The adapter's own attributes are shown as it showed them; a colour
 // background keeps the colour screen's light or dark.
 constexpr std::array kTable{
+    // clang-format off
     // On black, the adapter's own background.
     LookRow{0x00, kBlank},          // black on black: shadows, a blanked screen
     LookRow{0x08, kBlank},          // dark grey on black: the adapter shows no dark grey
@@ -60,6 +61,7 @@ constexpr std::array kTable{
     LookRow{0x71, kReverse},         // ed's marked lines, the place a replace asks about
     LookRow{0x3B, kBoldUnderlineReverse},  // light cyan on cyan: reverse, and cyan underlined
     LookRow{0x77, kBlank},           // light grey on light grey: nothing, as in colour
+    // clang-format on
 };
 
 }  // namespace
@@ -67,7 +69,8 @@ constexpr std::array kTable{
 std::span<const PcMonochromeRow> PcMonochromeTable() { return kTable; }
 
 const MonochromeLook* PcMonochromeLook(int attr) {
-  const auto row = std::find_if(kTable.begin(), kTable.end(), [&](const LookRow& r) { return r.attr == (attr & 0xFF); });
+  const auto row =
+      std::find_if(kTable.begin(), kTable.end(), [&](const LookRow& r) { return r.attr == (attr & 0xFF); });
   return row == kTable.end() ? nullptr : &row->look;
 }
 

@@ -50,9 +50,9 @@ using Script = std::vector<std::string>;
 // or a paste.  A key converts, so steps are written as keys are.
 struct Input {
   Input(std::string key) : event(KeyEvent{std::move(key)}) {}  // NOLINT: a key converts
-  Input(const char* key) : Input(std::string(key)) {}            // NOLINT
-  Input(MouseEvent mouse) : event(mouse) {}                      // NOLINT
-  Input(PasteEvent paste) : event(std::move(paste)) {}           // NOLINT
+  Input(const char* key) : Input(std::string(key)) {}          // NOLINT
+  Input(MouseEvent mouse) : event(mouse) {}                    // NOLINT
+  Input(PasteEvent paste) : event(std::move(paste)) {}         // NOLINT
   InputEvent event;
 };
 // Steps in the order they come; a script of keys converts, so the harnesses
@@ -91,7 +91,7 @@ class ScriptKeyboard : public Keyboard {
   bool InputReady() override { return !oneByOne && !keys.empty(); }
   // The wake comes when `onAwait` says so; otherwise the next input does.
   bool AwaitInput(int wake, int millis) override;
-  std::deque<Input> keys;  // what is still to come: keys, mouse events and pastes
+  std::deque<Input> keys;        // what is still to come: keys, mouse events and pastes
   std::function<void()> onWait;  // called at every wait, before the input is taken
   // Called at every wait for input or a wake (AwaitInput): true ends that
   // wait woken, as when the test has changed what the program watches.

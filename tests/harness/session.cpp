@@ -10,9 +10,7 @@ void RecordingRunner::Run(std::string_view line) {
 }
 
 Session::Session() {
-  keyboard.onWait = [this] {
-    waits.push_back({v.video, v.windows.Count(), speaker.tones.size()});
-  };
+  keyboard.onWait = [this] { waits.push_back({v.video, v.windows.Count(), speaker.tones.size()}); };
 }
 
 bool Session::Run(const Inputs& script, Entry start) {

@@ -28,14 +28,16 @@ class TerminalModel {
 
   void Apply(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
+      // clang-format off
       if (bytes[i] == '\x1b') i = Escape(bytes, i);
       else i = Text(bytes, i);
+      // clang-format on
     }
   }
 
   const Shown& At(int r, int c) const { return cells_[Index(r, c)]; }
   int row = 1, col = 1;
-  int attr = -1;      // PC attribute of the current SGR state; -1 unknown
+  int attr = -1;  // PC attribute of the current SGR state; -1 unknown
   int clears = 0;
 
  private:
@@ -54,8 +56,10 @@ class TerminalModel {
   static std::vector<int> Params(std::string_view p) {
     std::vector<int> out(1, 0);
     for (char ch : p) {
+      // clang-format off
       if (ch == ';') out.push_back(0);
       else if (ch >= '0' && ch <= '9') out.back() = out.back() * 10 + (ch - '0');
+      // clang-format on
     }
     return out;
   }
@@ -92,6 +96,7 @@ class TerminalModel {
   void Sgr(const std::vector<int>& n) {
     for (std::size_t k = 0; k < n.size(); ++k) {
       const int v = n[k];
+      // clang-format off
       if (v == 0) attr = 0x07;
       else if (attr < 0) ADD_FAILURE() << "SGR change from an unknown state";
       if (attr < 0) continue;
@@ -102,6 +107,7 @@ class TerminalModel {
       else if (v == 25) attr &= 0x7F;
       else if (v == 38 || v == 48) k += 4;  // 24-bit colours are checked elsewhere
       else if (v != 0) ADD_FAILURE() << "unexpected SGR " << v;
+      // clang-format on
     }
   }
 

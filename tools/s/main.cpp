@@ -11,9 +11,10 @@ namespace {
 constexpr velt::CommandDescription kS{
     .name = "s",
     .usage = "",
-    .about = "Sorts the folder for the DIR that follows.  DIR lists the files in name\n"
-             "order already, since a Unix folder keeps no order of its own, so s says so\n"
-             "and succeeds.\n",
+    .about =
+        "Sorts the folder for the DIR that follows.  DIR lists the files in name\n"
+        "order already, since a Unix folder keeps no order of its own, so s says so\n"
+        "and succeeds.\n",
     .installed_name = "velt-s",
 };
 

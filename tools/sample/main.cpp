@@ -18,9 +18,10 @@ namespace {
 constexpr velt::CommandDescription kSample{
     .name = "sample",
     .usage = "N [SEED]",
-    .about = "Writes N records of network users to standard output, one a line, the\n"
-             "fields at the columns of VELT's master file.  The same SEED (1 when left\n"
-             "out) gives the same records on every system.\n",
+    .about =
+        "Writes N records of network users to standard output, one a line, the\n"
+        "fields at the columns of VELT's master file.  The same SEED (1 when left\n"
+        "out) gives the same records on every system.\n",
     .min_operands = 1,
     .max_operands = 2,
     .installed_name = "velt-sample",

@@ -12,25 +12,25 @@ namespace velt::sample {
 namespace {
 
 constexpr std::array<std::string_view, 48> kSurnames = {
-    "Smith",    "Johnson",  "Williams", "Brown",     "Jones",    "Garcia",  "Miller",    "Davis",
-    "Rodriguez", "Martinez", "Hernandez", "Lopez",   "Gonzalez", "Wilson",  "Anderson",  "Thomas",
-    "Taylor",   "Moore",    "Jackson",  "Martin",    "Lee",      "Perez",   "Thompson",  "White",
-    "Harris",   "Sanchez",  "Clark",    "Ramirez",   "Lewis",    "Robinson", "Walker",   "Young",
-    "van Dijk", "de Groot", "MacLeod",  "McAllister", "O'Brien", "d'Arcy",  "van der Berg", "le Blanc",
-    "Nguyen",   "Kowalski", "Schmidt",  "Rossi",     "Dubois",   "Yamamoto", "Okafor",   "Ivanova"};
+    "Smith",     "Johnson",  "Williams",  "Brown",      "Jones",    "Garcia",   "Miller",       "Davis",
+    "Rodriguez", "Martinez", "Hernandez", "Lopez",      "Gonzalez", "Wilson",   "Anderson",     "Thomas",
+    "Taylor",    "Moore",    "Jackson",   "Martin",     "Lee",      "Perez",    "Thompson",     "White",
+    "Harris",    "Sanchez",  "Clark",     "Ramirez",    "Lewis",    "Robinson", "Walker",       "Young",
+    "van Dijk",  "de Groot", "MacLeod",   "McAllister", "O'Brien",  "d'Arcy",   "van der Berg", "le Blanc",
+    "Nguyen",    "Kowalski", "Schmidt",   "Rossi",      "Dubois",   "Yamamoto", "Okafor",       "Ivanova"};
 
 constexpr std::array<std::string_view, 32> kGivenNames = {
-    "James", "Mary",   "Robert", "Patricia", "John",    "Jennifer", "Michael", "Linda",
-    "David", "Elizabeth", "William", "Barbara", "Richard", "Susan",  "Joseph",  "Jessica",
-    "Anna",  "Pieter", "Ian",    "Sean",     "Lena",    "Marie",    "Kenji",   "Chidi",
-    "Olga",  "Tomasz", "Giulia", "Hans",     "Li",      "Ahmed",    "Priya",   "Carlos"};
+    "James", "Mary",      "Robert",  "Patricia", "John",    "Jennifer", "Michael", "Linda",
+    "David", "Elizabeth", "William", "Barbara",  "Richard", "Susan",    "Joseph",  "Jessica",
+    "Anna",  "Pieter",    "Ian",     "Sean",     "Lena",    "Marie",    "Kenji",   "Chidi",
+    "Olga",  "Tomasz",    "Giulia",  "Hans",     "Li",      "Ahmed",    "Priya",   "Carlos"};
 
 constexpr std::array<std::string_view, 14> kNetworks = {
     "CORP-LAN", "Eng_Ring1", "sales-net", "LAB-NET-2", "FinanceWAN", "hq_backbone", "Ops-LAN",
-    "Dev-Ring",  "mktg-net",  "WAREHOUSE", "Branch_07", "[TEST]net",  "lab^ring",    "Annex-B"};
+    "Dev-Ring", "mktg-net",  "WAREHOUSE", "Branch_07", "[TEST]net",  "lab^ring",    "Annex-B"};
 
 constexpr std::array<std::string_view, 14> kDepartments = {
-    "Accounting", "Engineering", "Sales",     "Marketing", "Legal",    "personnel", "R&D",
+    "Accounting", "Engineering", "Sales",      "Marketing",  "Legal",   "personnel", "R&D",
     "Shipping",   "Purchasing",  "IT Support", "Facilities", "Quality", "Cust_Svc",  "payroll"};
 
 template <std::size_t N>

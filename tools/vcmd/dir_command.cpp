@@ -39,7 +39,7 @@ std::string with_separators(unsigned long long value) {
 }
 
 std::string stamp(time_t when) {
-  std::tm local {};
+  std::tm local{};
   localtime_r(&when, &local);
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d  %H:%M", &local);

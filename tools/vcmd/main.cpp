@@ -17,11 +17,12 @@ constexpr std::array kVcmdOptions{velt::ProgramOption{"-c", "LINE", "the same as
 constexpr velt::CommandDescription kVcmd{
     .name = "vcmd",
     .usage = "/C LINE",
-    .about = "Runs one command line and exits: VELT's command processor.  The words\n"
-             "after /C (or /c, -c) are joined into the line, which is split at blanks;\n"
-             "nothing else is interpreted.  COPY, DIR and PRINT are built in.  Any other\n"
-             "first word names a program, without .COM or .EXE and in lower case,\n"
-             "looked up in vcmd's own folder, then on PATH.\n",
+    .about =
+        "Runs one command line and exits: VELT's command processor.  The words\n"
+        "after /C (or /c, -c) are joined into the line, which is split at blanks;\n"
+        "nothing else is interpreted.  COPY, DIR and PRINT are built in.  Any other\n"
+        "first word names a program, without .COM or .EXE and in lower case,\n"
+        "looked up in vcmd's own folder, then on PATH.\n",
     .min_operands = 1,
     .max_operands = velt::kAnyNumber,
     .options = kVcmdOptions,

@@ -58,8 +58,7 @@ int print_command(const std::vector<std::string>& args, const PrintSetting& sett
       err << "PRINT: no print spooler (lp or lpr) is installed\n";
       return 1;
     }
-    out << "PRINT uses " << TerminalSafe(spooler->path) << ", " << TerminalSafe(printer_of(*spooler, setting))
-        << "\n";
+    out << "PRINT uses " << TerminalSafe(spooler->path) << ", " << TerminalSafe(printer_of(*spooler, setting)) << "\n";
     return 0;
   }
   bool failed = false;

@@ -79,7 +79,7 @@ class KeyWait {
 void TerminalPause::wait(std::ostream& out) {
   const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty < 0) return;
-  termios saved {};
+  termios saved{};
   if (::tcgetattr(tty, &saved) != 0) {
     ::close(tty);
     return;

@@ -125,7 +125,8 @@ TEST(AtomicFile, ALinkThatLeadsNowhereIsReplacedItself) {
   ASSERT_EQ(::symlink("nowhere", folder.Path("WIRDAT").c_str()), 0);
   const Result<std::string> followed = FileReplacedBy(folder.Path("WIRDAT"));
   EXPECT_FALSE(followed.ok());
-  EXPECT_EQ(followed.status().Text(), "cannot follow the link " + folder.Path("WIRDAT") + ": No such file or directory");
+  EXPECT_EQ(followed.status().Text(),
+            "cannot follow the link " + folder.Path("WIRDAT") + ": No such file or directory");
   ASSERT_TRUE(Replace(folder.Path("WIRDAT"), "new\n").ok());
   struct stat replaced {};
   ASSERT_EQ(::lstat(folder.Path("WIRDAT").c_str(), &replaced), 0);
@@ -177,8 +178,8 @@ TEST(AtomicFile, TheTemporaryFilesOfWritersThatRunNoLongerAreRemovedFirst) {
   EXPECT_EQ(folder.Read("WIRDAT"), "new\n");
 }
 
-constexpr ReplaceWording kPlainWording{{
-    {"cannot create"}, {"cannot keep the mode"}, {"cannot flush"}, {"cannot write"}, {"cannot replace"}}};
+constexpr ReplaceWording kPlainWording{
+    {{"cannot create"}, {"cannot keep the mode"}, {"cannot flush"}, {"cannot write"}, {"cannot replace"}}};
 
 // A failure names the step that failed, in the rules' words, and leaves the
 // folder as it was.

@@ -21,6 +21,7 @@ struct PatternCase {
 
 TEST(DosPattern, StarAndQuestionMarkInEitherCase) {
   const PatternCase cases[] = {
+      // clang-format off
       {"WIRDAT*", "WIRDAT", true, true},        {"WIRDAT*", "WIRDAT-U", true, true},
       {"WIRDAT*", "WIRDAT.BAK", true, true},    {"WIRDAT*", "wirdat-u", false, true},
       {"wirdat*", "WIRDAT-P", false, true},     {"WIRDAT", "wirdat", false, true},
@@ -34,6 +35,7 @@ TEST(DosPattern, StarAndQuestionMarkInEitherCase) {
       {"**", "", true, true},                   {"**", "x", true, true},
       {"", "", true, true},                     {"?", "", false, false},
       {"*", "*x", true, true},                  {"plain", "plainer", false, false},
+      // clang-format on
       {"\xe9t\xe9", "\xc9T\xc9", false, false},  // only a to z have a case
   };
   for (const auto& c : cases) {

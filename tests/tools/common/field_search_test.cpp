@@ -63,10 +63,9 @@ TEST(FieldSearch, ATextInAFieldIsFoundOnlyInsideItsColumns) {
   };
   constexpr std::size_t npos = std::string_view::npos;
   const Case cases[] = {
-      {"048", 0, 2},         {"port:048", 0, 55},  {"port:048", 56, npos}, {"cable:048", 0, 49},
-      {"net:048", 0, 30},    {"dept:048", 0, 72},  {"user:048", 3, npos},  {"dept:sales", 0, 67},
-      {"user:048", 0, 2},
-      {"port:48 ", 0, npos}, {"port:0481", 0, npos}, {"cable:0481 ", 0, npos},
+      {"048", 0, 2},      {"port:048", 0, 55},   {"port:048", 56, npos}, {"cable:048", 0, 49},
+      {"net:048", 0, 30}, {"dept:048", 0, 72},   {"user:048", 3, npos},  {"dept:sales", 0, 67},
+      {"user:048", 0, 2}, {"port:48 ", 0, npos}, {"port:0481", 0, npos}, {"cable:0481 ", 0, npos},
   };
   for (const Case& c : cases) {
     const TextMatcher matcher(ReadSearchText(c.typed, true), Encoding::kPcText);

@@ -17,8 +17,8 @@
 namespace velt::tools {
 namespace {
 
-using velt::test::TempFolder;
 using velt::test::kUnprivilegedUser;
+using velt::test::TempFolder;
 
 constexpr uid_t kFolderOwner = 65533;  // a user apart from the link's and the running one
 

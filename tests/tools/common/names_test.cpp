@@ -15,8 +15,8 @@ TEST(PathParts, FolderAndName) {
     const char* name;
   };
   const Case cases[] = {
-      {"WIRDAT", ".", "WIRDAT"},      {"./WIRDAT", ".", "WIRDAT"},   {"/WIRDAT", "/", "WIRDAT"},
-      {"a/b/WIRDAT", "a/b", "WIRDAT"}, {"/x/y/", "/x/y", ""},        {"", ".", ""},
+      {"WIRDAT", ".", "WIRDAT"},       {"./WIRDAT", ".", "WIRDAT"}, {"/WIRDAT", "/", "WIRDAT"},
+      {"a/b/WIRDAT", "a/b", "WIRDAT"}, {"/x/y/", "/x/y", ""},       {"", ".", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FolderOf(c.path), c.folder) << c.path;

@@ -103,7 +103,9 @@ TEST(PrintSpooler, ItsEndingIsToldAndAProgramThatCannotStartIsAFailure) {
   ASSERT_TRUE(killed.ok());
   EXPECT_FALSE(killed.value().ok());
   EXPECT_EQ(killed.value().signal, SIGTERM);
+  // clang-format off
   bin.Write("broken", "\x7f" "ELF but not really", 0755);
+  // clang-format on
   const Result<SpoolerExit> broken = RunPrintSpooler({"lp", bin.Path("broken")}, job);
   ASSERT_FALSE(broken.ok());
   EXPECT_EQ(broken.status().Text(), "cannot start " + bin.Path("broken") + ": Exec format error");

@@ -86,20 +86,27 @@ TEST(RecordCheck, EachWayOfBreakingTheShapeIsFoundInItsRecordAlone) {
       {"a tab between the fields, which is no blank", [](auto& r) { r[11][44] = '\t'; }, {{11, kStrayCharacter}}},
       {"a tab for a blank inside a name moves nothing", [](auto& r) { r[12][10] = '\t'; }, {}},
       {"a stray blank typed into a name shifts the rest right",
-       [](auto& r) { r[20].insert(3, " "); }, {{20, kOverlong | kStrayCharacter}}},
+       [](auto& r) { r[20].insert(3, " "); },
+       {{20, kOverlong | kStrayCharacter}}},
       {"a character deleted from a name shifts the network into the gap",
-       [](auto& r) { r[21].erase(2, 1); }, {{21, kStrayCharacter}}},
+       [](auto& r) { r[21].erase(2, 1); },
+       {{21, kStrayCharacter}}},
       {"a shifted network of eleven characters reaches the gap",
+       // clang-format off
        [](auto& r) { r[1].insert(25, " "); r[1].pop_back(); }, {{1, kStrayCharacter}}},
+      // clang-format on
       {"a blank user name", [](auto& r) { r[30].replace(0, 24, std::string(24, ' ')); }, {{30, kNoUserName}}},
       {"an empty line", [](auto& r) { r[31].clear(); }, {{31, kNoUserName}}},
       {"two records with one name, in either case",
+       // clang-format off
        [](auto& r) { r[200].replace(0, 11, "user1040xyz"); r[40].replace(0, 11, "USER1040XYZ"); },
        {{40, kSharedUserName}, {200, kSharedUserName}}},
       {"text in a region many records use is never wrong",
        [](auto& r) { for (std::size_t i = 0; i < r.size(); i += 20) r[i].replace(60, 5, "note!"); }, {}},
+      // clang-format on
       {"a record far longer than a record",
-       [](auto& r) { r[50] += std::string(100000, 'z'); }, {{50, kOverlong | kStrayCharacter}}},
+       [](auto& r) { r[50] += std::string(100000, 'z'); },
+       {{50, kOverlong | kStrayCharacter}}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> records = Sample();

@@ -13,10 +13,10 @@ TEST(RecordFile, TheFamilyByNameOrAsTheCommandLineSays) {
     bool byName, always, never;
   };
   const Case cases[] = {
-      {"WIRDAT", true, true, false},         {"WIRDAT-U", true, true, false},  {"data/WIRDAT-N", true, true, false},
-      {"/srv/x/WIRDAT-D", true, true, false}, {"WIRDAT-C", true, true, false},  {"WIRDAT-P", true, true, false},
-      {"WIRDAT-X", false, true, false},      {"wirdat", false, true, false},   {"WIRDAT.bak", false, true, false},
-      {"WIRDAT/", false, true, false},       {"notes.txt", false, true, false}, {"", false, true, false},
+      {"WIRDAT", true, true, false},          {"WIRDAT-U", true, true, false},   {"data/WIRDAT-N", true, true, false},
+      {"/srv/x/WIRDAT-D", true, true, false}, {"WIRDAT-C", true, true, false},   {"WIRDAT-P", true, true, false},
+      {"WIRDAT-X", false, true, false},       {"wirdat", false, true, false},    {"WIRDAT.bak", false, true, false},
+      {"WIRDAT/", false, true, false},        {"notes.txt", false, true, false}, {"", false, true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsRecordFile(c.path), c.byName) << c.path;

@@ -38,8 +38,7 @@ struct Program {
 };
 
 std::vector<Program> Programs() {
-  return {{"sortf", {LibexecTool("sortf"), "IN", "OUT", "/+1"}},
-          {"COPY", {LibexecTool("vcmd"), "/C", "COPY IN OUT"}}};
+  return {{"sortf", {LibexecTool("sortf"), "IN", "OUT", "/+1"}}, {"COPY", {LibexecTool("vcmd"), "/C", "COPY IN OUT"}}};
 }
 
 enum class Plant { File, OthersFile, SecondLink, Link, Folder };
@@ -85,13 +84,11 @@ TEST(StaleTemporaries, OnlyTheOutputsOwnAreRemovedAndEveryLookAlikeStays) {
   std::vector<LookAlike> alikes = {
       {"a writer that still runs", TemporaryName("OUT", running.pid(), host, "cccccc", 255), Plant::File},
       {"a user's file of the same shape", ".plan.9999999@" + host + ".backup", Plant::File},
-      {"a user's file of the output's shape, an id never given out", ".OUT.9999999@" + host + ".backup",
-       Plant::File},
+      {"a user's file of the output's shape, an id never given out", ".OUT.9999999@" + host + ".backup", Plant::File},
       {"another output's", TemporaryName("IN", ended, host, "dddddd", 255), Plant::File},
       {"another output's, named like the output", TemporaryName("OUT2", ended, host, "dddddd", 255), Plant::File},
       {"another host's", TemporaryName("OUT", ended, host + "-2", "eeeeee", 255), Plant::File},
-      {"an id written as no writer writes it", ".OUT.0" + std::to_string(ended) + "@" + host + ".ffffff",
-       Plant::File},
+      {"an id written as no writer writes it", ".OUT.0" + std::to_string(ended) + "@" + host + ".ffffff", Plant::File},
       {"a file with two links", TemporaryName("OUT", ended, host, "hhhhhh", 255), Plant::SecondLink},
       {"a symbolic link", TemporaryName("OUT", ended, host, "iiiiii", 255), Plant::Link},
       {"a folder", TemporaryName("OUT", ended, host, "jjjjjj", 255), Plant::Folder},

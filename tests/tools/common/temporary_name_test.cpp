@@ -70,7 +70,7 @@ TEST(TemporaryName, NoOtherNameHasAWriter) {
       {".WIRDAT.x.4711@vm.aB3xY9", "WIRDAT"},
       {".." + made.substr(1), longTarget},
       {made.substr(0, 20) + made.substr(21), longTarget},  // cut one byte shorter
-      {"." + longTarget + ".4711@vm.aB3xY9", longTarget},   // not cut at all
+      {"." + longTarget + ".4711@vm.aB3xY9", longTarget},  // not cut at all
   };
   for (const Case& c : cases) EXPECT_EQ(WriterOn(c.entry, c.target, "vm", 255), std::nullopt) << c.entry;
 }

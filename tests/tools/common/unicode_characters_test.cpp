@@ -19,6 +19,7 @@ TEST(UnicodeProperties, WidthMarksAndHiddenCharacters) {
     bool wide, combining, hidden;
   };
   const Case cases[] = {
+      // clang-format off
       {U'é', false, false, false},     {U'ł', false, false, false},     {U'Ж', false, false, false},
       {0x1100, true, false, false},    // the first Hangul lead, wide
       {0x115F, true, false, false},    {0x1160, false, true, false},    // a conjoining vowel goes with its lead
@@ -33,6 +34,7 @@ TEST(UnicodeProperties, WidthMarksAndHiddenCharacters) {
       {0x00AD, false, false, true},    {0x200B, false, false, true},    {0x200E, false, false, true},
       {0x202E, false, false, true},    {0x2028, false, false, true},    {0x2029, false, false, true},
       {0xFEFF, false, false, true},    {0xE0041, false, false, true},   {0xE000, false, false, false},
+      // clang-format on
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsWide(c.c), c.wide) << std::hex << static_cast<unsigned>(c.c);
@@ -46,6 +48,7 @@ TEST(UnicodeProperties, TheSimpleUpperCaseMapping) {
     char32_t small, capital;
   };
   const Case cases[] = {
+      // clang-format off
       {U'a', U'A'},       {U'z', U'Z'},       {U'A', U'A'},       {U'@', U'@'},        {U'é', U'É'},
       {U'ü', U'Ü'},       {U'ÿ', U'Ÿ'},       {U'µ', 0x039C},       {U'ß', U'ß'},        // no capital of its own
       {U'ł', U'Ł'},       {U'ő', U'Ő'},       {U'ǆ', U'Ǆ'},       {U'ı', U'I'},        {U'ſ', U'S'},
@@ -54,6 +57,7 @@ TEST(UnicodeProperties, TheSimpleUpperCaseMapping) {
       {U'ა', 0x1C90},     // Georgian's capitals
       {0x10428, 0x10400},  // Deseret, beyond the first plane
       {U'中', U'中'},     {0xFF41, 0xFF21},   {U'×', U'×'},       {U'÷', U'÷'},
+      // clang-format on
   };
   for (const Case& c : cases)
     EXPECT_EQ(static_cast<unsigned>(SimpleUpper(c.small)), static_cast<unsigned>(c.capital))
@@ -61,8 +65,8 @@ TEST(UnicodeProperties, TheSimpleUpperCaseMapping) {
 }
 
 TEST(Utf8, DecodesWhatItEncodesAndABadByteIsOneReplacement) {
-  for (char32_t c : {U'\0', U'a', U'\x7F', U'\x80', U'é', U'\x7FF', U'\x800', U'中', U'\xFFFF', U'\x10000',
-                     U'\x10FFFF'}) {
+  for (char32_t c :
+       {U'\0', U'a', U'\x7F', U'\x80', U'é', U'\x7FF', U'\x800', U'中', U'\xFFFF', U'\x10000', U'\x10FFFF'}) {
     std::string bytes;
     AppendUtf8(bytes, c);
     const CodePoint decoded = DecodeUtf8(bytes, 0);
@@ -78,7 +82,9 @@ TEST(Utf8, DecodesWhatItEncodesAndABadByteIsOneReplacement) {
 
 // "é", "中", "e" with a combining acute and a variation selector, "x": four
 // characters in UTF-8, eleven bytes in PC text.
+// clang-format off
 const std::string kLine = "\xC3\xA9\xE4\xB8\xAD" "e\xCC\x81\xEF\xB8\x8F" "x";
+// clang-format on
 
 TEST(TextCharacters, ACharacterIsACodePointWithTheMarksAfterIt) {
   std::vector<std::size_t> ends;
@@ -86,7 +92,9 @@ TEST(TextCharacters, ACharacterIsACodePointWithTheMarksAfterIt) {
   EXPECT_EQ(ends, (std::vector<std::size_t>{0, 2, 5, 11}));
   EXPECT_EQ(CharacterEnd(kLine, 0, Encoding::kPcText), 1u);
   // A mark at the start of a line, or after a bad byte, has a character of its own.
+  // clang-format off
   EXPECT_EQ(CharacterEnd("\xCC\x81" "a", 0, Encoding::kUtf8), 2u);
+  // clang-format on
   EXPECT_EQ(CharacterEnd("\xFF\xCC\x81", 0, Encoding::kUtf8), 3u) << "a bad byte takes its marks too";
 }
 
@@ -97,9 +105,11 @@ TEST(TextCharacters, ColumnsCountCharactersInUtf8AndBytesInPcText) {
     ColumnPlace place;
   };
   const Case cases[] = {
+      // clang-format off
       {Encoding::kUtf8, 0, {0, 0}},    {Encoding::kUtf8, 1, {2, 0}},    {Encoding::kUtf8, 2, {5, 0}},
       {Encoding::kUtf8, 3, {11, 0}},   {Encoding::kUtf8, 4, {12, 0}},   {Encoding::kUtf8, 7, {12, 3}},
       {Encoding::kPcText, 3, {3, 0}},  {Encoding::kPcText, 12, {12, 0}}, {Encoding::kPcText, 14, {12, 2}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     const ColumnPlace place = LocateColumn(kLine, c.column, c.encoding);

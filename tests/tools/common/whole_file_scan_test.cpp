@@ -18,9 +18,8 @@ namespace {
 // a stray continuation byte, an overlong form, a surrogate, a code point
 // past U+10FFFF and a lead byte cut short.
 const std::vector<std::string> kPieces = {
-    "a",        "Z\n",          "\xC3\xA9",         "\xE5\xBC\xA0", "\xF0\x9F\x98\x80",
-    "\x80",     "\xC0\xAF",     "\xED\xA0\x80",     "\xF4\x90\x80\x80", "\xE5\xBC",
-    "\xBF\xBF", "\xC3\xA9\xA9",
+    "a",        "Z\n",          "\xC3\xA9",         "\xE5\xBC\xA0", "\xF0\x9F\x98\x80", "\x80",
+    "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE5\xBC",     "\xBF\xBF",         "\xC3\xA9\xA9",
 };
 
 std::string RandomText(std::mt19937& random, std::size_t pieces, bool valid_only) {

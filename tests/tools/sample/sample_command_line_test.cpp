@@ -36,7 +36,8 @@ TEST(SampleCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
 
 // Through its link on PATH and under its own name, cut options too.
 TEST(SampleCommandLine, AnswersByTheNameItWasCalledBy) {
-  EXPECT_EQ(testing::check_names(SAMPLE_BINARY, "sample", "velt-sample", VELT_PROJECT_VERSION), std::vector<std::string>{});
+  EXPECT_EQ(testing::check_names(SAMPLE_BINARY, "sample", "velt-sample", VELT_PROJECT_VERSION),
+            std::vector<std::string>{});
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ std::vector<std::string> records(std::size_t count, std::uint64_t seed) {
 
 bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 bool digits(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
+// clang-format off
 bool has_lower(const std::string& text) { return text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos; }
 bool has_upper(const std::string& text) { return text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos; }
+// clang-format on
 
 TEST(Sample, FieldsStandAtTheirColumnsWithBlanksBetween) {
   std::set<std::string> networks, departments;

@@ -239,7 +239,9 @@ int count_lines(const std::string& text) { return static_cast<int>(std::count(te
 // in it must not reach the terminal as such, nor fake a line of the report.
 TEST(ControlBytesInNames, NoCommandSendsThemToTheTerminal) {
   TempFolder folder;
+  // clang-format off
   const std::string odd = "WIRDAT\033[31mRED\nFAKE 1 file(s)\r\x7f\xc2\x9b" "2J";
+  // clang-format on
   folder.Write(odd, "x");
   folder.Write("WIRDAT-U", "sorted\n");
   ::mkdir(folder.Path(odd + "D").c_str(), 0755);
@@ -254,13 +256,18 @@ TEST(ControlBytesInNames, NoCommandSendsThemToTheTerminal) {
       {"DIR", [&] { return run(dir_command, {folder.Path("WIRDAT*")}); }, shown},
       {"DIR of a folder so named", [&] { return run(dir_command, {folder.Path(odd + "D/*")}); },
        folder.path() + "/" + shown + "D"},
+      // clang-format off
       {"COPY of a missing source", [&] { return run(copy_command, {folder.Path(odd + "X"), folder.Path("OUT")}); },
        shown + "X"},
-      {"COPY onto a read-only target", [&] {
+      // clang-format on
+      {"COPY onto a read-only target",
+       [&] {
          ::chmod(folder.Path(odd).c_str(), 0444);
          return run(copy_command, {folder.Path("WIRDAT-U"), folder.Path(odd)});
-       }, shown},
+       },
+       shown},
       {"COPY into a missing folder",
+       // clang-format off
        [&] { return run(copy_command, {folder.Path("WIRDAT-U"), folder.Path(odd + "/X")}); }, shown + "/X"},
       {"COPY with too many words", [&] { return run(copy_command, {"A", "B", odd}); }, shown},
       {"DIR with too many words", [&] { return run(dir_command, {"A", odd}); }, shown},
@@ -268,7 +275,9 @@ TEST(ControlBytesInNames, NoCommandSendsThemToTheTerminal) {
          std::ostringstream out, err;
          const int status = print_command({folder.Path(odd + "X")}, {folder.path(), "", ""}, out, err, pause);
          return Outcome{status, out.str(), err.str()};
-       }, shown + "X"},
+         // clang-format on
+       },
+       shown + "X"},
   };
   for (const auto& c : cases) {
     const auto result = c.run();

@@ -34,8 +34,8 @@ TEST(CommandLine, TakesTheLineAfterTheSwitch) {
 
 TEST(CommandLine, ProgramNamesLoseTheirSuffixAndCase) {
   const std::pair<const char*, const char*> cases[] = {
-      {"SORTF.COM", "sortf"}, {"SORTF", "sortf"}, {"S.COM", "s"},   {"LIST.COM", "list"},
-      {"ED.COM", "ed"},       {"Tool.Exe", "tool"}, {".COM", ".com"}, {"A.COMX", "a.comx"}, {"ed.com", "ed"}};
+      {"SORTF.COM", "sortf"}, {"SORTF", "sortf"}, {"S.COM", "s"},       {"LIST.COM", "list"}, {"ED.COM", "ed"},
+      {"Tool.Exe", "tool"},   {".COM", ".com"},   {"A.COMX", "a.comx"}, {"ed.com", "ed"}};
   for (const auto& [word, name] : cases) EXPECT_EQ(program_name(word), name) << word;
 }
 

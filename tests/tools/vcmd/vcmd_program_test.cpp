@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,17 +18,17 @@
 #include <thread>
 
 #include "harness/child_process.h"
-#include "harness/temp_folder.h"
 #include "harness/pty.h"
+#include "harness/temp_folder.h"
 
 namespace velt::vcmd {
 namespace {
 
+using test::TempFolder;
 using testing::ChildOptions;
 using testing::ChildResult;
 using testing::Pty;
 using testing::run_child;
-using test::TempFolder;
 using testing::write_script;
 
 class VcmdProgram : public ::testing::Test {
@@ -52,8 +52,8 @@ class VcmdProgram : public ::testing::Test {
 };
 
 TEST_F(VcmdProgram, FindsSortfBesideItselfByEitherName) {
-  for (const char* line : {"SORTF.COM WIRDAT WIRDAT-U /+1,24", "SORTF WIRDAT WIRDAT-U /+1,24",
-                           "sortf.com WIRDAT WIRDAT-U /+1,24"}) {
+  for (const char* line :
+       {"SORTF.COM WIRDAT WIRDAT-U /+1,24", "SORTF WIRDAT WIRDAT-U /+1,24", "sortf.com WIRDAT WIRDAT-U /+1,24"}) {
     const auto result = vcmd(line);
     EXPECT_EQ(result.status, 0) << line << ": " << result.err;
     EXPECT_EQ(result.out, "4 records sorted on columns 1 to 24 into WIRDAT-U\n") << line;
@@ -156,7 +156,9 @@ TEST_F(VcmdProgram, CopyEndedByASignalLeavesNoTemporaryFile) {
     options.folder = work.path();
     options.nice = 19;
     options.started = [&](pid_t child) { pid.set_value(child); };
+    // clang-format off
     auto running = std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "COPY BIG WIRDAT"}, options); });
+    // clang-format on
     const pid_t child = pid.get_future().get();
     EXPECT_TRUE(wait_for_file(watch, ".WIRDAT.")) << "no temporary file seen";
     ::kill(child, sig);
@@ -194,13 +196,15 @@ TEST_F(VcmdProgram, PrintWithoutATerminalDoesNotWait) {
 TEST_F(VcmdProgram, PrintThatFailsWaitsForAKeyOnTheTerminalAndRestoresIt) {
   Pty pty;
   ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
-  termios before {};
+  termios before{};
   ASSERT_EQ(::tcgetattr(pty.slave(), &before), 0);
   ChildOptions options;
   options.folder = work.path();
   options.terminal = pty.slave();
   options.env = {"PATH=" + bin.path()};  // no spooler
+  // clang-format off
   auto running = std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options); });
+  // clang-format on
   EXPECT_NE(pty.read_until("Press any key", 10000).find("Press any key"), std::string::npos);
   EXPECT_EQ(running.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "did not wait";
   ASSERT_EQ(::write(pty.master(), "x", 1), 1);
@@ -208,7 +212,7 @@ TEST_F(VcmdProgram, PrintThatFailsWaitsForAKeyOnTheTerminalAndRestoresIt) {
   const auto result = running.get();
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("no print spooler (lp or lpr) is installed"), std::string::npos) << result.err;
-  termios after {};
+  termios after{};
   ASSERT_EQ(::tcgetattr(pty.slave(), &after), 0);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
 }
@@ -225,7 +229,7 @@ bool within(int ms, Check check) {
 }
 
 bool single_key_mode(int tty) {
-  termios modes {};
+  termios modes{};
   return ::tcgetattr(tty, &modes) == 0 && (modes.c_lflag & (ICANON | ECHO)) == 0;
 }
 
@@ -242,7 +246,7 @@ bool stopped(pid_t pid) {
 TEST_F(VcmdProgram, PrintsPauseTakesASingleKeyAgainAfterAStopAndContinue) {
   Pty pty;
   ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
-  termios before {};
+  termios before{};
   ASSERT_EQ(::tcgetattr(pty.slave(), &before), 0);
   std::promise<pid_t> pid;
   ChildOptions options;
@@ -250,7 +254,9 @@ TEST_F(VcmdProgram, PrintsPauseTakesASingleKeyAgainAfterAStopAndContinue) {
   options.terminal = pty.slave();
   options.env = {"PATH=" + bin.path()};  // no spooler
   options.started = [&](pid_t child) { pid.set_value(child); };
+  // clang-format off
   auto running = std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options); });
+  // clang-format on
   const pid_t child = pid.get_future().get();
   EXPECT_NE(pty.read_until("Press any key", 10000).find("Press any key"), std::string::npos);
   ASSERT_TRUE(within(10000, [&] { return single_key_mode(pty.slave()); }));
@@ -266,7 +272,7 @@ TEST_F(VcmdProgram, PrintsPauseTakesASingleKeyAgainAfterAStopAndContinue) {
     [[maybe_unused]] const ssize_t enter = ::write(pty.master(), "\n", 1);  // lets it end
   }
   EXPECT_EQ(running.get().status, 1);
-  termios after {};
+  termios after{};
   ASSERT_EQ(::tcgetattr(pty.slave(), &after), 0);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
 }
@@ -280,13 +286,12 @@ TEST_F(VcmdProgram, PrintsPauseEndedByASignalRestoresTheTerminal) {
     int signal;
     const char* typed;  // nullptr: sent by kill
   };
-  const Way ways[] = {{"kill -TERM", SIGTERM, nullptr}, {"kill -HUP", SIGHUP, nullptr},
-                      {"kill -INT", SIGINT, nullptr},   {"kill -QUIT", SIGQUIT, nullptr},
-                      {"Ctrl-C", SIGINT, "\x03"},       {"Ctrl-\\", SIGQUIT, "\x1c"}};
+  const Way ways[] = {{"kill -TERM", SIGTERM, nullptr}, {"kill -HUP", SIGHUP, nullptr}, {"kill -INT", SIGINT, nullptr},
+                      {"kill -QUIT", SIGQUIT, nullptr}, {"Ctrl-C", SIGINT, "\x03"},     {"Ctrl-\\", SIGQUIT, "\x1c"}};
   for (const Way& way : ways) {
     Pty pty;
     ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
-    termios before {};
+    termios before{};
     ASSERT_EQ(::tcgetattr(pty.slave(), &before), 0);
     std::promise<pid_t> pid;
     ChildOptions options;
@@ -294,8 +299,9 @@ TEST_F(VcmdProgram, PrintsPauseEndedByASignalRestoresTheTerminal) {
     options.terminal = pty.slave();
     options.env = {"PATH=" + bin.path()};  // no spooler
     options.started = [&](pid_t child) { pid.set_value(child); };
-    auto running =
-        std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options); });
+    auto running = std::async(std::launch::async, [&] {
+      return run_child({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options);
+    });
     const pid_t child = pid.get_future().get();
     EXPECT_NE(pty.read_until("Press any key", 10000).find("Press any key"), std::string::npos) << way.name;
     ASSERT_TRUE(within(10000, [&] { return single_key_mode(pty.slave()); })) << way.name;
@@ -305,7 +311,7 @@ TEST_F(VcmdProgram, PrintsPauseEndedByASignalRestoresTheTerminal) {
       ASSERT_EQ(::kill(child, way.signal), 0);
     ASSERT_EQ(running.wait_for(std::chrono::seconds(10)), std::future_status::ready) << way.name << ": still waiting";
     EXPECT_EQ(running.get().signal, way.signal) << way.name;
-    termios after {};
+    termios after{};
     ASSERT_EQ(::tcgetattr(pty.slave(), &after), 0);
     EXPECT_EQ(after.c_lflag, before.c_lflag) << way.name;
     EXPECT_EQ(after.c_iflag, before.c_iflag) << way.name;

@@ -24,7 +24,8 @@ std::string HostForNames() {
   if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "localhost";
   std::string host(name);
   host.resize(std::min(host.size(), kMaxHost));
-  std::replace_if(host.begin(), host.end(), [](char c) { return !IsHostByte(c); }, '-');
+  std::replace_if(
+      host.begin(), host.end(), [](char c) { return !IsHostByte(c); }, '-');
   return host;
 }
 

@@ -77,8 +77,8 @@ Result<pid_t> Start(const PrintSpooler& spooler, const SpoolJob& job, int& outpu
   argv.push_back(nullptr);
   pid_t child = 0;
   const SpawnSetting setting(pipe_fds[1]);
-  const int started = posix_spawn(&child, spooler.path.c_str(), setting.actions(), setting.attributes(),
-                                  argv.data(), environ);
+  const int started =
+      posix_spawn(&child, spooler.path.c_str(), setting.actions(), setting.attributes(), argv.data(), environ);
   if (pipe_fds[1] >= 0) ::close(pipe_fds[1]);
   if (started != 0) {
     if (pipe_fds[0] >= 0) ::close(pipe_fds[0]);

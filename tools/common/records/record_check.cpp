@@ -25,9 +25,9 @@ struct NameEntry {
 // What the first reading of a piece finds.
 struct PieceSurvey {
   std::size_t lines = 0;
-  std::vector<std::uint32_t> filled;                           // by column: the lines with a character there
-  std::vector<std::uint32_t> lengths;                          // by length in columns, up to kShapeColumns
-  std::vector<NameEntry> names;                                // by partition, in line order within one
+  std::vector<std::uint32_t> filled;                            // by column: the lines with a character there
+  std::vector<std::uint32_t> lengths;                           // by length in columns, up to kShapeColumns
+  std::vector<NameEntry> names;                                 // by partition, in line order within one
   std::array<std::uint32_t, kPartitions + 1> partitionStart{};  // where each partition's names start
 };
 

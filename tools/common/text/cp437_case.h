@@ -14,8 +14,10 @@ namespace cp437_case_detail {
 // Lower- and upper-case pairs of code page 437: c-cedilla, u-umlaut,
 // e-acute, a-umlaut, a-ring, ae, o-umlaut, n-tilde.
 inline constexpr std::array<std::array<unsigned char, 2>, 8> kAccentedPairs{{
+    // clang-format off
     {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
     {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},
+    // clang-format on
 }};
 
 constexpr std::array<unsigned char, 256> MakeTable() {

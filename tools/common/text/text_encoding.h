@@ -22,9 +22,7 @@ TextScan ScanText(std::string_view bytes);
 bool IsAscii(std::string_view bytes);
 
 // The rule, on a scan and on the bytes themselves.
-constexpr Encoding EncodingOf(TextScan scan) {
-  return scan.utf8 && !scan.ascii ? Encoding::kUtf8 : Encoding::kPcText;
-}
+constexpr Encoding EncodingOf(TextScan scan) { return scan.utf8 && !scan.ascii ? Encoding::kUtf8 : Encoding::kPcText; }
 inline Encoding EncodingOf(std::string_view bytes) { return EncodingOf(ScanText(bytes)); }
 
 }  // namespace velt::tools

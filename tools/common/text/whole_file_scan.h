@@ -19,7 +19,8 @@ TextScan ScanInStretches(std::string_view bytes, std::size_t stretch, unsigned t
                          const std::function<void(std::size_t, std::size_t)>& scanned);
 
 // The same in stretches of 4 MiB on the threads a big file is worth.
-TextScan ScanWholeFile(std::string_view bytes,
-                       const std::function<void(std::size_t, std::size_t)>& scanned = [](std::size_t, std::size_t) {});
+TextScan ScanWholeFile(
+    std::string_view bytes,
+    const std::function<void(std::size_t, std::size_t)>& scanned = [](std::size_t, std::size_t) {});
 
 }  // namespace velt::tools
