@@ -96,6 +96,9 @@ bool Editor::SaveText(const std::string& path, DiskState agreed, SaveKind kind) 
     }
   }
   history_.MarkSaved(doc_.text);
+  // The file read is saved over or left behind: held open, its room on the
+  // disk would stay taken.
+  doc_.text.ForgetOrigin();
   doc_.path = path;
   doc_.changed = false;
   doc_.existed = true;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "common/files/atomic_file.h"
@@ -32,28 +33,76 @@ constexpr tools::ReplaceWording kSaveWording{{
 }};
 
 // Writes go through a buffer, so that a file of many short edited lines is
-// not one system call per line.
+// not one system call per line.  A long piece that lies in the file the
+// text was read from (`origin`, -1 for none) is copied from there in the
+// kernel instead; where the system cannot copy so, or the file came
+// short, the rest is written from memory.  What is written is sent on to
+// the disk as it goes, without waiting for it: every save flushes its
+// file after, and that flush then finds little left to do.
 class BufferedWriter {
  public:
-  explicit BufferedWriter(int fd) : fd_(fd) { buffer_.reserve(kChunk); }
-  Status Put(std::string_view piece) {
+  BufferedWriter(int fd, off_t start, int origin) : fd_(fd), start_(start), origin_(origin) {
+    buffer_.reserve(kChunk);
+  }
+  Status Put(std::string_view piece, std::optional<std::size_t> inOrigin) {
     if (buffer_.size() + piece.size() > kChunk) {
       if (Status flushed = Flush(); !flushed.ok()) return flushed;
     }
-    if (piece.size() >= kChunk) return tools::WriteAll(fd_, piece);
+    if (piece.size() >= kChunk && inOrigin && origin_ >= 0) {
+      std::size_t copied = 0;
+      if (Status copy = Copy(*inOrigin, piece.size(), copied); !copy.ok()) return copy;
+      piece.remove_prefix(copied);
+      if (piece.empty()) return {};
+    }
+    if (piece.size() >= kChunk) return Write(piece);
     buffer_.append(piece);
     return {};
   }
   Status Flush() {
-    Status written = tools::WriteAll(fd_, buffer_);
+    Status written = Write(buffer_);
     buffer_.clear();
     return written;
   }
 
  private:
+  Status Write(std::string_view bytes) {
+    Status written = tools::WriteAll(fd_, bytes);
+    if (written.ok()) Wrote(bytes.size());
+    return written;
+  }
+  Status Copy(std::size_t at, std::size_t length, std::size_t& copied) {
+    auto from = static_cast<off_t>(at);
+    while (copied < length) {
+      const ssize_t n = ::copy_file_range(origin_, &from, fd_, nullptr, std::min(length - copied, kSendOn), 0);
+      if (n > 0) {
+        copied += static_cast<std::size_t>(n);
+        Wrote(static_cast<std::size_t>(n));
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EBADF)
+        return Status::FromErrno("writing failed");
+      origin_ = -1;  // no copying here, or the file is shorter now
+      return {};
+    }
+    return {};
+  }
+  void Wrote(std::size_t count) {
+    wrote_ += count;
+    if (start_ < 0 || wrote_ - sent_ < kSendOn) return;
+    ::sync_file_range(fd_, start_ + static_cast<off_t>(sent_), static_cast<off_t>(wrote_ - sent_),
+                      SYNC_FILE_RANGE_WRITE);
+    sent_ = wrote_;
+  }
+
   static constexpr std::size_t kChunk = 1 << 20;
+  static constexpr std::size_t kSendOn = std::size_t{64} << 20;
   int fd_;
+  off_t start_;  // where the writes began in the file, -1 where it cannot tell
+  int origin_;
   std::string buffer_;
+  std::size_t wrote_ = 0;
+  std::size_t sent_ = 0;
 };
 
 // The checks before a save over `target`, which is not a link.  The rename
@@ -251,6 +300,24 @@ std::optional<SaveFailure> WriteInPlace(const std::string& target, const TextBuf
                                                         tools::NameOf(copy) + "."};
 }
 
+// Where the system cannot tell, they count as one: nothing is copied.
+bool SameFileAs(int a, int b) {
+  struct stat one {}, other {};
+  return ::fstat(a, &one) != 0 || ::fstat(b, &other) != 0 || (one.st_dev == other.st_dev && one.st_ino == other.st_ino);
+}
+
+Status WriteThrough(int fd, off_t start, const TextBuffer& text, int origin) {
+  BufferedWriter writer(fd, start, origin);
+  Status failure;
+  const bool whole = text.WriteTo([&](std::string_view piece) {
+    failure = writer.Put(piece, origin >= 0 ? text.OffsetInOriginal(piece) : std::nullopt);
+    return failure.ok();
+  });
+  if (whole) failure = writer.Flush();
+  if (!failure.ok()) return Status::Failed("writing failed", failure.err());
+  return {};
+}
+
 }  // namespace
 
 bool DiskState::operator==(const DiskState& other) const {
@@ -283,7 +350,9 @@ Result<LoadedFile> ReadTextFile(const std::string& path) {
   if (!read.ok()) return read;
   // Taken after the read: a change made while it read is then not missed.
   struct stat after {};
-  loaded.state = StateFrom(::fstat(fd, &after) == 0 ? after : file.value().info());
+  const bool known = ::fstat(fd, &after) == 0;
+  loaded.state = StateFrom(known ? after : file.value().info());
+  if (const int kept = known ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1; kept >= 0) loaded.bytes.KeepOrigin(kept, after);
   return loaded;
 }
 
@@ -313,16 +382,18 @@ std::optional<SaveFailure> SaveFile(const std::string& path, const TextBuffer& t
   return WriteInPlace(target.value(), text, plan.oldTextCopy, agreed);
 }
 
+// The file read is copied from only while it is unchanged, and never into
+// itself, as a save in place would; and when a program changed it while
+// it was copied from, the text goes again, all from memory.
 Status WriteText(int fd, const TextBuffer& text) {
-  BufferedWriter writer(fd);
-  Status failure;
-  const bool whole = text.WriteTo([&](std::string_view piece) {
-    failure = writer.Put(piece);
-    return failure.ok();
-  });
-  if (whole) failure = writer.Flush();
-  if (!failure.ok()) return Status::Failed("writing failed", failure.err());
-  return {};
+  const off_t start = ::lseek(fd, 0, SEEK_CUR);
+  int origin = text.UnchangedOrigin();
+  if (origin >= 0 && (start < 0 || SameFileAs(fd, origin))) origin = -1;
+  Status written = WriteThrough(fd, start, text, origin);
+  if (!written.ok() || origin < 0 || text.UnchangedOrigin() >= 0) return written;
+  if (::lseek(fd, start, SEEK_SET) != start || ::ftruncate(fd, start) != 0)
+    return Status::FromErrno("writing failed");
+  return WriteThrough(fd, start, text, -1);
 }
 
 Result<std::string> WriteSnapshot(const TextBuffer& text, const std::string& folder) {

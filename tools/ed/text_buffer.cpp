@@ -159,6 +159,13 @@ bool TextBuffer::WriteTo(const std::function<bool(std::string_view)>& sink) cons
   return true;
 }
 
+std::optional<std::size_t> TextBuffer::OffsetInOriginal(std::string_view piece) const {
+  const auto at = reinterpret_cast<std::uintptr_t>(piece.data());
+  const auto from = reinterpret_cast<std::uintptr_t>(original_.view().data());
+  if (piece.empty() || at < from || at + piece.size() > from + original_.size()) return std::nullopt;
+  return at - from;
+}
+
 std::string TextBuffer::Bytes() const {
   std::string bytes;
   WriteTo([&bytes](std::string_view piece) {

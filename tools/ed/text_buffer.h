@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,13 @@ class TextBuffer {
   // unedited runs allow; stops and returns false when the sink does.
   bool WriteTo(const std::function<bool(std::string_view)>& sink) const;
   std::string Bytes() const;
+
+  // The file the text was read from, while it still holds the bytes read
+  // (FileBytes); where a piece that WriteTo handed over lies in those
+  // bytes, when it is theirs; and closing the file, once it is saved over.
+  int UnchangedOrigin() const { return original_.UnchangedOrigin(); }
+  std::optional<std::size_t> OffsetInOriginal(std::string_view piece) const;
+  void ForgetOrigin() { original_.ForgetOrigin(); }
 
  private:
   std::int32_t NewOwned(std::string text);
