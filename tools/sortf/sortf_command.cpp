@@ -1,6 +1,8 @@
 #include "sortf_command.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <new>
@@ -22,13 +24,38 @@ namespace velt::sortf {
 
 namespace {
 
+// The file that the output replaces lets its cached pages go while the
+// lines are counted, before the output takes memory: memory just freed is
+// the cheapest to take again, and the output is as big as that file. (On a
+// virtual machine, memory left free for a while goes back to the host, and
+// taking it again costs twice over: a sort of 2.4 GB on two cores took
+// twice as long.) Its bytes stay on the disk until the rename; only a
+// regular file is touched.
+void let_go_of_cache(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
 class FileSink : public OutputSink {
  public:
-  explicit FileSink(int fd) : fd_(fd) {}
+  // `replaced`: the file the output replaces, whose cache is let go of
+  // meanwhile; empty for none.
+  FileSink(int fd, const std::string& replaced) : fd_(fd) {
+    if (replaced.empty()) return;
+    try {
+      letting_go_ = std::jthread([replaced] { let_go_of_cache(replaced); });
+    } catch (const std::system_error&) {
+      let_go_of_cache(replaced);  // no thread to spare: then here
+    }
+  }
 
   // Reserving the whole output first makes a full disk or the file size
   // limit fail before anything is written.
   bool prepare(std::uint64_t total) override {
+    if (letting_go_.joinable()) letting_go_.join();
     if (total == 0) return true;
     if (::fallocate(fd_, 0, 0, static_cast<off_t>(total)) == 0) return true;
     if (errno == EOPNOTSUPP || errno == ENOSYS) return true;  // then the writes tell
@@ -47,6 +74,7 @@ class FileSink : public OutputSink {
  private:
   int fd_;
   int error_ = 0;
+  std::jthread letting_go_;
 };
 
 // Every message is shown as it will stand on the terminal: the names in it
@@ -76,7 +104,9 @@ CommandResult sort_into(InputFile& input, const std::string& in_path, const std:
   // A new output is no more open than the records it is made of.
   if (const Status opened = output.Open(out_path, {.new_mode = input.mode()}); !opened.ok())
     return failed(opened.Text());
-  FileSink sink(output.fd());
+  // The input stays mapped: its cache is kept when it is replaced.
+  const bool replaces_input = tools::SameFile(in_path, out_path);
+  FileSink sink(output.fd(), replaces_input ? std::string() : output.target());
   const auto bytes = input.bytes();
   SortOutcome outcome;
   {
