@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/utf8.h"
 #include "common/text/text_characters.h"
@@ -27,6 +28,17 @@ inline bool is_ascii_character(std::string_view line, std::size_t at) {
          (at + 1 >= line.size() || static_cast<unsigned char>(line[at + 1]) < 0xCC);
 }
 
+// How many characters from `at` on, at most `most`, are one ASCII byte
+// each: the bytes before the first beyond ASCII, but for the last of them
+// when a combining mark may follow it.
+inline std::size_t ascii_run(std::string_view line, std::size_t at, std::size_t most) {
+  const std::size_t end = at + std::min(most, line.size() - at);
+  std::size_t stop = at;
+  while (stop < end && static_cast<unsigned char>(line[stop]) < 0x80) ++stop;
+  if (stop > at && stop < line.size() && static_cast<unsigned char>(line[stop]) >= 0xCC) --stop;
+  return stop - at;
+}
+
 // Where column `column` (from 0) starts: at once when the line is ASCII up
 // to it, as most lines of a master file are.
 inline std::size_t column_start(std::string_view line, std::size_t column) {
@@ -34,6 +46,12 @@ inline std::size_t column_start(std::string_view line, std::size_t column) {
   while (at < column && at < line.size() && is_ascii_character(line, at)) ++at;
   if (at == column || at == line.size()) return at;
   return tools::LocateColumn(line.substr(at), column - at, tools::Encoding::kUtf8).byte + at;
+}
+
+// An ASCII byte of a key, a to z as capitals when the key folds.
+inline unsigned char folded(char c, bool fold) {
+  const auto b = static_cast<unsigned char>(c);
+  return fold && b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 'a' + 'A') : b;
 }
 
 // Hands `put` the UTF-8 of `c`; false when `put` wants no more.
@@ -57,24 +75,27 @@ bool put_code_point(char32_t c, Put& put) {
     bytes[n++] = static_cast<unsigned char>(0x80 | (c & 0x3F));
   }
   for (std::size_t i = 0; i < n; ++i)
-    if (!put(bytes[i])) return false;
+    if (!put.byte(bytes[i])) return false;
   return true;
 }
 
 }  // namespace utf8_key_detail
 
-// Hands the key's bytes to `put` (bool put(unsigned char)) in order, until
-// the key ends or `put` returns false.  A key to the end of the line ends
-// with the line.
+// Hands the key's bytes to `put` in order, until the key ends or `put`
+// says no more: put.byte(b) for one, put.ascii(from, count) for a run of
+// ASCII bytes as they stand in the line, to be folded when the key folds;
+// each returns false for no more.  A key to the end of the line ends with
+// the line.
 template <class Put>
-void utf8_key_bytes(std::string_view line, const KeySpec& key, Put put) {
+void utf8_key_bytes(std::string_view line, const KeySpec& key, Put& put) {
   using namespace utf8_key_detail;
   std::size_t at = column_start(line, key.first - 1);
   std::size_t left = key.to_end() ? static_cast<std::size_t>(-1) : key.width();  // columns
-  for (; left > 0 && at < line.size(); --left) {
-    if (is_ascii_character(line, at)) {
-      const auto b = static_cast<unsigned char>(line[at++]);
-      if (!put(key.fold && b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 'a' + 'A') : b)) return;
+  while (left > 0 && at < line.size()) {
+    if (const std::size_t run = ascii_run(line, at, left); run > 0) {
+      if (!put.ascii(line.data() + at, run)) return;
+      at += run;
+      left -= run;
       continue;
     }
     const std::size_t end = tools::CharacterEnd(line, at, tools::Encoding::kUtf8);
@@ -83,10 +104,11 @@ void utf8_key_bytes(std::string_view line, const KeySpec& key, Put put) {
       if (!put_code_point(key.fold ? tools::SimpleUpper(c.value) : c.value, put)) return;
       at += c.length;
     }
+    --left;
   }
   if (key.to_end()) return;
   for (; left > 0; --left)
-    if (!put(static_cast<unsigned char>(' '))) return;
+    if (!put.byte(static_cast<unsigned char>(' '))) return;
 }
 
 // A UTF-8 key in the first `Prefix` bytes of a record, and the rest of it
@@ -101,18 +123,32 @@ class Utf8KeyPrefix {
   explicit Utf8KeyPrefix(const KeySpec& key) : key_(key), room_(key.to_end() ? Prefix : Prefix - 1) {}
 
   void fill(unsigned char (&bytes)[Prefix], std::string_view line) const {
-    std::size_t n = 0;
-    bool more = false;
-    utf8_key_bytes(line, key_, [&](unsigned char b) {
-      if (n == room_) {
-        more = true;
-        return false;
+    // Into the prefix, noting a byte that found no room.
+    struct Put {
+      unsigned char* bytes;
+      std::size_t room;
+      bool fold;
+      std::size_t n = 0;
+      bool more = false;
+      bool byte(unsigned char b) {
+        if (n == room) {
+          more = true;
+          return false;
+        }
+        bytes[n++] = b;
+        return true;
       }
-      bytes[n++] = b;
-      return true;
-    });
-    if (key_.to_end()) std::fill(bytes + n, bytes + Prefix, static_cast<unsigned char>(' '));
-    else bytes[Prefix - 1] = more ? 1 : 0;
+      bool ascii(const char* from, std::size_t count) {
+        const std::size_t take = std::min(count, room - n);
+        for (std::size_t i = 0; i < take; ++i) bytes[n + i] = utf8_key_detail::folded(from[i], fold);
+        n += take;
+        more = take < count;
+        return !more;
+      }
+    } put{bytes, room_, key_.fold};
+    utf8_key_bytes(line, key_, put);
+    if (key_.to_end()) std::fill(bytes + put.n, bytes + Prefix, static_cast<unsigned char>(' '));
+    else bytes[Prefix - 1] = put.more ? 1 : 0;
   }
 
   // From the record's last word, big-endian: whether its key has a rest.
@@ -134,12 +170,20 @@ class Utf8KeyPrefix {
 
  private:
   std::string bytes_of(std::string_view line) const {
-    std::string bytes;
-    utf8_key_bytes(line, key_, [&](unsigned char b) {
-      bytes.push_back(static_cast<char>(b));
-      return true;
-    });
-    return bytes;
+    struct Put {
+      std::string bytes;
+      bool fold;
+      bool byte(unsigned char b) {
+        bytes.push_back(static_cast<char>(b));
+        return true;
+      }
+      bool ascii(const char* from, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) bytes.push_back(static_cast<char>(utf8_key_detail::folded(from[i], fold)));
+        return true;
+      }
+    } put{{}, key_.fold};
+    utf8_key_bytes(line, key_, put);
+    return std::move(put.bytes);
   }
 
   KeySpec key_;
