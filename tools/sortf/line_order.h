@@ -168,13 +168,18 @@ class LineOrder {
     for (int w = 0; w < Words; ++w) {
       if (a.word[w] != b.word[w]) return a.word[w] < b.word[w];
     }
-    if constexpr (Tail) {
-      if (!utf8_ || utf8_key_.goes_on(a.word[Words - 1])) {
-        const int tail = compare_tail(a.place, b.place);
-        if (tail != 0) return tail < 0;
-      }
+    if (rest_may_differ(a)) {
+      const int tail = compare_tail(a.place, b.place);
+      if (tail != 0) return tail < 0;
     }
     return a.place < b.place;
+  }
+
+  // Whether records whose words are those of `record` may still differ in
+  // their keys, past the words.
+  bool rest_may_differ(const Record<Words>& record) const {
+    if constexpr (Tail) return !utf8_ || utf8_key_.goes_on(record.word[Words - 1]);
+    return false;
   }
 
  private:
@@ -182,10 +187,17 @@ class LineOrder {
   // on the key's last character) are ASCII; the key then fits the words,
   // since a UTF-8 engine has words for two bytes a column.
   bool ascii_through_key(std::string_view line) const {
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
     const std::size_t end = std::min(line.size(), column_ + prefix_ + 1);
-    for (std::size_t at = 0; at < end; ++at)
-      if (static_cast<unsigned char>(line[at]) >= 0x80) return false;
-    return true;
+    std::uint64_t any = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= end; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, line.data() + at, 8);
+      any |= word;
+    }
+    for (; at < end; ++at) any |= static_cast<unsigned char>(line[at]);
+    return (any & kHigh) == 0;
   }
 
   int compare_tail(std::uint64_t a, std::uint64_t b) const {

@@ -37,22 +37,23 @@ class StringSink : public OutputSink {
   std::string& out_;
 };
 
-// `reads_as_utf8`: see sort_with.
+// `reading`: see sort_with.
 SortOutcome sort_pc_text(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
-                         bool* reads_as_utf8) {
+                         Reading* reading) {
   const std::size_t width = key.width();
-  if (width == 0 || width > 32) return sort_with<4, true>(data, key, threads, sink, reads_as_utf8);
-  if (width > 24) return sort_with<4, false>(data, key, threads, sink, reads_as_utf8);
-  if (width > 16) return sort_with<3, false>(data, key, threads, sink, reads_as_utf8);
-  if (width > 8) return sort_with<2, false>(data, key, threads, sink, reads_as_utf8);
-  return sort_with<1, false>(data, key, threads, sink, reads_as_utf8);
+  if (width == 0 || width > 32) return sort_with<4, true>(data, key, threads, sink, reading);
+  if (width > 24) return sort_with<4, false>(data, key, threads, sink, reading);
+  if (width > 16) return sort_with<3, false>(data, key, threads, sink, reading);
+  if (width > 8) return sort_with<2, false>(data, key, threads, sink, reading);
+  return sort_with<1, false>(data, key, threads, sink, reading);
 }
 
 // A UTF-8 key may take more bytes than it has columns: all four words, for
 // two bytes a column of the 24-column name and the mark of Utf8KeyPrefix,
 // so that a name with a few letters beyond ASCII fits.
-SortOutcome sort_utf8(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {
-  return sort_with<4, true>(data, key, threads, sink, nullptr);
+SortOutcome sort_utf8(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
+                      Reading* reading) {
+  return sort_with<4, true>(data, key, threads, sink, reading);
 }
 
 }  // namespace
@@ -66,21 +67,26 @@ unsigned choose_threads(std::size_t bytes, unsigned cpus) {
 SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {
   if (data.empty()) return {0, sink.prepare(0)};
   threads = std::max(1u, threads);
-  if (key.encoding == tools::Encoding::kUtf8) return sort_utf8(data, key, threads, sink);
+  if (key.encoding == tools::Encoding::kUtf8) return sort_utf8(data, key, threads, sink, nullptr);
   return sort_pc_text(data, key, threads, sink, nullptr);
 }
 
 // Sorted as PC text, which most master files are, the reading found on the
-// way; a file that reads as UTF-8 is sorted again so.
+// way; a file that reads as UTF-8, or may, is sorted again so, and one
+// that then turns out not to is sorted as PC text after all.
 SortOutcome sort_lines_in_its_reading(std::string_view data, KeySpec key, unsigned threads, OutputSink& sink) {
   if (data.empty()) return {0, sink.prepare(0)};
   threads = std::max(1u, threads);
   key.encoding = tools::Encoding::kPcText;
-  bool utf8 = false;
-  const SortOutcome outcome = sort_pc_text(data, key, threads, sink, &utf8);
-  if (!utf8) return outcome;
+  Reading reading = Reading::kUnknown;
+  const SortOutcome outcome = sort_pc_text(data, key, threads, sink, &reading);
+  if (reading == Reading::kPcText) return outcome;
   key.encoding = tools::Encoding::kUtf8;
-  return sort_utf8(data, key, threads, sink);
+  if (reading == Reading::kUtf8) return sort_utf8(data, key, threads, sink, nullptr);
+  const SortOutcome as_utf8 = sort_utf8(data, key, threads, sink, &reading);
+  if (reading == Reading::kUtf8) return as_utf8;
+  key.encoding = tools::Encoding::kPcText;
+  return sort_pc_text(data, key, threads, sink, nullptr);
 }
 
 std::string sort_lines_to_string(std::string_view data, const KeySpec& key, unsigned threads) {

@@ -172,7 +172,7 @@ class MergeWriter {
         if (greatest == nullptr || order_(*greatest, *r)) greatest = r;
       }
     }
-    lines_.decide(*greatest);
+    lines_.decide(greatest->place);
   }
 
   // Whether a range may hold a record before `splitter` or the splitter
@@ -248,7 +248,7 @@ class MergeWriter {
     for (const Chunk& chunk : chunks_) {
       const Rec* from = part == 0 ? chunk.begin : cut(chunk, splitters_[part - 1]);
       const Rec* to = part == splitters_.size() ? chunk.end : cut(chunk, splitters_[part]);
-      for (const Rec* r = from; r != to; ++r) bytes += lines_.output_length(*r);
+      for (const Rec* r = from; r != to; ++r) bytes += lines_.output_length(r->place);
       if (from != to) runs.push_back({from, to});
     }
     std::uint64_t offset = 0;
@@ -262,12 +262,12 @@ class MergeWriter {
 
   void merge_runs(std::vector<Run<Words>>& runs, PartBuffer& buffer, const WriteBehind& writer) const {
     LoserTree tree(runs, order_);
-    constexpr std::ptrdiff_t kAhead = OutputLines<Words>::kAhead;
+    constexpr std::ptrdiff_t kAhead = OutputLines::kAhead;
     char* at = buffer.cursor();
     char* limit = at + buffer.room();
     for (std::size_t w = tree.winner(); runs[w].begin != runs[w].end; w = tree.replay(w)) {
-      if (runs[w].end - runs[w].begin > kAhead) lines_.prefetch(runs[w].begin[kAhead]);
-      if (!lines_.put(*runs[w].begin++, at, limit, buffer, writer)) return;
+      if (runs[w].end - runs[w].begin > kAhead) lines_.prefetch(runs[w].begin[kAhead].place);
+      if (!lines_.put((runs[w].begin++)->place, at, limit, buffer, writer)) return;
     }
     buffer.advance_to(at);
   }
@@ -323,7 +323,7 @@ class MergeWriter {
   const Places& places_;
   const Order& order_;
   std::vector<Chunk> chunks_;
-  OutputLines<Words> lines_;
+  OutputLines lines_;
   std::vector<Rec> splitters_;
   std::vector<const Range*> ranges_;  // all chunks' ranges, in ascending order
   std::vector<Task> tasks_;

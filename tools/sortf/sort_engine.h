@@ -11,18 +11,24 @@
 
 namespace velt::sortf {
 
-// With `reads_as_utf8`, a sort of PC text also finds, as it indexes the
-// lines, whether the input reads as UTF-8 by the one rule of tools/common;
-// when it does, the sort stops there, writes nothing, and says so in
-// *reads_as_utf8.  So the rule costs no pass over the input of its own.
+// What a sort is told, and finds, of the input's reading when its caller
+// does not know it yet, so that the rule of tools/common costs no pass over
+// the input of its own. A sort of PC text asked to find it (kUnknown)
+// stops, writing nothing, when the input reads as UTF-8 (kUtf8) or may
+// (kMaybeUtf8: a line beyond ASCII is valid UTF-8, and the rest was not
+// read); else it sorts and says kPcText. A sort of UTF-8 asked to check a
+// kMaybeUtf8 stops, writing nothing, when the input does not read so
+// (kPcText); else it sorts and says kUtf8.
+enum class Reading { kUnknown, kPcText, kUtf8, kMaybeUtf8 };
+
 template <int Words, bool Tail>
 SortOutcome sort_with(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
-                      bool* reads_as_utf8);
+                      Reading* reading);
 
-extern template SortOutcome sort_with<1, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, bool*);
-extern template SortOutcome sort_with<2, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, bool*);
-extern template SortOutcome sort_with<3, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, bool*);
-extern template SortOutcome sort_with<4, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, bool*);
-extern template SortOutcome sort_with<4, true>(std::string_view, const KeySpec&, unsigned, OutputSink&, bool*);
+extern template SortOutcome sort_with<1, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+extern template SortOutcome sort_with<2, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+extern template SortOutcome sort_with<3, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+extern template SortOutcome sort_with<4, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+extern template SortOutcome sort_with<4, true>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
 
 }  // namespace velt::sortf

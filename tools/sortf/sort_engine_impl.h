@@ -1,10 +1,12 @@
 // The engine for one width of key, for the files that instantiate it. A
 // thread for each chunk of the input indexes its lines into records. When
-// the first two bytes of the keys spread the lines well, as names do, the
+// the keys repeat, as names do, each line's place goes straight where it
+// belongs in the output, from a count of the lines of each key (key_writer.h).
+// Else, when the first two bytes of the keys spread the lines well, the
 // records go straight into buckets by those bytes, which are sorted and
 // written one after another (bucket_writer.h). Otherwise each chunk's
 // records are spread by their first byte and sorted, and the chunks merged
-// into the output (merge_writer.h). Both sort and write side by side.
+// into the output (merge_writer.h). All sort and write side by side.
 #pragma once
 
 #include <string.h>
@@ -12,13 +14,17 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "big_array.h"
 #include "bucket_writer.h"
 #include "common/text/text_encoding.h"
+#include "key_writer.h"
 #include "line_order.h"
+#include "line_reading.h"
 #include "merge_writer.h"
 #include "parallel.h"
 #include "radix_sort.h"
@@ -49,20 +55,6 @@ inline std::size_t expected_lines(const char* data, std::size_t begin, std::size
   return (end - begin) * feeds / sample;
 }
 
-// Whether a line has a byte beyond ASCII, eight bytes at a time.
-inline bool beyond_ascii(std::string_view line) {
-  constexpr std::uint64_t kHigh = 0x8080808080808080;
-  std::uint64_t any = 0;
-  std::size_t at = 0;
-  for (; at + 8 <= line.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, line.data() + at, 8);
-    any |= word;
-  }
-  for (; at < line.size(); ++at) any |= static_cast<unsigned char>(line[at]);
-  return (any & kHigh) != 0;
-}
-
 template <int Words, bool Tail>
 class Engine {
  public:
@@ -71,16 +63,27 @@ class Engine {
   using Range = typename Sorter::Range;
   using Chunk = SplitChunk<Words, Tail>;
 
-  Engine(std::string_view data, const KeySpec& key, unsigned threads, bool find_reading)
-      : data_(data), key_(key), places_(data), threads_(threads), find_reading_(find_reading), order_(places_, key_),
-        sorters_(threads) {}
+  // `look`: whether the reading is to be found (PC text) or checked (UTF-8).
+  Engine(std::string_view data, const KeySpec& key, unsigned threads, LineReading::Look look)
+      : data_(data), key_(key), places_(data), threads_(threads), look_(look), watch_(look), order_(places_, key_),
+        sorters_(threads) {
+    found_ = look == LineReading::Look::kCheck ? Reading::kUtf8 : Reading::kPcText;
+  }
 
-  // Set by run when the reading was to be found and the input reads as UTF-8.
-  bool reads_as_utf8() const { return reads_as_utf8_; }
+  // What run found of the reading (see sort_with).
+  Reading found() const { return found_; }
 
   SortOutcome run(OutputSink& sink) {
     Workers workers(threads_);
-    if (threads_ > 1 && Buckets::fits(data_.size()) &&
+    if (threads_ > 1) {
+      if (const std::optional<SortOutcome> outcome = run_by_keys(workers, sink)) return *outcome;
+    }
+    // A reading to be checked is, whole, before the other ways.
+    if (look_ == LineReading::Look::kCheck && !scans_as_utf8(workers, std::vector<char>(threads_, 1))) {
+      found_ = Reading::kPcText;
+      return {};
+    }
+    if (threads_ > 1 && Buckets::fits(data_.size(), threads_) &&
         Buckets::spreads(sample_records(kSamplesPerThread * threads_), threads_)) {
       return run_by_buckets(workers, sink);
     }
@@ -88,6 +91,7 @@ class Engine {
   }
 
  private:
+  using Keys = KeyWriter<Words, Tail>;
   using Buckets = BucketWriter<Words, Tail>;
   static constexpr std::size_t kSamplesPerThread = 64;
 
@@ -105,8 +109,8 @@ class Engine {
       records[c] = index_chunk(chunk_start(c, chunks), chunk_start(c + 1, chunks), beyond[c]);
       split[c] = {records[c].begin(), records[c].end(), sorter(worker).split(records[c].begin(), records[c].end())};
     });
-    if (find_reading_ && read_as_utf8(workers, beyond)) {
-      reads_as_utf8_ = true;
+    if (finding() && scans_as_utf8(workers, beyond)) {
+      found_ = Reading::kUtf8;
       return {};
     }
     std::size_t n = 0;
@@ -117,27 +121,51 @@ class Engine {
     return {n, written};
   }
 
+  // Each thread counts its chunk's lines by their keys, then places them
+  // where the counts say; nothing when a chunk has too many keys.
+  std::optional<SortOutcome> run_by_keys(Workers& workers, OutputSink& sink) {
+    const std::size_t chunks = threads_;
+    Keys keys(places_, order_, chunks, last_line_start());
+    const std::vector<std::size_t> expected = expected_lines_of_chunks(chunks);
+    keys.expect(sum(expected));
+    workers.run(chunks, [&](std::size_t c) {
+      keys.begin_count(c, expected[c]);
+      bool counting = true;
+      for_each_record(c, chunks, [&](const Rec& record, std::size_t length, std::string_view line) {
+        if (watch_.look(line)) return counting = keys.count(c, record, length);
+        keys.give_up();
+        return counting = false;
+      });
+      if (counting) keys.end_count(c);
+    });
+    if (watch_.stopped()) {
+      found_ = look_ == LineReading::Look::kFind ? Reading::kMaybeUtf8 : Reading::kPcText;
+      return SortOutcome{};
+    }
+    if (keys.given_up()) return std::nullopt;
+    keys.make_room(workers);
+    workers.run(chunks, [&](std::size_t c) {
+      keys.place(c, first_start_at_or_after(data_.data(), data_.size(), chunk_start(c, chunks)));
+    });
+    return SortOutcome{keys.records(), keys.write(workers, sink)};
+  }
+
   // Each thread counts its chunk's lines into the buckets, then places
   // their records in the rooms that the counts give.
   SortOutcome run_by_buckets(Workers& workers, OutputSink& sink) {
     const std::size_t chunks = threads_;
     Buckets buckets(places_, order_, chunks, last_line_start());
-    std::size_t expected = 0;
-    for (std::size_t c = 0; c < chunks; ++c) {
-      const std::size_t begin = chunk_start(c, chunks), end = chunk_start(c + 1, chunks);
-      if (begin < end) expected += expected_lines(data_.data(), begin, end);
-    }
-    buckets.expect(expected);
+    buckets.expect(sum(expected_lines_of_chunks(chunks)));
     std::vector<char> beyond(chunks, 0);
     workers.run(chunks, [&](std::size_t c) {
       buckets.begin_count(c);
       for_each_record(c, chunks, [&](const Rec& record, std::size_t length, std::string_view line) {
         buckets.count(c, record, length);
-        if (find_reading_ && beyond[c] == 0 && beyond_ascii(line)) beyond[c] = 1;
+        if (finding() && beyond[c] == 0 && beyond_ascii(line)) beyond[c] = 1;
       });
     });
-    if (find_reading_ && read_as_utf8(workers, beyond)) {
-      reads_as_utf8_ = true;
+    if (finding() && scans_as_utf8(workers, beyond)) {
+      found_ = Reading::kUtf8;
       return {};
     }
     buckets.make_room(workers);
@@ -158,8 +186,25 @@ class Engine {
 
   std::size_t chunk_start(std::size_t c, std::size_t chunks) const { return data_.size() * c / chunks; }
 
+  // For each chunk: the lines a sample of its first bytes promises.
+  std::vector<std::size_t> expected_lines_of_chunks(std::size_t chunks) const {
+    std::vector<std::size_t> expected(chunks, 0);
+    for (std::size_t c = 0; c < chunks; ++c) {
+      const std::size_t begin = chunk_start(c, chunks), end = chunk_start(c + 1, chunks);
+      if (begin < end) expected[c] = expected_lines(data_.data(), begin, end);
+    }
+    return expected;
+  }
+
+  static std::size_t sum(const std::vector<std::size_t>& counts) {
+    std::size_t total = 0;
+    for (const std::size_t count : counts) total += count;
+    return total;
+  }
+
   // fn(at, next, line) for each line that starts in data[begin, end): where
-  // it starts, where the next starts, and the line without its ending.
+  // it starts, where the next starts, and the line without its ending. A
+  // fn that returns false ends the walk.
   template <typename Fn>
   void for_each_line(std::size_t begin, std::size_t end, Fn&& fn) const {
     const char* data = data_.data();
@@ -169,20 +214,26 @@ class Engine {
       const void* feed = std::memchr(data + at, '\n', size - at);
       const std::size_t next =
           feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
-      fn(at, next, without_ending({data + at, next - at}));
+      const std::string_view line = without_ending({data + at, next - at});
+      if constexpr (std::is_same_v<decltype(fn(at, next, line)), bool>) {
+        if (!fn(at, next, line)) return;
+      } else {
+        fn(at, next, line);
+      }
       at = next;
     }
   }
 
   // fn(record, length, line) for each line that starts in chunk c: its
-  // record, its length with the ending, and the line without it.
+  // record, its length with the ending, and the line without it; as above
+  // when fn returns false.
   template <typename Fn>
   void for_each_record(std::size_t c, std::size_t chunks, Fn&& fn) const {
     Rec record;
     for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks),
                   [&](std::size_t at, std::size_t next, std::string_view line) {
                     order_.fill(record, Places::pack(at, next - at), line);
-                    fn(record, next - at, line);
+                    return fn(record, next - at, line);
                   });
   }
 
@@ -199,11 +250,15 @@ class Engine {
     return sample;
   }
 
-  // By the one rule: valid UTF-8 as a whole, with a byte beyond ASCII.  The
-  // chunks where a line has one are scanned, from the first line that
-  // starts in them to the first that starts after them, so that no
-  // character is cut.
-  bool read_as_utf8(Workers& workers, const std::vector<char>& beyond) const {
+  // Whether the reading is still to be found: a line that is not valid
+  // UTF-8 may have settled it already.
+  bool finding() const { return look_ == LineReading::Look::kFind && !watch_.not_utf8(); }
+
+  // By the one rule: valid UTF-8 as a whole, with a byte beyond ASCII, when
+  // the chunks where a line has one (`beyond`) are all there is of it.
+  // Those chunks are scanned, from the first line that starts in them to
+  // the first that starts after them, so that no character is cut.
+  bool scans_as_utf8(Workers& workers, const std::vector<char>& beyond) const {
     const std::size_t chunks = beyond.size();
     if (std::find(beyond.begin(), beyond.end(), 1) == beyond.end()) return false;
     std::vector<char> valid(chunks, 1);
@@ -223,7 +278,7 @@ class Engine {
     BigArray<Rec> records(begin < end ? expected_lines(data_.data(), begin, end) : 0);
     for_each_line(begin, end, [&](std::size_t at, std::size_t next, std::string_view line) {
       order_.fill(records.append(), Places::pack(at, next - at), line);
-      if (find_reading_ && beyond == 0 && beyond_ascii(line)) beyond = 1;
+      if (finding() && beyond == 0 && beyond_ascii(line)) beyond = 1;
     });
     return records;
   }
@@ -237,8 +292,9 @@ class Engine {
   KeySpec key_;
   Places places_;
   unsigned threads_;
-  bool find_reading_;
-  bool reads_as_utf8_ = false;
+  LineReading::Look look_;
+  LineReading watch_;  // the reading found line by line, by the keys' way
+  Reading found_;
   LineOrder<Words, Tail> order_;
   std::vector<std::unique_ptr<Sorter>> sorters_;  // each thread's own, made when first wanted
 };
@@ -247,10 +303,14 @@ class Engine {
 
 template <int Words, bool Tail>
 SortOutcome sort_with(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
-                      bool* reads_as_utf8) {
-  engine_detail::Engine<Words, Tail> engine(data, key, threads, reads_as_utf8 != nullptr);
+                      Reading* reading) {
+  using Look = LineReading::Look;
+  const Look look = reading == nullptr                         ? Look::kNot
+                    : key.encoding == tools::Encoding::kUtf8 ? Look::kCheck
+                                                               : Look::kFind;
+  engine_detail::Engine<Words, Tail> engine(data, key, threads, look);
   const SortOutcome outcome = engine.run(sink);
-  if (reads_as_utf8 != nullptr) *reads_as_utf8 = engine.reads_as_utf8();
+  if (reading != nullptr) *reading = engine.found();
   return outcome;
 }
 

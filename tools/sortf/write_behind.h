@@ -28,6 +28,32 @@ namespace velt::sortf {
 // on the rest.
 inline constexpr unsigned kPartsPerThread = 4;
 
+// Parts of the output of about equal numbers of lines, whole buckets each
+// (a bucket: lines that go out together, one after another), and where
+// each part starts in the output. `starts` holds where each bucket's lines
+// start among all the lines, and one more; `bytes` each bucket's bytes.
+struct OutputParts {
+  std::vector<std::size_t> first;     // the first bucket of each part, and the number of buckets
+  std::vector<std::uint64_t> offset;  // where each part starts in the output
+  std::size_t count() const { return first.size() - 1; }
+};
+
+inline OutputParts plan_parts(const std::vector<std::uint64_t>& starts, const std::vector<std::uint64_t>& bytes,
+                              std::size_t parts) {
+  const std::size_t buckets = bytes.size();
+  const std::uint64_t n = starts[buckets];
+  OutputParts plan{{0}, {0}};
+  std::uint64_t offset = 0;
+  for (std::size_t b = 0; b < buckets; ++b) {
+    offset += bytes[b];
+    if (b + 1 == buckets || starts[b + 1] * parts >= n * plan.first.size()) {
+      plan.first.push_back(b + 1);
+      plan.offset.push_back(offset);
+    }
+  }
+  return plan;
+}
+
 class WriteBehind {
  public:
   using Buffer = std::unique_ptr<char[]>;

@@ -112,6 +112,68 @@ TEST(LineSort, FewKeysOverManyLinesKeepInputOrderAcrossRunsAndParts) {
   }
 }
 
+// Keys that repeat, each counted once for its lines, where the words of
+// the record do not hold the whole key: keys longer than the words that
+// agree over them, keys to the end of the line, UTF-8 keys of two-byte
+// letters past the words; the last line, without an ending, among them.
+TEST(LineSort, RepeatedKeysAlikeOverTheWordsAreOrderedByTheirRest) {
+  const std::string shared(32, 'k');
+  const std::string letters = "\xC3\xA9\xC3\x89";  // é É: one letter folded
+  std::mt19937 random(3);
+  std::string pc, utf8;
+  for (int i = 0; i < 16000; ++i) {
+    const std::string rest = std::string(1, "abAB c"[random() % 6]) + std::to_string(random() % 3);
+    std::string key = shared.substr(0, 30 + random() % 3) + rest;
+    key.resize(44, ' ');  // the line's number stands past the fixed keys
+    pc += key + std::to_string(i) + (i % 5 == 0 ? "\r\n" : "\n");
+    if (i % 4 != 0) continue;
+    for (int j = 0; j < 20; ++j) utf8 += letters.substr(2 * (random() % 2), 2);
+    utf8 += rest + " " + std::to_string(i) + "\n";
+  }
+  pc += shared + "a";
+  utf8 += "\xC3\xA9z";
+  const KeyCase keys[] = {{"/+1,40", 1, 40}, {"/+1,34", 1, 34}, {"/+1", 1, 0}, {"/+2", 2, 0}};
+  for (const KeyCase& key_case : keys) {
+    const KeySpec key = *parse_key_switch(key_case.key_switch);
+    const std::string expected = reference_sort(pc, key_case.first, key_case.last);
+    for (unsigned threads : {2u, 3u, 8u}) {
+      EXPECT_TRUE(sort_lines_to_string(pc, key, threads) == expected) << key_case.key_switch << ", threads " << threads;
+    }
+  }
+  for (const KeyCase& key_case : {KeyCase{"/+1,22", 1, 22}, KeyCase{"/+1", 1, 0}}) {
+    KeySpec key = *parse_key_switch(key_case.key_switch);
+    key.encoding = tools::Encoding::kUtf8;
+    const std::string expected = reference_sort(utf8, key_case.first, key_case.last, true, true);
+    for (unsigned threads : {2u, 5u}) {
+      EXPECT_TRUE(sort_lines_to_string(utf8, key, threads) == expected)
+          << "UTF-8 " << key_case.key_switch << ", threads " << threads;
+    }
+  }
+}
+
+// Keys that repeat at first and then hardly at all, so that the count by
+// keys gives up part way, in one chunk or in all, and another way sorts
+// the lines from the start.
+TEST(LineSort, KeysThatStopRepeatingPartWayAreSortedAnotherWay) {
+  std::mt19937 random(9);
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+  for (const double repeating : {0.5, 0.9, 0.99}) {
+    std::string data;
+    const int lines = 60000;
+    for (int i = 0; i < lines; ++i) {
+      std::string key;
+      const std::size_t length = i < lines * repeating ? 2 : 8;
+      for (std::size_t j = 0; j < length; ++j) key += letters[random() % (i < lines * repeating ? 3 : 26)];
+      data += key + " " + std::to_string(i) + "\n";
+    }
+    const std::string expected = reference_sort(data, 1, 8);
+    for (unsigned threads : {2u, 4u}) {
+      EXPECT_TRUE(sort_lines_to_string(data, *parse_key_switch("/+1,8"), threads) == expected)
+          << repeating << " repeating, threads " << threads;
+    }
+  }
+}
+
 // A chunk spreads its records by the first byte in which they differ:
 // here the first half's keys all begin "MM", so its chunks spread by the
 // third byte and the others by the first. The output is merged part by
@@ -266,6 +328,21 @@ TEST(LineSort, InItsReadingTheWholeInputDecides) {
       EXPECT_TRUE(sorted_in_its_reading(pc, key, threads) == reference_sort(pc, 1, 8))
           << threads << ", the bad byte near " << bad;
     }
+  }
+}
+
+// A first line beyond ASCII that is valid UTF-8 makes the sort try the
+// input as UTF-8; keys too many to count, it is then checked whole: a bad
+// byte at its very end, and it sorts as PC text after all.
+TEST(LineSort, AnInputTriedAsUtf8IsCheckedToItsEnd) {
+  std::mt19937 random(13);
+  std::string utf8 = "\xC3\x89mile 0\n";
+  for (int i = 0; i < 20000; ++i) utf8 += std::to_string(random() % 1000000) + " \xC3\xA9 " + std::to_string(i) + "\n";
+  const std::string pc = utf8 + "Jos\x82";
+  const KeySpec key = *parse_key_switch("/+1,8");
+  for (unsigned threads : {1u, 3u}) {
+    EXPECT_TRUE(sorted_in_its_reading(utf8, key, threads) == reference_sort(utf8, 1, 8, true, true)) << threads;
+    EXPECT_TRUE(sorted_in_its_reading(pc, key, threads) == reference_sort(pc, 1, 8)) << threads;
   }
 }
 
