@@ -19,7 +19,7 @@
 # same file in ASCII, on all processors and on two. sortf flushes its
 # output and cp alone does not: cp followed by sync of the copy is the
 # copy that does the same work.
-# SIZES="1000000" and UTF8_SIZES="1000000" run fewer sizes. The 30M
+# SIZES="1000000" and UTF8_SIZES="" run fewer sizes. The 30M
 # records (2.4 GB) are generated once, into a cache beside the scratch
 # area (BENCH_CACHE), and kept for later runs; a size is skipped, with a
 # message, when the disk or the memory is too small for it.
@@ -27,8 +27,8 @@ set -euo pipefail
 
 build=${1:-build}
 rounds=${2:-7}
-sizes=${SIZES:-30000000 10000000 1000000}
-utf8_sizes=${UTF8_SIZES:-10000000 1000000}
+sizes=${SIZES-30000000 10000000 1000000}
+utf8_sizes=${UTF8_SIZES-10000000 1000000}
 cache=${BENCH_CACHE:-${TMPDIR:-/tmp}/velt-bench-cache}
 tools="$build/libexec/velt"
 for tool in sortf sample; do
