@@ -124,7 +124,7 @@ void BM_EdOpenBesideReadingAndScanning(benchmark::State& state) {
   const std::string file = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/ed-open-bench-WIRDAT";
   {
     std::ofstream out(file, std::ios::binary);
-    velt::sample::write_records(kRecords, 7, [&](std::string_view bytes) {
+    velt::sample::WriteRecords(kRecords, 7, [&](std::string_view bytes) {
       return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
     });
   }

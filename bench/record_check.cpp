@@ -24,7 +24,7 @@ enum Names { kSampleNames, kAllDifferent, kAllTheSame };
 std::string MakeRecords(Names names) {
   std::string text;
   text.reserve(kRecords * 79);
-  velt::sample::write_records(kRecords, 7, [&](std::string_view block) {
+  velt::sample::WriteRecords(kRecords, 7, [&](std::string_view block) {
     text.append(block);
     return true;
   });
@@ -71,7 +71,7 @@ void Check(benchmark::State& state) {
   std::size_t breaking = 0;
   for (auto _ : state) {
     const auto check =
-        velt::tools::CheckRecords(velt::tools::RecordBytes(text), velt::tools::Encoding::kPcText, threads);
+        velt::tools::CheckRecords(velt::tools::RecordBytes(text), velt::tools::Encoding::PcText, threads);
     if (!check || check->Records() != kRecords) state.SkipWithError("the check did not count every record");
     breaking = check ? check->Breaking() : 0;
   }

@@ -59,7 +59,7 @@ OptionWord Expanded(const CommandDescription& program, std::string_view word) {
   return {word, std::move(complaint)};
 }
 
-CommandLine WrongUse(std::string complaint) { return {CommandLine::Action::kWrongUse, {}, std::move(complaint)}; }
+CommandLine WrongUse(std::string complaint) { return {CommandLine::Action::WrongUse, {}, std::move(complaint)}; }
 
 // Appended piece by piece: GCC 12 at -O3 takes a literal put before a
 // string for an overlapping copy.
@@ -128,8 +128,8 @@ CommandLine ParseCommandLine(const CommandDescription& program, std::span<const 
     if (!options_ended && IsOption(word)) {
       const OptionWord option = Expanded(program, word);
       if (!option.ambiguity.empty()) return WrongUse(option.ambiguity);
-      if (option.name == "--help" || option.name == "-h") return {CommandLine::Action::kHelp, {}, {}};
-      if (option.name == "--version") return {CommandLine::Action::kVersion, {}, {}};
+      if (option.name == "--help" || option.name == "-h") return {CommandLine::Action::Help, {}, {}};
+      if (option.name == "--version") return {CommandLine::Action::Version, {}, {}};
       const ProgramOption* own = OwnOption(program, option.name);
       if (own == nullptr) return WrongUse(Complaint("unknown option", word));
       if (own->set != nullptr) {
@@ -231,10 +231,10 @@ int RunCommand(const CommandDescription& program, int argc, char** argv, const P
   const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
   const CommandLine line = ParseCommandLine(called, words);
   switch (line.action) {
-    case CommandLine::Action::kHelp: return Answer(called, HelpText(called));
-    case CommandLine::Action::kVersion: return Answer(called, VersionText(called));
-    case CommandLine::Action::kWrongUse: return RefuseCommandLine(called, line.complaint);
-    case CommandLine::Action::kRun: break;
+    case CommandLine::Action::Help: return Answer(called, HelpText(called));
+    case CommandLine::Action::Version: return Answer(called, VersionText(called));
+    case CommandLine::Action::WrongUse: return RefuseCommandLine(called, line.complaint);
+    case CommandLine::Action::Run: break;
   }
   for (const ProgramOption* setting : line.settings) setting->set();
   return body(called, line.operands);

@@ -50,8 +50,8 @@ struct CommandDescription {
 
 // What a command line asks for.
 struct CommandLine {
-  enum class Action { kRun, kHelp, kVersion, kWrongUse };
-  Action action = Action::kRun;
+  enum class Action { Run, Help, Version, WrongUse };
+  Action action = Action::Run;
   std::vector<std::string> operands;                // kRun: the program's words, `--` taken out
   std::string complaint;                            // kWrongUse: "unknown option '-x'"
   std::vector<const ProgramOption*> settings = {};  // kRun: the options with `set` given, in order

@@ -4,10 +4,10 @@ namespace velt {
 
 namespace {
 
-bool is_continuation(unsigned char byte) { return byte >= 0x80 && byte < 0xc0; }
+bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte < 0xc0; }
 
 // The length of the well-formed UTF-8 sequence at text[at], 0 when there is none.
-std::size_t sequence_length(std::string_view text, std::size_t at) {
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
   const std::size_t length = lead >= 0xc2 && lead < 0xe0   ? 2
                              : lead >= 0xe0 && lead < 0xf0 ? 3
@@ -15,7 +15,7 @@ std::size_t sequence_length(std::string_view text, std::size_t at) {
                                                            : 0;
   if (length == 0 || at + length > text.size()) return 0;
   for (std::size_t i = 1; i < length; ++i) {
-    if (!is_continuation(static_cast<unsigned char>(text[at + i]))) return 0;
+    if (!IsContinuation(static_cast<unsigned char>(text[at + i]))) return 0;
   }
   return length;
 }
@@ -28,7 +28,7 @@ std::string TerminalSafe(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     const auto byte = static_cast<unsigned char>(text[at]);
-    const std::size_t length = byte < 0x80 ? 1 : sequence_length(text, at);
+    const std::size_t length = byte < 0x80 ? 1 : SequenceLength(text, at);
     if (length == 0) {
       // Not UTF-8: a byte from 0x80 to 0x9F is then an 8-bit control.
       shown += byte < 0xa0 ? '?' : text[at];

@@ -62,7 +62,7 @@ void KeyDecoder::AsTyped(InputEvent& event) const {
   auto* key = std::get_if<KeyEvent>(&event);
   if (key == nullptr) return;
   if (!forms_.altV && key->key == ExtendedKey(kScanAltV)) key->key = ExtendedKey(kScanAlt);
-  if (forms_.text == KeyText::kUtf8 || !keyseq::IsCharacterKey(key->key)) return;
+  if (forms_.text == KeyText::Utf8 || !keyseq::IsCharacterKey(key->key)) return;
   key->key = keyseq::PcKeyOfCharacter(key->key);
 }
 

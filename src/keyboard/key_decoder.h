@@ -38,7 +38,7 @@ namespace velt {
 // How a typed character beyond ASCII is delivered, where the terminal sends
 // UTF-8: as the PC delivered it, its CP437 code (kScanNoPcCode when the PC
 // had none), or as its UTF-8 bytes, for a program that keeps text in UTF-8.
-enum class KeyText { kPcCodes, kUtf8 };
+enum class KeyText { PcCodes, Utf8 };
 
 // What the keyboard delivers: typed characters as `text` says; and with
 // `shift`, Shift held with Up, Down and F1 to F10 as keys of their own (see
@@ -47,7 +47,7 @@ enum class KeyText { kPcCodes, kUtf8 };
 // `altV`, Alt-V is a key of its own (kScanAltV), for a pager; otherwise it
 // is one Alt key like the others.
 struct KeyForms {
-  constexpr KeyForms(KeyText typed = KeyText::kPcCodes, bool shifted = false,  // NOLINT: a KeyText converts
+  constexpr KeyForms(KeyText typed = KeyText::PcCodes, bool shifted = false,  // NOLINT: a KeyText converts
                      bool altVKey = false)
       : text(typed), shift(shifted), altV(altVKey) {}
   KeyText text;

@@ -22,7 +22,7 @@ std::string TypedCharacters(std::string_view pasted, bool utf8, KeyText form) {
     const auto* key = std::get_if<KeyEvent>(&p.event);
     if (p.kind == keyseq::Parsed::kEvent && key != nullptr) {
       // clang-format off
-      if (form == KeyText::kUtf8 || !keyseq::IsCharacterKey(key->key)) typed += key->key;
+      if (form == KeyText::Utf8 || !keyseq::IsCharacterKey(key->key)) typed += key->key;
       else if (const auto pc = keyseq::PcCodeOfCharacter(key->key)) typed += *pc;
       // clang-format on
     }

@@ -14,6 +14,6 @@ namespace velt {
 // none; or itself.  A malformed or cut-off character is nothing; every
 // other byte, control bytes included, stays as it is, for the reader to
 // make sense of.
-std::string TypedCharacters(std::string_view pasted, bool utf8, KeyText form = KeyText::kPcCodes);
+std::string TypedCharacters(std::string_view pasted, bool utf8, KeyText form = KeyText::PcCodes);
 
 }  // namespace velt

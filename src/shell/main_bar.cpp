@@ -14,11 +14,11 @@ Entry MainBarLoop(Velt& v) {
 }
 
 Entry MainBarKey(Velt& v) {
-  constexpr int count = static_cast<int>(kMainBarItems.size());
+  constexpr int kCount = static_cast<int>(kMainBarItems.size());
   if (v.KeyCode == kSpace) v.KeyCode = kScanRight;
   if (v.KeyCode == kScanRight || v.KeyCode == kScanLeft) {
     const int old = v.MainSel;
-    const int now = v.KeyCode == kScanRight ? NextItem(old, count) : PreviousItem(old, count);
+    const int now = v.KeyCode == kScanRight ? NextItem(old, kCount) : PreviousItem(old, kCount);
     DrawBarItem(v, MainBarItem(now), true);
     DrawBarItem(v, MainBarItem(old), false);
     v.MainSel = now;

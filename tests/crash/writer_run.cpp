@@ -38,9 +38,9 @@ std::optional<std::uint64_t> BytesWrittenBy(pid_t pid) {
 }
 
 // Leads the program through its dialogue; false when a text does not come.
-bool Converse(testing::Pty& pty, const Writer& writer, WriterRun& run) {
+bool Converse(test::Pty& pty, const Writer& writer, WriterRun& run) {
   for (const auto& [awaited, keys] : writer.dialogue) {
-    if (pty.read_until(awaited, kScreenWaitMs).find(awaited) == std::string::npos) {
+    if (pty.ReadUntil(awaited, kScreenWaitMs).find(awaited) == std::string::npos) {
       run.failure = "\"" + awaited + "\" never showed";
       return false;
     }
@@ -61,13 +61,13 @@ void Ended(int wait_status, WriterRun& run) {
 // comes.  The program is not waited for (reaped) before it is killed, so
 // its id cannot have passed to another process.
 void Watch(pid_t pid, const Writer& writer, const std::set<std::string>& before, std::optional<Moment> kill_at,
-           testing::Pty* pty, WriterRun& run) {
+           test::Pty* pty, WriterRun& run) {
   const auto start = Clock::now();
   const std::uint64_t base = BytesWrittenBy(pid).value_or(0);
   std::string temp;
   std::optional<Nanos> reached;  // when the moment's bytes were written
   for (;;) {
-    if (pty != nullptr) pty->read_written();  // so that its screen never blocks it
+    if (pty != nullptr) pty->ReadWritten();  // so that its screen never blocks it
     const std::set<std::string> entries = EntriesOf(writer.folder);
     const std::optional<std::uint64_t> total = BytesWrittenBy(pid);
     const auto now = Clock::now() - start;
@@ -117,19 +117,19 @@ std::set<std::string> EntriesOf(const std::string& folder) {
 WriterRun RunWriter(const Writer& writer, std::optional<Moment> kill_at) {
   WriterRun run;
   const std::set<std::string> before = EntriesOf(writer.folder);
-  testing::Pty pty;
-  testing::ChildOptions options;
+  test::Pty pty;
+  test::ChildOptions options;
   options.folder = writer.folder;
   options.env = {"TERM=xterm-256color", "LANG=C.UTF-8"};
   const bool on_terminal = !writer.dialogue.empty();
   if (on_terminal) {
-    if (!pty.ok() || !pty.set_size(80, 25)) {
+    if (!pty.ok() || !pty.SetSize(80, 25)) {
       run.failure = "no pseudo-terminal";
       return run;
     }
     options.terminal = pty.slave();
   }
-  const pid_t pid = testing::start_child(writer.argv, options);
+  const pid_t pid = test::StartChild(writer.argv, options);
   if (on_terminal && !Converse(pty, writer, run)) {
     int wait_status = 0;
     ::kill(pid, SIGKILL);

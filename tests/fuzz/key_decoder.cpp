@@ -49,7 +49,7 @@ struct Run {
 
 // Feeds `input` in chunks (whole when `seed` is 0), taking events as they come.
 Run Decode(std::string_view input, bool utf8, std::size_t piece, std::uint8_t seed,
-           velt::KeyText typed = velt::KeyText::kPcCodes) {
+           velt::KeyText typed = velt::KeyText::PcCodes) {
   KeyDecoder events(utf8, piece, typed), keys(utf8, piece, typed);
   Run run;
   std::size_t at = 0;
@@ -99,7 +99,7 @@ bool IsWholeCharacter(const std::string& key) {
 }
 
 void CheckTypedAsUtf8(std::string_view input, std::size_t piece, const std::vector<std::string>& pcKeys) {
-  const Run run = Decode(input, true, piece, 0, velt::KeyText::kUtf8);
+  const Run run = Decode(input, true, piece, 0, velt::KeyText::Utf8);
   std::vector<std::string> asPc;
   for (const std::string& key : run.keys) {
     if (!velt::keyseq::IsCharacterKey(key)) {

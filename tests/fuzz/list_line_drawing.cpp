@@ -111,7 +111,7 @@ void CheckPcText(std::string_view line, std::size_t left, const std::vector<Char
   for (std::size_t column : expanded.columns) beyond = beyond || column >= left + velt::kScreenCols;
   Check(goes_on == beyond);
   for (std::size_t i = 0; i <= line.size(); ++i)
-    Check(velt::list::ColumnOf(line, i, Encoding::kPcText) ==
+    Check(velt::list::ColumnOf(line, i, Encoding::PcText) ==
           (i < line.size() ? expanded.columns[i] : expanded.cells.size()));
 }
 
@@ -123,16 +123,16 @@ void CheckUtf8(std::string_view line, std::size_t left, const std::vector<Charac
   bool beyond = false;
   std::size_t last = 0;
   for (std::size_t at = 0; at < line.size();) {
-    const std::size_t end = velt::tools::CharacterEnd(line, at, Encoding::kUtf8);
+    const std::size_t end = velt::tools::CharacterEnd(line, at, Encoding::Utf8);
     const std::string_view character = line.substr(at, end - at);
-    const std::size_t column = velt::list::ColumnOf(line, at, Encoding::kUtf8);
+    const std::size_t column = velt::list::ColumnOf(line, at, Encoding::Utf8);
     Check(column >= last);
     last = column;
     const bool tab = character == "\t";
-    const auto cells = static_cast<std::size_t>(velt::tools::CellsOf(character, Encoding::kUtf8));
+    const auto cells = static_cast<std::size_t>(velt::tools::CellsOf(character, Encoding::Utf8));
     beyond = beyond || column >= right || (!tab && column + cells > right);
     if (!tab && column >= left && column + cells <= right) {
-      Check(looks[column - left] == velt::tools::LookOf(character, Encoding::kUtf8));
+      Check(looks[column - left] == velt::tools::LookOf(character, Encoding::Utf8));
       if (cells == 2) Check(looks[column - left + 1] == CharacterLook{});
     }
     at = end;
@@ -149,13 +149,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t left = (choice & 0x3F) * 5 % 97;
   const bool utf8 = (choice & 0x80) != 0;
   const int row = 1 + (choice >> 6 & 1) * 24;
-  const Encoding encoding =
-      utf8 && velt::tools::EncodingOf(line) == Encoding::kUtf8 ? Encoding::kUtf8 : Encoding::kPcText;
+  const Encoding encoding = utf8 && velt::tools::EncodingOf(line) == Encoding::Utf8 ? Encoding::Utf8 : Encoding::PcText;
 
   std::vector<CharacterLook> looks(velt::kScreenCols);
   const bool goes_on = velt::list::RenderLine(line, encoding, left, looks);
   // clang-format off
-  if (encoding == Encoding::kPcText) CheckPcText(line, left, looks, goes_on);
+  if (encoding == Encoding::PcText) CheckPcText(line, left, looks, goes_on);
   else CheckUtf8(line, left, looks, goes_on);
   // clang-format on
 

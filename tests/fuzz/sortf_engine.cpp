@@ -70,12 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   key.fold = (data[1] & 0x40) == 0;
   const unsigned threads = 1 + data[0] / 64;
   const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
-  const bool utf8 = velt::tools::EncodingOf(input) == velt::tools::Encoding::kUtf8;
+  const bool utf8 = velt::tools::EncodingOf(input) == velt::tools::Encoding::Utf8;
 
   CheckingSink sink;
   const auto outcome = velt::sortf::sort_lines_in_its_reading(input, key, threads, sink);
   Check(outcome.written && sink.Whole());
-  Check(outcome.records == velt::testing::split_reference_lines(input).size());
-  Check(sink.bytes() == velt::testing::reference_sort(input, key.first, key.last, key.fold, utf8));
+  Check(outcome.records == velt::test::split_reference_lines(input).size());
+  Check(sink.bytes() == velt::test::reference_sort(input, key.first, key.last, key.fold, utf8));
   return 0;
 }

@@ -76,7 +76,7 @@ void CheckScan(std::string_view bytes) {
   Check(scan.ascii == ascii);
   Check(scan.utf8 == utf8);
   Check(velt::tools::EncodingOf(bytes) ==
-        (utf8 && !ascii ? velt::tools::Encoding::kUtf8 : velt::tools::Encoding::kPcText));
+        (utf8 && !ascii ? velt::tools::Encoding::Utf8 : velt::tools::Encoding::PcText));
 }
 
 void CheckCharacters(std::string_view line, velt::tools::Encoding encoding) {
@@ -105,7 +105,7 @@ void CheckCharacters(std::string_view line, velt::tools::Encoding encoding) {
 // latest where it stands: at the first character start of the second half.
 void CheckFind(std::string_view line, velt::tools::Encoding encoding) {
   std::size_t half = line.size() / 2;
-  if (encoding == velt::tools::Encoding::kUtf8) {
+  if (encoding == velt::tools::Encoding::Utf8) {
     while (half < line.size() && (static_cast<unsigned char>(line[half]) & 0xC0) == 0x80) ++half;
   }
   const std::string_view text = line.substr(half);
@@ -121,7 +121,7 @@ void CheckFind(std::string_view line, velt::tools::Encoding encoding) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CheckScan(bytes);
-  for (const auto encoding : {velt::tools::Encoding::kPcText, velt::tools::Encoding::kUtf8}) {
+  for (const auto encoding : {velt::tools::Encoding::PcText, velt::tools::Encoding::Utf8}) {
     CheckCharacters(bytes, encoding);
     CheckFind(bytes, encoding);
   }

@@ -122,8 +122,8 @@ std::string ReferenceFolder(const Scratch& scratch, const std::string& name) {
 void CheckPlan(std::string_view line) {
   const Scratch& scratch = TheScratch();
   const std::vector<std::string> words = ReferenceWords(line);
-  Check(velt::vcmd::split_words(line) == words);
-  const CommandPlan plan = velt::vcmd::plan_line(line, scratch.own, scratch.path);
+  Check(velt::vcmd::SplitWords(line) == words);
+  const CommandPlan plan = velt::vcmd::PlanLine(line, scratch.own, scratch.path);
   if (words.empty()) return Check(std::holds_alternative<EmptyLine>(plan));
   if (IsBuiltin(words[0])) {
     const auto* call = std::get_if<BuiltinCall>(&plan);
@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args.emplace_back(bytes.substr(at, end - at));
     at = end + 1;
   }
-  const auto line = velt::vcmd::line_from_arguments(args);
+  const auto line = velt::vcmd::LineFromArguments(args);
   const bool is_switch = args[0] == "/C" || args[0] == "/c" || args[0] == "-c";
   Check(line.has_value() == is_switch);
   if (line) {

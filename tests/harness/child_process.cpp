@@ -16,11 +16,11 @@
 
 extern char** environ;
 
-namespace velt::testing {
+namespace velt::test {
 
 namespace {
 
-std::vector<std::string> merged_environment(const std::vector<std::string>& overrides) {
+std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -33,15 +33,15 @@ std::vector<std::string> merged_environment(const std::vector<std::string>& over
   return env;
 }
 
-std::vector<char*> pointers(std::vector<std::string>& texts) {
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> result;
   for (auto& t : texts) result.push_back(t.data());
   result.push_back(nullptr);
   return result;
 }
 
-[[noreturn]] void become_child(std::vector<char*>& argv, std::vector<char*>& envp, const ChildOptions& options, int out,
-                               int err) {
+[[noreturn]] void BecomeChild(std::vector<char*>& argv, std::vector<char*>& envp, const ChildOptions& options, int out,
+                              int err) {
   ::setsid();
   if (options.terminal >= 0) {
     if (!options.terminal_not_controlling) ::ioctl(options.terminal, TIOCSCTTY, 0);
@@ -65,7 +65,7 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 }
 
 // Reads until both pipes close; false when the child stays silent too long.
-bool gather(int out, int err, ChildResult& result) {
+bool Gather(int out, int err, ChildResult& result) {
   pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
   int open_count = 2;
@@ -92,22 +92,22 @@ bool gather(int out, int err, ChildResult& result) {
 
 }  // namespace
 
-ChildResult run_child(const std::vector<std::string>& argv_in, const ChildOptions& options) {
+ChildResult RunChild(const std::vector<std::string>& argv_in, const ChildOptions& options) {
   std::vector<std::string> argv_texts = argv_in;
-  std::vector<std::string> env_texts = merged_environment(options.env);
-  auto argv = pointers(argv_texts);
-  auto envp = pointers(env_texts);
+  std::vector<std::string> env_texts = MergedEnvironment(options.env);
+  auto argv = Pointers(argv_texts);
+  auto envp = Pointers(env_texts);
   int out[2], err[2];
   if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork");
-  if (child == 0) become_child(argv, envp, options, out[1], err[1]);
+  if (child == 0) BecomeChild(argv, envp, options, out[1], err[1]);
   ::close(out[1]);
   ::close(err[1]);
   if (options.started) options.started(child);
   ChildResult result;
   // A child that hangs is killed, and fails its test by the signal.
-  if (!gather(out[0], err[0], result)) ::kill(child, SIGKILL);
+  if (!Gather(out[0], err[0], result)) ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
   if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
@@ -115,24 +115,24 @@ ChildResult run_child(const std::vector<std::string>& argv_in, const ChildOption
   return result;
 }
 
-pid_t start_child(const std::vector<std::string>& argv_in, const ChildOptions& options) {
+pid_t StartChild(const std::vector<std::string>& argv_in, const ChildOptions& options) {
   std::vector<std::string> argv_texts = argv_in;
-  std::vector<std::string> env_texts = merged_environment(options.env);
-  auto argv = pointers(argv_texts);
-  auto envp = pointers(env_texts);
+  std::vector<std::string> env_texts = MergedEnvironment(options.env);
+  auto argv = Pointers(argv_texts);
+  auto envp = Pointers(env_texts);
   const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (null < 0) throw std::runtime_error("/dev/null");
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork");
-  if (child == 0) become_child(argv, envp, options, null, null);
+  if (child == 0) BecomeChild(argv, envp, options, null, null);
   ::close(null);
   if (options.started) options.started(child);
   return child;
 }
 
-void write_script(const std::string& path, const std::string& body) {
+void WriteScript(const std::string& path, const std::string& body) {
   std::ofstream(path, std::ios::trunc) << "#!/bin/sh\n" << body << "\n";
   ::chmod(path.c_str(), 0755);
 }
 
-}  // namespace velt::testing
+}  // namespace velt::test

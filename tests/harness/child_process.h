@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace velt::testing {
+namespace velt::test {
 
 struct ChildOptions {
   std::string folder;            // working folder; empty: the test's
@@ -31,13 +31,13 @@ struct ChildResult {
   std::string err;
 };
 
-ChildResult run_child(const std::vector<std::string>& argv, const ChildOptions& options = {});
+ChildResult RunChild(const std::vector<std::string>& argv, const ChildOptions& options = {});
 
-// Starts `argv` as run_child does, with its output thrown away, and returns
+// Starts `argv` as RunChild does, with its output thrown away, and returns
 // its id at once: the caller waits for it (waitpid), and may kill it first.
-pid_t start_child(const std::vector<std::string>& argv, const ChildOptions& options = {});
+pid_t StartChild(const std::vector<std::string>& argv, const ChildOptions& options = {});
 
 // Writes an executable shell script.
-void write_script(const std::string& path, const std::string& body);
+void WriteScript(const std::string& path, const std::string& body);
 
-}  // namespace velt::testing
+}  // namespace velt::test

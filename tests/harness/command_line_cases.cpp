@@ -6,23 +6,23 @@
 
 #include "harness/temp_folder.h"
 
-namespace velt::testing {
+namespace velt::test {
 
 namespace {
 
-std::string shown(const std::vector<std::string>& args) {
+std::string Shown(const std::vector<std::string>& args) {
   std::string text;
   for (const std::string& arg : args) text += (text.empty() ? "'" : " '") + arg + "'";
   return text.empty() ? "(no words)" : text;
 }
 
-std::size_t line_count(const std::string& text) {
+std::size_t LineCount(const std::string& text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 }  // namespace
 
-std::string check_answer(const std::string& name, const CommandLineCase& expected, const ChildResult& result) {
+std::string CheckAnswer(const std::string& name, const CommandLineCase& expected, const ChildResult& result) {
   if (result.status != expected.status) {
     return "status " + std::to_string(result.status) + " (signal " + std::to_string(result.signal) + "), not " +
            std::to_string(expected.status) + "; stderr: " + result.err;
@@ -35,27 +35,27 @@ std::string check_answer(const std::string& name, const CommandLineCase& expecte
   if (answered) return !answer.empty() && answer.back() == '\n' ? "" : "the answer does not end its line";
   const std::string try_line = "Try '" + name + " --help'.\n";
   if (answer.rfind(name + ": ", 0) != 0) return "the complaint does not start with the program's name: " + answer;
-  if (expected.status != 2) return line_count(answer) == 1 ? "" : "the complaint is not one line: " + answer;
-  if (line_count(answer) != 2 || !answer.ends_with(try_line)) {
+  if (expected.status != 2) return LineCount(answer) == 1 ? "" : "the complaint is not one line: " + answer;
+  if (LineCount(answer) != 2 || !answer.ends_with(try_line)) {
     return "a wrong use is not the complaint and " + try_line + answer;
   }
   return "";
 }
 
-std::vector<std::string> check_answers(const std::string& binary, const std::string& name,
-                                       const std::vector<CommandLineCase>& cases, const ChildOptions& options) {
+std::vector<std::string> CheckAnswers(const std::string& binary, const std::string& name,
+                                      const std::vector<CommandLineCase>& cases, const ChildOptions& options) {
   std::vector<std::string> faults;
   for (const CommandLineCase& one : cases) {
     std::vector<std::string> argv{binary};
     argv.insert(argv.end(), one.args.begin(), one.args.end());
-    const std::string fault = check_answer(name, one, run_child(argv, options));
-    if (!fault.empty()) faults.push_back(shown(one.args) + ": " + fault);
+    const std::string fault = CheckAnswer(name, one, RunChild(argv, options));
+    if (!fault.empty()) faults.push_back(Shown(one.args) + ": " + fault);
   }
   return faults;
 }
 
-std::vector<std::string> check_names(const std::string& binary, const std::string& name,
-                                     const std::string& installed_name, const std::string& version) {
+std::vector<std::string> CheckNames(const std::string& binary, const std::string& name,
+                                    const std::string& installed_name, const std::string& version) {
   const velt::test::TempFolder links;
   std::vector<std::string> faults;
   for (const std::string& link : {name, installed_name, std::string("velt-foo")}) {
@@ -72,11 +72,11 @@ std::vector<std::string> check_names(const std::string& binary, const std::strin
         // clang-format on
         {{"--bogus"}, 2, called + ": unknown option '--bogus'\n"},
     };
-    for (const std::string& fault : check_answers(links.Path(called), called, cases)) {
+    for (const std::string& fault : CheckAnswers(links.Path(called), called, cases)) {
       faults.push_back(called + " " + fault);
     }
   }
-  const ChildResult unknown = run_child({links.Path("velt-foo"), "--help"});
+  const ChildResult unknown = RunChild({links.Path("velt-foo"), "--help"});
   const std::string refused =
       "velt-foo: not a name of this program; it answers to " + name + " and " + installed_name + "\n";
   if (unknown.status != 2 || unknown.err != refused || !unknown.out.empty()) {
@@ -86,4 +86,4 @@ std::vector<std::string> check_names(const std::string& binary, const std::strin
   return faults;
 }
 
-}  // namespace velt::testing
+}  // namespace velt::test

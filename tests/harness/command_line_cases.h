@@ -9,7 +9,7 @@
 
 #include "harness/child_process.h"
 
-namespace velt::testing {
+namespace velt::test {
 
 struct CommandLineCase {
   std::vector<std::string> args;  // the words after the program's name
@@ -19,19 +19,19 @@ struct CommandLineCase {
 
 // What is wrong with `result` as `name`'s answer to `expected`; empty when
 // nothing is.
-std::string check_answer(const std::string& name, const CommandLineCase& expected, const ChildResult& result);
+std::string CheckAnswer(const std::string& name, const CommandLineCase& expected, const ChildResult& result);
 
-// check_answer for each case, `binary` run without a terminal; the words of
+// CheckAnswer for each case, `binary` run without a terminal; the words of
 // a failing case lead its text.
-std::vector<std::string> check_answers(const std::string& binary, const std::string& name,
-                                       const std::vector<CommandLineCase>& cases, const ChildOptions& options = {});
+std::vector<std::string> CheckAnswers(const std::string& binary, const std::string& name,
+                                      const std::vector<CommandLineCase>& cases, const ChildOptions& options = {});
 
 // The program at `binary`, called through links named `name` and
 // `installed_name`, answers by the name it was called by: --help,
 // --version (the project's `version`, the copyright and the licence) and
 // their cut forms, and a wrong use.  A link by a name it does not know
 // (velt-foo) is refused with 2, naming both.  What is wrong, a line a fault.
-std::vector<std::string> check_names(const std::string& binary, const std::string& name,
-                                     const std::string& installed_name, const std::string& version);
+std::vector<std::string> CheckNames(const std::string& binary, const std::string& name,
+                                    const std::string& installed_name, const std::string& version);
 
-}  // namespace velt::testing
+}  // namespace velt::test

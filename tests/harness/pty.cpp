@@ -9,7 +9,7 @@
 #include <chrono>
 #include <utility>
 
-namespace velt::testing {
+namespace velt::test {
 
 Pty::Pty() {
   master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -22,7 +22,7 @@ Pty::~Pty() {
   if (master_ >= 0) ::close(master_);
 }
 
-bool Pty::set_size(int cols, int rows) {
+bool Pty::SetSize(int cols, int rows) {
   winsize size{};
   size.ws_col = static_cast<unsigned short>(cols);
   size.ws_row = static_cast<unsigned short>(rows);
@@ -38,7 +38,7 @@ bool Pty::send(const std::string& bytes) {
   return true;
 }
 
-std::string Pty::read_until(const std::string& text, int ms) {
+std::string Pty::ReadUntil(const std::string& text, int ms) {
   std::string seen;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (seen.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
@@ -51,7 +51,7 @@ std::string Pty::read_until(const std::string& text, int ms) {
   return seen;
 }
 
-std::string Pty::read_written() {
+std::string Pty::ReadWritten() {
   std::string seen;
   for (;;) {
     pollfd fd{master_, POLLIN, 0};
@@ -63,13 +63,13 @@ std::string Pty::read_written() {
   }
 }
 
-ChildResult run_on(Pty& pty, const std::vector<std::string>& argv, std::vector<std::string> env,
-                   const std::string& folder) {
+ChildResult RunOn(Pty& pty, const std::vector<std::string>& argv, std::vector<std::string> env,
+                  const std::string& folder) {
   ChildOptions options;
   options.folder = folder;
   options.terminal = pty.slave();
   options.env = std::move(env);
-  return run_child(argv, options);
+  return RunChild(argv, options);
 }
 
-}  // namespace velt::testing
+}  // namespace velt::test

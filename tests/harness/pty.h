@@ -7,7 +7,7 @@
 
 #include "harness/child_process.h"
 
-namespace velt::testing {
+namespace velt::test {
 
 class Pty {
  public:
@@ -21,13 +21,13 @@ class Pty {
   int slave() const { return slave_; }
 
   // The size the terminal says it has (a new one says 0 x 0).
-  bool set_size(int cols, int rows);
+  bool SetSize(int cols, int rows);
   // Types `bytes` at the terminal, as a user's keys; false when it cannot.
   bool send(const std::string& bytes);
   // What the child has written to the terminal, waiting up to `ms` for `text`.
-  std::string read_until(const std::string& text, int ms);
+  std::string ReadUntil(const std::string& text, int ms);
   // Everything written to the terminal so far, without waiting.
-  std::string read_written();
+  std::string ReadWritten();
 
  private:
   int master_ = -1;
@@ -36,7 +36,7 @@ class Pty {
 
 // Runs `argv` with `pty` as its controlling terminal, in `folder` (the
 // test's when empty), with `env` over the test's environment.
-ChildResult run_on(Pty& pty, const std::vector<std::string>& argv, std::vector<std::string> env,
-                   const std::string& folder = "");
+ChildResult RunOn(Pty& pty, const std::vector<std::string>& argv, std::vector<std::string> env,
+                  const std::string& folder = "");
 
-}  // namespace velt::testing
+}  // namespace velt::test

@@ -6,13 +6,13 @@
 
 #include <chrono>
 
-namespace velt::testing {
+namespace velt::test {
 
 PtyProgram::PtyProgram(Pty& pty, const std::vector<std::string>& argv, ChildOptions options) : pty_(pty) {
   options.terminal = pty.slave();
   std::promise<pid_t> started;
   options.started = [&](pid_t child) { started.set_value(child); };
-  running_ = std::async(std::launch::async, [argv, options] { return run_child(argv, options); });
+  running_ = std::async(std::launch::async, [argv, options] { return RunChild(argv, options); });
   pid_ = started.get_future().get();
 }
 
@@ -32,7 +32,7 @@ bool PtyProgram::WaitFor(std::string_view text, int ms) {
     }
     if (std::chrono::steady_clock::now() >= deadline) return false;
     pollfd fd{pty_.master(), POLLIN, 0};
-    if (::poll(&fd, 1, 20) > 0) written_ += pty_.read_written();
+    if (::poll(&fd, 1, 20) > 0) written_ += pty_.ReadWritten();
   }
 }
 
@@ -40,7 +40,7 @@ void PtyProgram::Settle(int ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (std::chrono::steady_clock::now() < deadline) {
     ::usleep(10'000);
-    written_ += pty_.read_written();
+    written_ += pty_.ReadWritten();
   }
 }
 
@@ -55,10 +55,10 @@ void PtyProgram::Type(std::string_view bytes) {
 ChildResult PtyProgram::End() {
   // What the program writes at its end is read meanwhile, so that it never
   // waits on a full terminal.
-  while (running_.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) written_ += pty_.read_written();
-  written_ += pty_.read_written();
+  while (running_.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) written_ += pty_.ReadWritten();
+  written_ += pty_.ReadWritten();
   ended_ = true;
   return running_.get();
 }
 
-}  // namespace velt::testing
+}  // namespace velt::test

@@ -13,11 +13,11 @@
 #include "harness/child_process.h"
 #include "harness/pty.h"
 
-namespace velt::testing {
+namespace velt::test {
 
 class PtyProgram {
  public:
-  // Starts `argv` on `pty` as run_child does with `options` (whose
+  // Starts `argv` on `pty` as RunChild does with `options` (whose
   // terminal is the pty's).
   PtyProgram(Pty& pty, const std::vector<std::string>& argv, ChildOptions options);
   // A program still running is killed.
@@ -36,7 +36,7 @@ class PtyProgram {
   void Settle(int ms);
 
   void Type(std::string_view bytes);
-  bool Resize(int cols, int rows) { return pty_.set_size(cols, rows); }
+  bool Resize(int cols, int rows) { return pty_.SetSize(cols, rows); }
   pid_t pid() const { return pid_; }
   // Waits for the program to end (killed after 30 s of silence).
   ChildResult End();
@@ -50,4 +50,4 @@ class PtyProgram {
   bool ended_ = false;
 };
 
-}  // namespace velt::testing
+}  // namespace velt::test

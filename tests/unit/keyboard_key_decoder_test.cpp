@@ -246,7 +246,7 @@ TEST(KeyDecoder, TypedCharactersAsUtf8) {
   };
   for (const Case& c : cases) {
     for (const auto& chunks : Splits(c.bytes)) {
-      KeyDecoder d(true, KeyDecoder::kPastePiece, KeyText::kUtf8);
+      KeyDecoder d(true, KeyDecoder::kPastePiece, KeyText::Utf8);
       Keys keys;
       for (const auto& chunk : chunks) {
         d.Feed(chunk, Millis(0));
@@ -286,7 +286,7 @@ TEST(KeyDecoder, ShiftKeptOnlyForTheProgramThatAsks) {
   };
   for (const ShiftCase& c : cases) {
     for (const auto& chunks : Splits(c.bytes)) {
-      EXPECT_EQ(Show(Decode(chunks, true, KeyForms{KeyText::kUtf8, true})), Show(c.kept)) << c.name;
+      EXPECT_EQ(Show(Decode(chunks, true, KeyForms{KeyText::Utf8, true})), Show(c.kept)) << c.name;
       EXPECT_EQ(Show(Decode(chunks)), Show(c.dropped)) << c.name;
     }
   }
@@ -297,7 +297,7 @@ TEST(KeyDecoder, ShiftKeptOnlyForTheProgramThatAsks) {
 TEST(KeyDecoder, AltVKeptOnlyForTheProgramThatAsks) {
   const std::string altV = Ext(kScanAltV);
   for (const auto& chunks : Splits("\x1bv\x1bV\x1bw\x1b\x1bv")) {
-    EXPECT_EQ(Show(Decode(chunks, true, KeyForms{KeyText::kUtf8, false, true})),
+    EXPECT_EQ(Show(Decode(chunks, true, KeyForms{KeyText::Utf8, false, true})),
               Show({altV, altV, kAlt, kEscKey, altV}));
     EXPECT_EQ(Show(Decode(chunks)), Show({kAlt, kAlt, kAlt, kEscKey, kAlt}));
   }

@@ -12,7 +12,7 @@ TEST(TypedCharacters, PastedBytesBecomeWhatTypingThemDelivers) {
     std::string pasted;
     bool utf8;
     std::string typed;
-    KeyText form = KeyText::kPcCodes;
+    KeyText form = KeyText::PcCodes;
   } cases[] = {
       {"ASCII as it is", "Moore, Linda 048", true, "Moore, Linda 048"},
       {"control bytes as they are", "a\r\nb\tc\x1b[A\x7f\x03", true, "a\r\nb\tc\x1b[A\x7f\x03"},
@@ -26,8 +26,8 @@ TEST(TypedCharacters, PastedBytesBecomeWhatTypingThemDelivers) {
       {"nothing", "", true, ""},
       // For a program that takes typed characters in UTF-8: as they are.
       {"UTF-8 asked for: every character", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", true,
-       "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", KeyText::kUtf8},
-      {"UTF-8 asked for: malformed still nothing", "a\xc3(\xed\xa0\x80" "b\xe2\x94", true, "a(b", KeyText::kUtf8},
+       "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", KeyText::Utf8},
+      {"UTF-8 asked for: malformed still nothing", "a\xc3(\xed\xa0\x80" "b\xe2\x94", true, "a(b", KeyText::Utf8},
   };
   for (const auto& c : cases) EXPECT_EQ(TypedCharacters(c.pasted, c.utf8, c.form), c.typed) << c.name;
 }

@@ -39,9 +39,9 @@ TEST(Console, MouseAndPasteAreOnOnlyWhileTheConsoleOwnsTheTerminal) {
   for (const char* veltMouse : {static_cast<const char*>(nullptr), "1", "0"}) {
     SCOPED_TRACE(veltMouse ? veltMouse : "VELT_MOUSE unset");
     const bool mouse = veltMouse == nullptr || std::string(veltMouse) != "0";
-    testing::Pty pty;
+    test::Pty pty;
     ASSERT_TRUE(pty.ok());
-    ASSERT_TRUE(pty.set_size(80, 25));
+    ASSERT_TRUE(pty.SetSize(80, 25));
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) RunProgramInChild(pty.slave(), veltMouse);
@@ -49,7 +49,7 @@ TEST(Console, MouseAndPasteAreOnOnlyWhileTheConsoleOwnsTheTerminal) {
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << "10 no controlling terminal, 11 no console";
-    const std::string written = pty.read_written();
+    const std::string written = pty.ReadWritten();
     const std::size_t take = written.find(TakeTerminal(mouse));
     const std::size_t give = written.find(GiveTerminal(mouse), take);
     const std::size_t program = written.find("/C outside program", give);

@@ -27,18 +27,18 @@ TEST(FullScreenOptions, NoMouseIsNoOperand) {
     std::vector<std::string> operands;
     std::size_t settings;
   } cases[] = {
-      {{"--no-mouse", "F"}, Action::kRun, {"F"}, 1},
-      {{"F", "--no-mouse"}, Action::kRun, {"F"}, 1},
-      {{"--no-mouse", "F", "--no-mouse"}, Action::kRun, {"F"}, 2},
-      {{"F"}, Action::kRun, {"F"}, 0},
-      {{"--", "--no-mouse"}, Action::kRun, {"--no-mouse"}, 0},  // a file of that name
-      {{"--no-mouse", "--", "--no-mouse"}, Action::kRun, {"--no-mouse"}, 1},
-      {{"--no-mouse"}, Action::kWrongUse, {}, 0},  // still one file to name
-      {{"--no-mouse", "F", "G"}, Action::kWrongUse, {}, 0},
-      {{"--no-mouse=1", "F"}, Action::kWrongUse, {}, 0},
-      {{"--no", "F"}, Action::kRun, {"F"}, 1},  // cut as getopt_long takes it
-      {{"--n", "F"}, Action::kRun, {"F"}, 1},
-      {{"--no-mice", "F"}, Action::kWrongUse, {}, 0},
+      {{"--no-mouse", "F"}, Action::Run, {"F"}, 1},
+      {{"F", "--no-mouse"}, Action::Run, {"F"}, 1},
+      {{"--no-mouse", "F", "--no-mouse"}, Action::Run, {"F"}, 2},
+      {{"F"}, Action::Run, {"F"}, 0},
+      {{"--", "--no-mouse"}, Action::Run, {"--no-mouse"}, 0},  // a file of that name
+      {{"--no-mouse", "--", "--no-mouse"}, Action::Run, {"--no-mouse"}, 1},
+      {{"--no-mouse"}, Action::WrongUse, {}, 0},  // still one file to name
+      {{"--no-mouse", "F", "G"}, Action::WrongUse, {}, 0},
+      {{"--no-mouse=1", "F"}, Action::WrongUse, {}, 0},
+      {{"--no", "F"}, Action::Run, {"F"}, 1},  // cut as getopt_long takes it
+      {{"--n", "F"}, Action::Run, {"F"}, 1},
+      {{"--no-mice", "F"}, Action::WrongUse, {}, 0},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(kOneFile, c.words);

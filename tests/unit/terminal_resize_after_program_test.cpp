@@ -73,7 +73,7 @@ void PrintTo(const ResizeCase& c, std::ostream* out) { *out << c.name; }
 
 // Takes what the console sends and does each step when its text has come;
 // returns all that was sent until the key was read.
-std::string Drive(testing::Pty& pty, pid_t console, const std::vector<ResizeStep>& steps) {
+std::string Drive(test::Pty& pty, pid_t console, const std::vector<ResizeStep>& steps) {
   std::string sent;
   std::size_t from = 0, next = 0;
   while (sent.find(kKeyRead) == std::string::npos) {
@@ -91,7 +91,7 @@ std::string Drive(testing::Pty& pty, pid_t console, const std::vector<ResizeStep
       const std::size_t at = sent.find(steps[next].seen, from);
       if (at == std::string::npos) break;
       from = at + steps[next].seen.size();
-      if (steps[next].cols != 0) EXPECT_TRUE(pty.set_size(steps[next].cols, steps[next].rows));
+      if (steps[next].cols != 0) EXPECT_TRUE(pty.SetSize(steps[next].cols, steps[next].rows));
       else EXPECT_EQ(::write(pty.master(), "x", 1), 1);
     }
   }
@@ -105,9 +105,9 @@ TEST_P(ResizeAfterProgram, KeepsTheProgramsOutputOrShowsTheNoticeThenTheScreen) 
   test::TempFolder folder;
   const std::string comspec =
       folder.Write("cmd", "#!/bin/sh\necho '" + std::string(kProgramLine) + "'\n" + c.program + "\n", 0755);
-  testing::Pty pty;
+  test::Pty pty;
   ASSERT_TRUE(pty.ok());
-  ASSERT_TRUE(pty.set_size(80, 25));
+  ASSERT_TRUE(pty.SetSize(80, 25));
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) SortInChild(pty.slave(), comspec);

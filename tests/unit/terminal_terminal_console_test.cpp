@@ -87,9 +87,9 @@ bool IsClickAt(const InputEvent& event, int row, int col) {
 }
 
 TEST(TerminalConsole, InputReadyAnswersFromTheDecoderAndTheTerminal) {
-  testing::Pty pty;
+  test::Pty pty;
   ASSERT_TRUE(pty.ok());
-  ASSERT_TRUE(pty.set_size(80, 25));
+  ASSERT_TRUE(pty.SetSize(80, 25));
   const int master = pty.master();
   int ask[2];
   ASSERT_EQ(::pipe(ask), 0);

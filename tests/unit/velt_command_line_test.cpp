@@ -19,11 +19,11 @@
 namespace velt {
 namespace {
 
-using testing::ChildOptions;
-using testing::ChildResult;
-using testing::CommandLineCase;
-using testing::Pty;
-using testing::run_child;
+using test::ChildOptions;
+using test::ChildResult;
+using test::CommandLineCase;
+using test::Pty;
+using test::RunChild;
 using test::TempFolder;
 
 // Without a terminal velt ends with 1: a status 2 or 0 shows that the
@@ -56,7 +56,7 @@ TEST(VeltCommandLine, AnswersTheUsualOptionsAndRefusesEveryOperand) {
       {{"--mono", "--no-mouse"}, 1, "velt: no terminal"},
       {{"--mono=1"}, 2, "velt: unknown option '--mono=1'\n"},
   };
-  EXPECT_EQ(testing::check_answers(VELT_BINARY, "velt", cases), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckAnswers(VELT_BINARY, "velt", cases), std::vector<std::string>{});
 }
 
 // velt has one name: through a link by any other it still answers as velt.
@@ -67,11 +67,11 @@ TEST(VeltCommandLine, ALinkByAnotherNameAnswersAsVelt) {
       {{"--help"}, 0, "Usage: velt [--no-mouse] [--mono]\n"},
       {{"--bogus"}, 2, "velt: unknown option '--bogus'\n"},
   };
-  EXPECT_EQ(testing::check_answers(links.Path("v"), "velt", cases), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckAnswers(links.Path("v"), "velt", cases), std::vector<std::string>{});
 }
 
 TEST(VeltCommandLine, TheHelpSaysWhereItWorksWithWhatKeysAndPrograms) {
-  const ChildResult help = run_child({VELT_BINARY, "--help"});
+  const ChildResult help = RunChild({VELT_BINARY, "--help"});
   ASSERT_EQ(help.status, 0) << help.err;
   for (const char* said : {"folder it is started in", "WIRDAT-U", "WIRDAT-N", "WIRDAT-D", "WIRDAT-C", "WIRDAT-P",
                            "arrows", "Enter", "ESC", "F1", "Q or F10", "COMSPEC", "vcmd", VELT_PROGRAMS_FROM_BIN,
@@ -91,18 +91,18 @@ TEST(VeltCommandLine, ATerminalThatCannotShowAFullScreenIsRefusedUntouched) {
   for (const std::string term : {"dumb", "glass"}) {
     Pty pty;
     ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
-    const ChildResult result = testing::run_on(pty, {VELT_BINARY}, {"TERM=" + term, "TERMINFO=" + terminfo.path()});
+    const ChildResult result = test::RunOn(pty, {VELT_BINARY}, {"TERM=" + term, "TERMINFO=" + terminfo.path()});
     EXPECT_EQ(result.status, 1) << term << ": " << result.err;
     EXPECT_EQ(result.err, "velt: this terminal (TERM=" + term + ") cannot show a full screen\n");
     EXPECT_EQ(result.out, "") << term;
-    EXPECT_EQ(pty.read_written(), "") << term << ": written to the terminal";
+    EXPECT_EQ(pty.ReadWritten(), "") << term << ": written to the terminal";
   }
 }
 
 TEST(VeltCommandLine, ATerminalNoEntryDescribesGoesOnAsAnsi) {
   Pty pty;
   ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
-  ASSERT_TRUE(pty.set_size(80, 25));
+  ASSERT_TRUE(pty.SetSize(80, 25));
   TempFolder work;
   std::promise<pid_t> pid;
   ChildOptions options;
@@ -110,9 +110,9 @@ TEST(VeltCommandLine, ATerminalNoEntryDescribesGoesOnAsAnsi) {
   options.terminal = pty.slave();
   options.env = {"TERM=velt-no-such-terminal", "LANG=C.UTF-8"};
   options.started = [&](pid_t child) { pid.set_value(child); };
-  auto running = std::async(std::launch::async, [&] { return run_child({VELT_BINARY}, options); });
+  auto running = std::async(std::launch::async, [&] { return RunChild({VELT_BINARY}, options); });
   const pid_t child = pid.get_future().get();
-  const std::string drawn = pty.read_until("HELP", 10000);
+  const std::string drawn = pty.ReadUntil("HELP", 10000);
   ::kill(child, SIGTERM);
   const ChildResult result = running.get();
   EXPECT_NE(drawn.find("\x1b["), std::string::npos) << "nothing drawn: " << result.err;

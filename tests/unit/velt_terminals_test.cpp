@@ -15,10 +15,10 @@
 namespace velt {
 namespace {
 
-using testing::ChildOptions;
-using testing::ChildResult;
-using testing::Pty;
-using testing::PtyProgram;
+using test::ChildOptions;
+using test::ChildResult;
+using test::Pty;
+using test::PtyProgram;
 using test::TempFolder;
 
 // The hint's last word: the blanks between its words may be the cleared
@@ -54,7 +54,7 @@ void QuitFromTheMainBar(PtyProgram& velt) {
 TEST(VeltTerminals, ACharacterWithoutAPcCodeGetsTheShortToneOnTheMainBar) {
   TempFolder folder;
   Pty pty;
-  ASSERT_TRUE(pty.ok() && pty.set_size(80, 25));
+  ASSERT_TRUE(pty.ok() && pty.SetSize(80, 25));
   PtyProgram velt(pty, {VELT_BINARY}, InFolder(folder));
   ASSERT_TRUE(velt.WaitFor(kMainScreen)) << velt.written();
   for (const std::string_view typed : {"\xc3\xb8" /* Alt+x as 8-bit meta */, "\xe2\x82\xac" /* euro */}) {
@@ -75,7 +75,7 @@ TEST(VeltTerminals, WithoutAControllingTerminalStandardInputAndOutputAreTheTermi
   TempFolder folder;
   folder.Write("WIRDAT", "record-one\nrecord-two\n");
   Pty pty;
-  ASSERT_TRUE(pty.ok() && pty.set_size(80, 25));
+  ASSERT_TRUE(pty.ok() && pty.SetSize(80, 25));
   ChildOptions options = InFolder(folder, {"COMSPEC="});
   options.terminal_not_controlling = true;
   options.stdout_on_terminal = true;
@@ -99,16 +99,16 @@ TEST(VeltTerminals, WithoutAControllingTerminalStandardInputAndOutputAreTheTermi
 TEST(VeltTerminals, WithoutAControllingTerminalAFileForOutputIsRefused) {
   TempFolder folder;
   Pty pty;
-  ASSERT_TRUE(pty.ok() && pty.set_size(80, 25));
+  ASSERT_TRUE(pty.ok() && pty.SetSize(80, 25));
   ChildOptions options = InFolder(folder);
   options.terminal = pty.slave();
   options.terminal_not_controlling = true;
-  const ChildResult result = testing::run_child({VELT_BINARY}, options);
+  const ChildResult result = test::RunChild({VELT_BINARY}, options);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, std::string("velt: no terminal: cannot open /dev/tty (") + std::strerror(ENXIO) +
                             "), and standard output is not a terminal\n");
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(pty.read_written(), "") << "written to the terminal";
+  EXPECT_EQ(pty.ReadWritten(), "") << "written to the terminal";
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Document {
   bool changed = false;
   DiskState disk{};      // the file as it stood when it was read or last saved
   // UTF-8: what is typed is stored so, and columns count characters.
-  tools::Encoding encoding = tools::Encoding::kPcText;
+  tools::Encoding encoding = tools::Encoding::PcText;
   bool viewOnly = false;  // opened to be looked at: no key changes the text, and it is never saved
 };
 

@@ -13,7 +13,7 @@ namespace velt::ed {
 namespace {
 
 bool StartsWithMark(std::string_view text, tools::Encoding encoding) {
-  return encoding == tools::Encoding::kUtf8 && !text.empty() && tools::IsCombining(velt::DecodeUtf8(text, 0).value);
+  return encoding == tools::Encoding::Utf8 && !text.empty() && tools::IsCombining(velt::DecodeUtf8(text, 0).value);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void Editor::WheelScroll(int lines) {
 // reading has no code for left out, as typing refuses it.  All of it is
 // one step to undo.
 void Editor::Paste(std::string_view pasted) {
-  const std::string typed = TypedCharacters(pasted, io_.screen.utf8, KeyText::kUtf8);
+  const std::string typed = TypedCharacters(pasted, io_.screen.utf8, KeyText::Utf8);
   std::size_t refused = 0;
   history_.BeginGroup(doc_.text);
   for (std::size_t at = 0; at < typed.size();) {

@@ -24,7 +24,7 @@ constexpr std::size_t kMaxWithLength = kScreenCols - kWithLabel.size() - 1;
 
 // The column just after `with` once it follows `head`.
 std::size_t ColumnAfter(std::string_view head, const std::string& with, tools::Encoding encoding) {
-  if (encoding == tools::Encoding::kPcText) return head.size() + with.size();
+  if (encoding == tools::Encoding::PcText) return head.size() + with.size();
   std::string line(head);
   line += with;
   return tools::ColumnCount(line, encoding);

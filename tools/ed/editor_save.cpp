@@ -53,7 +53,7 @@ void Editor::SaveAndGoOn() {
 // edited from then on.
 void Editor::SaveAs() {
   if (RefusedInView(true)) return;
-  const tools::Encoding names = io_.screen.utf8 ? tools::Encoding::kUtf8 : tools::Encoding::kPcText;
+  const tools::Encoding names = io_.screen.utf8 ? tools::Encoding::Utf8 : tools::Encoding::PcText;
   const std::optional<std::string> name = Ask({kSaveAsLabel, doc_.path, names, kLongestName});
   if (!name) return;
   const std::string shown = tools::FitName(*name, kShownName);

@@ -42,7 +42,7 @@ void Editor::Draw() {
 // past the line's end each column is one.
 int Editor::CellsBetween(std::size_t line, std::size_t from, std::size_t to) const {
   if (to <= from) return 0;
-  if (doc_.encoding == tools::Encoding::kPcText) return static_cast<int>(to - from);
+  if (doc_.encoding == tools::Encoding::PcText) return static_cast<int>(to - from);
   const std::string_view text = doc_.text.Text(line);
   const tools::ColumnPlace start = Place(line, from);
   const tools::ColumnPlace end = Place(line, to);
@@ -54,7 +54,7 @@ int Editor::CellsBetween(std::size_t line, std::size_t from, std::size_t to) con
 // row: either half of a wide one is that one.
 std::size_t Editor::ColumnAtCell(std::size_t line, int cell) const {
   const auto wanted = static_cast<std::size_t>(cell);
-  if (doc_.encoding == tools::Encoding::kPcText) return left_ + wanted;
+  if (doc_.encoding == tools::Encoding::PcText) return left_ + wanted;
   const std::string_view text = doc_.text.Text(line);
   std::size_t col = left_;
   std::size_t cells = 0;

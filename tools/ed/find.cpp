@@ -63,7 +63,7 @@ std::optional<Position> Matches::From(const TextBuffer& text, Position from) con
 
 // The fold compares code points, one for one.
 std::size_t Matches::Length(std::string_view line, std::size_t at) const {
-  if (encoding_ == tools::Encoding::kPcText) return folded_.size();
+  if (encoding_ == tools::Encoding::PcText) return folded_.size();
   std::size_t end = at;
   for (std::size_t n = 0; n < folded_.size() && end < line.size(); ++n) end += DecodeUtf8(line, end).length;
   return end - at;

@@ -61,7 +61,7 @@ int Run(const velt::CommandDescription& called, const std::vector<std::string>& 
   // Shift with Up and Down selects lines, Shift-F7 finds backward.
   return velt::tools::RunFullScreen(
       called, [&](velt::tools::ScreenSession& screen) { return Edit(screen, args[0]); },
-      velt::KeyForms{velt::KeyText::kUtf8, true});
+      velt::KeyForms{velt::KeyText::Utf8, true});
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ bool IsCharacterKey(const std::string& key) {
 }
 
 std::optional<std::string> StoredAs(const std::string& key, tools::Encoding encoding) {
-  const bool pcText = encoding == tools::Encoding::kPcText;
+  const bool pcText = encoding == tools::Encoding::PcText;
   if (!IsUtf8Character(key)) {
     const auto byte = static_cast<unsigned char>(key[0]);
     if (pcText || byte < 0x80) return key;

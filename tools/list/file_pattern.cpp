@@ -34,7 +34,7 @@ std::u32string CharactersOf(std::string_view typed, bool typedUtf8) {
 }  // namespace
 
 FilePattern::FilePattern(std::string bytes, tools::Encoding reading) : bytes_(std::move(bytes)) {
-  if (reading == tools::Encoding::kUtf8 && !tools::IsAscii(bytes_)) folded_ = tools::CaseFolded(bytes_, reading);
+  if (reading == tools::Encoding::Utf8 && !tools::IsAscii(bytes_)) folded_ = tools::CaseFolded(bytes_, reading);
 }
 
 bool FilePattern::SameInEveryReading(std::string_view typed) { return tools::IsAscii(typed); }
@@ -45,7 +45,7 @@ std::optional<FilePattern> FilePattern::Make(std::string_view typed, bool typedU
   for (const char32_t c : CharactersOf(typed, typedUtf8)) {
     if (c < 0x80) {
       bytes.push_back(static_cast<char>(c));
-    } else if (reading == tools::Encoding::kUtf8) {
+    } else if (reading == tools::Encoding::Utf8) {
       if (c == kReplacement) return std::nullopt;  // a byte the keyboard gave that starts no character
       AppendUtf8(bytes, c);
     } else {
@@ -59,7 +59,7 @@ std::optional<FilePattern> FilePattern::Make(std::string_view typed, bool typedU
 
 std::size_t FilePattern::Next(std::string_view text, std::size_t from) const {
   if (folded_.empty()) return FindFolded(text, bytes_, from);
-  return tools::FindCaseFolded(text, folded_, from, tools::Encoding::kUtf8);
+  return tools::FindCaseFolded(text, folded_, from, tools::Encoding::Utf8);
 }
 
 // Characters found by their folds come only forwards: the last of those in

@@ -40,7 +40,7 @@ std::optional<std::string> AskFindString(tools::ScreenSession& io, std::string_v
     DrawPrompt(io.video, label, text, typed);
     const std::string key = io.WaitKey();
     const auto ch = static_cast<unsigned char>(key[0]);
-    const bool character = key.size() == 1 ? IsTypable(ch) : typed == tools::Encoding::kUtf8 && IsUtf8Character(key);
+    const bool character = key.size() == 1 ? IsTypable(ch) : typed == tools::Encoding::Utf8 && IsUtf8Character(key);
     if (key.size() == 1 && ch == kEnter) {
       if (text.empty()) return std::nullopt;
       return text;

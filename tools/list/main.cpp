@@ -65,7 +65,7 @@ int Run(const velt::CommandDescription& called, const std::vector<std::string>& 
         velt::list::Viewer viewer(screen, velt::list::ExpandArguments(args), Joined(args), Asked());
         return velt::tools::ScreenOutcome{viewer.Run()};
       },
-      velt::KeyForms{velt::KeyText::kUtf8, false, true});
+      velt::KeyForms{velt::KeyText::Utf8, false, true});
 }
 
 }  // namespace

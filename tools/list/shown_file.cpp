@@ -24,13 +24,13 @@ tools::TextScan Both(tools::TextScan a, tools::TextScan b) { return {.ascii = a.
 }  // namespace
 
 tools::Encoding ShownFile::Reading() {
-  if (!utf8_) return tools::Encoding::kPcText;
+  if (!utf8_) return tools::Encoding::PcText;
   if (!reading_) ScanOn();
   return *reading_;
 }
 
 tools::Encoding ShownFile::ReadingOf(std::string_view line) {
-  if (!utf8_ || tools::IsAscii(line)) return tools::Encoding::kPcText;
+  if (!utf8_ || tools::IsAscii(line)) return tools::Encoding::PcText;
   return Reading();
 }
 

@@ -55,7 +55,7 @@ bool Viewer::RulerShown() const {
 int Viewer::FirstTextRow() const { return kFirstTextRow + (RulerShown() ? 1 : 0); }
 std::size_t Viewer::PageRows() const { return static_cast<std::size_t>(kTextRows - (RulerShown() ? 1 : 0)); }
 std::size_t Viewer::TextWidth() const { return static_cast<std::size_t>(kScreenCols) - NumberWidth(); }
-tools::Encoding Viewer::TypedReading() const { return io_.utf8 ? tools::Encoding::kUtf8 : tools::Encoding::kPcText; }
+tools::Encoding Viewer::TypedReading() const { return io_.utf8 ? tools::Encoding::Utf8 : tools::Encoding::PcText; }
 
 // Wide enough for the last line's number, or, until the lines are counted,
 // for as many lines as those counted so far promise.

@@ -118,7 +118,7 @@ Viewer::Search Viewer::SearchFile(ShownFile& file, const FilePattern& pattern, D
 // The string typed, as this file reads; a string of ASCII alone needs no
 // look at the file's reading, so a big file is not read whole for it.
 std::optional<FilePattern> Viewer::PatternIn(ShownFile& file) const {
-  const tools::Encoding reading = FilePattern::SameInEveryReading(lastFind_) ? tools::Encoding::kPcText
+  const tools::Encoding reading = FilePattern::SameInEveryReading(lastFind_) ? tools::Encoding::PcText
                                                                              : file.Reading();
   return FilePattern::Make(lastFind_, io_.utf8, reading);
 }

@@ -18,7 +18,7 @@ constexpr velt::CommandDescription kS{
     .installed_name = "velt-s",
 };
 
-int run(const velt::CommandDescription& called, const std::vector<std::string>&) {
+int Run(const velt::CommandDescription& called, const std::vector<std::string>&) {
   std::puts("S: nothing to sort; DIR lists the files in name order.");
   if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
   std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n", static_cast<int>(called.name.size()),
@@ -28,4 +28,4 @@ int run(const velt::CommandDescription& called, const std::vector<std::string>&)
 
 }  // namespace
 
-int main(int argc, char** argv) { return velt::RunCommand(kS, argc, argv, run); }
+int main(int argc, char** argv) { return velt::RunCommand(kS, argc, argv, Run); }

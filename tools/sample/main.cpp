@@ -28,12 +28,12 @@ constexpr velt::CommandDescription kSample{
 };
 
 template <typename T>
-bool parse_number(std::string_view text, T& value) {
+bool ParseNumber(std::string_view text, T& value) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-std::string not_a_number(std::string_view what, std::string_view word) {
+std::string NotANumber(std::string_view what, std::string_view word) {
   std::string complaint(what);
   complaint += " '";
   complaint += word;
@@ -41,17 +41,17 @@ std::string not_a_number(std::string_view what, std::string_view word) {
   return complaint;
 }
 
-int run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
+int Run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
   std::size_t count = 0;
   std::uint64_t seed = 1;
-  if (!parse_number(args[0], count)) return velt::RefuseCommandLine(called, not_a_number("the count", args[0]));
-  if (args.size() == 2 && !parse_number(args[1], seed)) {
-    return velt::RefuseCommandLine(called, not_a_number("the seed", args[1]));
+  if (!ParseNumber(args[0], count)) return velt::RefuseCommandLine(called, NotANumber("the count", args[0]));
+  if (args.size() == 2 && !ParseNumber(args[1], seed)) {
+    return velt::RefuseCommandLine(called, NotANumber("the seed", args[1]));
   }
   // Past the file-size limit a write fails as on a full disk, and says so.
   const velt::tools::FileSizeLimitFails sizeLimitFails;
   velt::Status written;
-  const bool whole = velt::sample::write_records(count, seed, [&written](std::string_view block) {
+  const bool whole = velt::sample::WriteRecords(count, seed, [&written](std::string_view block) {
     written = velt::tools::WriteAll(STDOUT_FILENO, block);
     return written.ok();
   });
@@ -65,4 +65,4 @@ int run(const velt::CommandDescription& called, const std::vector<std::string>& 
 
 }  // namespace
 
-int main(int argc, char** argv) { return velt::RunCommand(kSample, argc, argv, run); }
+int main(int argc, char** argv) { return velt::RunCommand(kSample, argc, argv, Run); }

@@ -34,15 +34,15 @@ constexpr std::array<std::string_view, 14> kDepartments = {
     "Shipping",   "Purchasing",  "IT Support", "Facilities", "Quality", "Cust_Svc",  "payroll"};
 
 template <std::size_t N>
-std::string_view pick(SplitMix64& random, const std::array<std::string_view, N>& names) {
+std::string_view Pick(SplitMix64& random, const std::array<std::string_view, N>& names) {
   return names[random.below(N)];
 }
 
 // Names as people type them into a user list: mostly "Surname, Given",
 // some login names, some in capitals.
-std::string user_name(SplitMix64& random) {
-  const std::string_view surname = pick(random, kSurnames);
-  const std::string_view given = pick(random, kGivenNames);
+std::string UserName(SplitMix64& random) {
+  const std::string_view surname = Pick(random, kSurnames);
+  const std::string_view given = Pick(random, kGivenNames);
   const std::size_t form = random.below(20);
   if (form < 12) return std::string(surname) + ", " + std::string(given);
   if (form < 15) return AsciiLower(given) + "." + AsciiLower(surname);
@@ -51,7 +51,7 @@ std::string user_name(SplitMix64& random) {
 }
 
 // Puts `text` into the field's columns, cut to its width.
-void place(std::string& record, const RecordField& field, std::string_view text) {
+void Place(std::string& record, const RecordField& field, std::string_view text) {
   const auto width = static_cast<std::size_t>(field.width());
   record.replace(static_cast<std::size_t>(field.first - 1), std::min(width, text.size()), text.substr(0, width));
 }
@@ -65,24 +65,24 @@ std::uint64_t SplitMix64::next() {
   return z ^ (z >> 31);
 }
 
-std::string make_record(SplitMix64& random) {
+std::string MakeRecord(SplitMix64& random) {
   std::string record(kRecordWidth, ' ');
   char number[8];
-  place(record, kUserField, user_name(random));
-  place(record, kNetworkField, pick(random, kNetworks));
+  Place(record, kUserField, UserName(random));
+  Place(record, kNetworkField, Pick(random, kNetworks));
   std::snprintf(number, sizeof number, "%04zu", random.below(10000));
-  place(record, kCableField, number);
+  Place(record, kCableField, number);
   std::snprintf(number, sizeof number, "%03zu", random.below(1000));
-  place(record, kPortField, number);
-  place(record, kDepartmentField, pick(random, kDepartments));
+  Place(record, kPortField, number);
+  Place(record, kDepartmentField, Pick(random, kDepartments));
   return record;
 }
 
-bool write_records(std::size_t count, std::uint64_t seed, const std::function<bool(std::string_view)>& put) {
+bool WriteRecords(std::size_t count, std::uint64_t seed, const std::function<bool(std::string_view)>& put) {
   SplitMix64 random(seed);
   std::string block;
   for (std::size_t i = 0; i < count; ++i) {
-    block += make_record(random);
+    block += MakeRecord(random);
     block += '\n';
     if (block.size() >= (1 << 16)) {
       if (!put(block)) return false;

@@ -25,10 +25,10 @@ class SplitMix64 {
 };
 
 // One record of kRecordWidth characters, without a line ending.
-std::string make_record(SplitMix64& random);
+std::string MakeRecord(SplitMix64& random);
 
 // `count` records, each ending in LF, handed to `put` in blocks; stops and
 // returns false when `put` does.
-bool write_records(std::size_t count, std::uint64_t seed, const std::function<bool(std::string_view)>& put);
+bool WriteRecords(std::size_t count, std::uint64_t seed, const std::function<bool(std::string_view)>& put);
 
 }  // namespace velt::sample

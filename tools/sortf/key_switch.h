@@ -18,7 +18,7 @@ struct KeySpec {
   bool fold = true;       // a to z compare as A to Z
   // UTF-8: columns count characters, and every small letter with a capital
   // folds; PC text: one byte a column, as the switch has always meant.
-  tools::Encoding encoding = tools::Encoding::kPcText;
+  tools::Encoding encoding = tools::Encoding::PcText;
 
   bool to_end() const { return last == 0; }
   // The key's width in columns; 0 when it runs to the end of the line.

@@ -119,7 +119,7 @@ class LineOrder {
 
   LineOrder(const Places& places, const KeySpec& key)
       : places_(places),
-        utf8_(key.encoding == tools::Encoding::kUtf8),
+        utf8_(key.encoding == tools::Encoding::Utf8),
         utf8_key_(key),
         table_(key.fold ? kFoldTable.data() : kExactTable.data()),
         fold_(key.fold),

@@ -67,7 +67,7 @@ unsigned choose_threads(std::size_t bytes, unsigned cpus) {
 SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {
   if (data.empty()) return {0, sink.prepare(0)};
   threads = std::max(1u, threads);
-  if (key.encoding == tools::Encoding::kUtf8) return sort_utf8(data, key, threads, sink, nullptr);
+  if (key.encoding == tools::Encoding::Utf8) return sort_utf8(data, key, threads, sink, nullptr);
   return sort_pc_text(data, key, threads, sink, nullptr);
 }
 
@@ -77,15 +77,15 @@ SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threa
 SortOutcome sort_lines_in_its_reading(std::string_view data, KeySpec key, unsigned threads, OutputSink& sink) {
   if (data.empty()) return {0, sink.prepare(0)};
   threads = std::max(1u, threads);
-  key.encoding = tools::Encoding::kPcText;
+  key.encoding = tools::Encoding::PcText;
   Reading reading = Reading::kUnknown;
   const SortOutcome outcome = sort_pc_text(data, key, threads, sink, &reading);
   if (reading == Reading::kPcText) return outcome;
-  key.encoding = tools::Encoding::kUtf8;
+  key.encoding = tools::Encoding::Utf8;
   if (reading == Reading::kUtf8) return sort_utf8(data, key, threads, sink, nullptr);
   const SortOutcome as_utf8 = sort_utf8(data, key, threads, sink, &reading);
   if (reading == Reading::kUtf8) return as_utf8;
-  key.encoding = tools::Encoding::kPcText;
+  key.encoding = tools::Encoding::PcText;
   return sort_pc_text(data, key, threads, sink, nullptr);
 }
 

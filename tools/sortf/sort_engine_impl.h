@@ -306,7 +306,7 @@ SortOutcome sort_with(std::string_view data, const KeySpec& key, unsigned thread
                       Reading* reading) {
   using Look = LineReading::Look;
   const Look look = reading == nullptr                         ? Look::kNot
-                    : key.encoding == tools::Encoding::kUtf8 ? Look::kCheck
+                    : key.encoding == tools::Encoding::Utf8 ? Look::kCheck
                                                                : Look::kFind;
   engine_detail::Engine<Words, Tail> engine(data, key, threads, look);
   const SortOutcome outcome = engine.run(sink);

@@ -112,7 +112,7 @@ CommandResult sort_into(InputFile& input, const std::string& in_path, const std:
   {
     const CommandResult cut =
         failed(in_path + " was cut short while it was sorted; " + out_path + " is left as it was");
-    const BusErrorGuard cut_short(output.temp_path(), cut.message);
+    const BusErrorGuard cut_short(output.TempPath(), cut.message);
     outcome = sort_lines_in_its_reading(bytes, key, choose_threads(bytes.size(), cpus), sink);
   }
   if (!outcome.written) return failed(Status::Failed("cannot write " + out_path, sink.error()).Text());

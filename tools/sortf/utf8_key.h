@@ -45,7 +45,7 @@ inline std::size_t column_start(std::string_view line, std::size_t column) {
   std::size_t at = 0;
   while (at < column && at < line.size() && is_ascii_character(line, at)) ++at;
   if (at == column || at == line.size()) return at;
-  return tools::LocateColumn(line.substr(at), column - at, tools::Encoding::kUtf8).byte + at;
+  return tools::LocateColumn(line.substr(at), column - at, tools::Encoding::Utf8).byte + at;
 }
 
 // An ASCII byte of a key, a to z as capitals when the key folds.
@@ -98,7 +98,7 @@ void utf8_key_bytes(std::string_view line, const KeySpec& key, Put& put) {
       left -= run;
       continue;
     }
-    const std::size_t end = tools::CharacterEnd(line, at, tools::Encoding::kUtf8);
+    const std::size_t end = tools::CharacterEnd(line, at, tools::Encoding::Utf8);
     while (at < end) {
       const velt::CodePoint c = velt::DecodeUtf8(line, at);
       if (!put_code_point(key.fold ? tools::SimpleUpper(c.value) : c.value, put)) return;

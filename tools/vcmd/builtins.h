@@ -11,9 +11,9 @@ namespace velt::vcmd {
 using Words = std::vector<std::string>;
 
 // COPY SRC [DST]: replaces DST (a file, or SRC's name in a folder) atomically.
-int copy_command(const Words& args, std::ostream& out, std::ostream& err);
+int RunCopy(const Words& args, std::ostream& out, std::ostream& err);
 
 // DIR [PATTERN]: the matching names of a folder in name order.
-int dir_command(const Words& args, std::ostream& out, std::ostream& err);
+int RunDir(const Words& args, std::ostream& out, std::ostream& err);
 
 }  // namespace velt::vcmd

@@ -4,7 +4,7 @@
 
 namespace velt::vcmd {
 
-std::vector<std::string> split_words(std::string_view line) {
+std::vector<std::string> SplitWords(std::string_view line) {
   std::vector<std::string> words;
   std::string word;
   for (char c : line) {
@@ -19,7 +19,7 @@ std::vector<std::string> split_words(std::string_view line) {
   return words;
 }
 
-std::optional<std::string> line_from_arguments(const std::vector<std::string>& args) {
+std::optional<std::string> LineFromArguments(const std::vector<std::string>& args) {
   if (args.empty() || (args[0] != "/C" && args[0] != "/c" && args[0] != "-c")) return std::nullopt;
   std::string line;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -29,7 +29,7 @@ std::optional<std::string> line_from_arguments(const std::vector<std::string>& a
   return line;
 }
 
-std::string program_name(std::string_view word) {
+std::string ProgramName(std::string_view word) {
   if (word.size() > 4) {
     const std::string suffix = AsciiUpper(word.substr(word.size() - 4));
     if (suffix == ".COM" || suffix == ".EXE") word.remove_suffix(4);

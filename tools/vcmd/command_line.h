@@ -9,13 +9,13 @@
 namespace velt::vcmd {
 
 // The words of a line, split on blanks and tabs; no quoting, no other syntax.
-std::vector<std::string> split_words(std::string_view line);
+std::vector<std::string> SplitWords(std::string_view line);
 
 // The line that `vcmd /C LINE` runs (also /c and -c): the words after the
 // switch joined by blanks; nullopt when the switch is missing.
-std::optional<std::string> line_from_arguments(const std::vector<std::string>& args);
+std::optional<std::string> LineFromArguments(const std::vector<std::string>& args);
 
 // The file name a command word names: without .COM or .EXE, in lower case.
-std::string program_name(std::string_view word);
+std::string ProgramName(std::string_view word);
 
 }  // namespace velt::vcmd

@@ -24,15 +24,15 @@ constexpr std::array<BuiltinName, 3> kBuiltins{{
 
 }  // namespace
 
-CommandPlan plan_line(std::string_view line, const std::string& own_dir, std::string_view path_var) {
-  std::vector<std::string> words = split_words(line);
+CommandPlan PlanLine(std::string_view line, const std::string& own_dir, std::string_view path_var) {
+  std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return EmptyLine{};
   const std::string command = AsciiUpper(words[0]);
   for (const BuiltinName& entry : kBuiltins) {
     if (command == entry.name) return BuiltinCall{entry.builtin, {words.begin() + 1, words.end()}};
   }
-  const std::string name = program_name(words[0]);
-  auto path = find_program(name, own_dir, path_var);
+  const std::string name = ProgramName(words[0]);
+  auto path = FindProgram(name, own_dir, path_var);
   if (!path) return NoSuchProgram{};
   words[0] = name;
   return ProgramCall{std::move(*path), std::move(words)};

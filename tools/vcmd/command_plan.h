@@ -28,6 +28,6 @@ struct NoSuchProgram {};
 using CommandPlan = std::variant<EmptyLine, BuiltinCall, ProgramCall, NoSuchProgram>;
 
 // The plan of `line`: the program is looked up in `own_dir`, then on `path_var`.
-CommandPlan plan_line(std::string_view line, const std::string& own_dir, std::string_view path_var);
+CommandPlan PlanLine(std::string_view line, const std::string& own_dir, std::string_view path_var);
 
 }  // namespace velt::vcmd

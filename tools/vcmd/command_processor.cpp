@@ -15,7 +15,7 @@ namespace velt::vcmd {
 
 namespace {
 
-int run_program(const ProgramCall& call, std::ostream& out, std::ostream& err) {
+int RunProgram(const ProgramCall& call, std::ostream& out, std::ostream& err) {
   std::vector<char*> argv;
   for (const std::string& word : call.argv) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
@@ -27,22 +27,22 @@ int run_program(const ProgramCall& call, std::ostream& out, std::ostream& err) {
   return 126;
 }
 
-int run_builtin(const BuiltinCall& call, const Environment& env, std::ostream& out, std::ostream& err) {
+int RunBuiltin(const BuiltinCall& call, const Environment& env, std::ostream& out, std::ostream& err) {
   switch (call.builtin) {
-    case Builtin::Copy: return copy_command(call.args, out, err);
-    case Builtin::Dir: return dir_command(call.args, out, err);
+    case Builtin::Copy: return RunCopy(call.args, out, err);
+    case Builtin::Dir: return RunDir(call.args, out, err);
     case Builtin::Print: break;
   }
   TerminalPause pause;
-  return print_command(call.args, {env.path, env.lpdest, env.printer}, out, err, pause);
+  return RunPrint(call.args, {env.path, env.lpdest, env.printer}, out, err, pause);
 }
 
 }  // namespace
 
-int run_line(std::string_view line, const Environment& env, std::ostream& out, std::ostream& err) {
-  const CommandPlan plan = plan_line(line, env.own_dir, env.path);
-  if (const auto* builtin = std::get_if<BuiltinCall>(&plan)) return run_builtin(*builtin, env, out, err);
-  if (const auto* program = std::get_if<ProgramCall>(&plan)) return run_program(*program, out, err);
+int RunLine(std::string_view line, const Environment& env, std::ostream& out, std::ostream& err) {
+  const CommandPlan plan = PlanLine(line, env.own_dir, env.path);
+  if (const auto* builtin = std::get_if<BuiltinCall>(&plan)) return RunBuiltin(*builtin, env, out, err);
+  if (const auto* program = std::get_if<ProgramCall>(&plan)) return RunProgram(*program, out, err);
   if (std::holds_alternative<NoSuchProgram>(plan)) {
     err << "Bad command or file name\n";
     return 1;

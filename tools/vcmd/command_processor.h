@@ -16,6 +16,6 @@ struct Environment {
 
 // Runs one line and returns its exit status. A program replaces this
 // process, so its status is the status; this returns only when it cannot.
-int run_line(std::string_view line, const Environment& env, std::ostream& out, std::ostream& err);
+int RunLine(std::string_view line, const Environment& env, std::ostream& out, std::ostream& err);
 
 }  // namespace velt::vcmd

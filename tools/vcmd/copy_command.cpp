@@ -19,14 +19,14 @@ namespace {
 
 constexpr const char* kNoneCopied = "        0 file(s) copied\n";
 
-bool is_folder(const std::string& path) {
+bool IsFolder(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Copies the open file `from` into a temporary file that then replaces `to`.
 // A signal that would end COPY meanwhile waits for the temporary file to go.
-Status copy_contents(int from, mode_t mode, const std::string& to) {
+Status CopyContents(int from, mode_t mode, const std::string& to) {
   const tools::SignalGuard guard;  // made first, so it goes after the temporary file
   tools::AtomicFile target;
   if (Status opened = target.Open(to, {.new_mode = mode}); !opened.ok()) return opened;
@@ -44,22 +44,22 @@ Status copy_contents(int from, mode_t mode, const std::string& to) {
   return target.Commit(tools::Sync::Yes);
 }
 
-Status copy_file(const std::string& source, const std::string& destination) {
+Status CopyFile(const std::string& source, const std::string& destination) {
   const Result<tools::RegularFile> from = tools::OpenRegularFile(source, "cannot read " + source);
   if (!from.ok()) return from.status();
-  return copy_contents(from.value().fd(), from.value().info().st_mode & 0777, destination);
+  return CopyContents(from.value().fd(), from.value().info().st_mode & 0777, destination);
 }
 
 // The file that COPY SRC DST writes: DST, or SRC's name in the folder DST.
-std::string destination_of(const std::string& source, const Words& args) {
+std::string DestinationOf(const std::string& source, const Words& args) {
   const std::string named = args.size() > 1 ? args[1] : ".";
-  if (is_folder(named)) return target_for_writing(named + "/" + tools::NameOf(source));
-  return target_for_writing(named);
+  if (IsFolder(named)) return TargetForWriting(named + "/" + tools::NameOf(source));
+  return TargetForWriting(named);
 }
 
 }  // namespace
 
-int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
+int RunCopy(const Words& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     err << "Required parameter missing\n";
     return 1;
@@ -68,13 +68,13 @@ int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
     err << "Too many parameters - " << TerminalSafe(args[2]) << "\n";
     return 1;
   }
-  const std::string source = find_existing(args[0]);
-  if (source.empty() || is_folder(source)) {
+  const std::string source = FindExisting(args[0]);
+  if (source.empty() || IsFolder(source)) {
     err << "File not found - " << TerminalSafe(args[0]) << "\n";
     out << kNoneCopied;
     return 1;
   }
-  const std::string destination = destination_of(source, args);
+  const std::string destination = DestinationOf(source, args);
   if (tools::SameFile(source, destination)) {
     err << "File cannot be copied onto itself\n";
     out << kNoneCopied;
@@ -86,7 +86,7 @@ int copy_command(const Words& args, std::ostream& out, std::ostream& err) {
     out << kNoneCopied;
     return 1;
   }
-  if (const Status copied = copy_file(source, destination); !copied.ok()) {
+  if (const Status copied = CopyFile(source, destination); !copied.ok()) {
     err << TerminalSafe(copied.Text()) << "\n";
     out << kNoneCopied;
     return 1;

@@ -28,7 +28,7 @@ struct Entry {
 };
 
 // "1,234,567".
-std::string with_separators(unsigned long long value) {
+std::string WithSeparators(unsigned long long value) {
   const std::string digits = std::to_string(value);
   std::string out;
   for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -38,7 +38,7 @@ std::string with_separators(unsigned long long value) {
   return out;
 }
 
-std::string stamp(time_t when) {
+std::string Stamp(time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
   char text[32];
@@ -46,7 +46,7 @@ std::string stamp(time_t when) {
   return text;
 }
 
-std::vector<Entry> matching_entries(const std::string& folder, const std::string& pattern) {
+std::vector<Entry> MatchingEntries(const std::string& folder, const std::string& pattern) {
   std::vector<Entry> entries;
   for (std::string& name : tools::MatchingNames(folder, pattern, tools::NameCase::Blind)) {
     struct stat info {};
@@ -61,12 +61,12 @@ std::vector<Entry> matching_entries(const std::string& folder, const std::string
   return entries;
 }
 
-std::string shown_folder(const std::string& folder) {
+std::string ShownFolder(const std::string& folder) {
   char resolved[PATH_MAX];
   return ::realpath(folder.c_str(), resolved) != nullptr ? std::string(resolved) : folder;
 }
 
-void list_entries(const std::vector<Entry>& entries, std::ostream& out) {
+void ListEntries(const std::vector<Entry>& entries, std::ostream& out) {
   std::vector<std::string> names;
   for (const auto& e : entries) names.push_back(TerminalSafe(e.name));
   std::size_t width = 12;
@@ -75,9 +75,9 @@ void list_entries(const std::vector<Entry>& entries, std::ostream& out) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     const std::string& name = names[i];
-    const std::string size = e.folder ? "<DIR>" : with_separators(static_cast<unsigned long long>(e.size));
+    const std::string size = e.folder ? "<DIR>" : WithSeparators(static_cast<unsigned long long>(e.size));
     char line[128];
-    std::snprintf(line, sizeof line, " %14s  %s", size.c_str(), stamp(e.modified).c_str());
+    std::snprintf(line, sizeof line, " %14s  %s", size.c_str(), Stamp(e.modified).c_str());
     out << name << std::string(width > name.size() ? width - name.size() : 0, ' ') << line << "\n";
     if (e.folder) {
       ++folders;
@@ -87,7 +87,7 @@ void list_entries(const std::vector<Entry>& entries, std::ostream& out) {
     }
   }
   char total[128];
-  std::snprintf(total, sizeof total, "%9llu file(s) %14s bytes\n", files, with_separators(bytes).c_str());
+  std::snprintf(total, sizeof total, "%9llu file(s) %14s bytes\n", files, WithSeparators(bytes).c_str());
   out << total;
   if (folders > 0) {
     std::snprintf(total, sizeof total, "%9llu dir(s)\n", folders);
@@ -97,7 +97,7 @@ void list_entries(const std::vector<Entry>& entries, std::ostream& out) {
 
 }  // namespace
 
-int dir_command(const Words& args, std::ostream& out, std::ostream& err) {
+int RunDir(const Words& args, std::ostream& out, std::ostream& err) {
   if (args.size() > 1) {
     err << "Too many parameters - " << TerminalSafe(args[1]) << "\n";
     return 1;
@@ -112,13 +112,13 @@ int dir_command(const Words& args, std::ostream& out, std::ostream& err) {
     pattern = tools::NameOf(pattern);
   }
   if (pattern == "*.*") pattern = "*";  // DOS's "everything"
-  out << " Directory of " << TerminalSafe(shown_folder(folder)) << "\n\n";
-  const std::vector<Entry> entries = matching_entries(folder, pattern);
+  out << " Directory of " << TerminalSafe(ShownFolder(folder)) << "\n\n";
+  const std::vector<Entry> entries = MatchingEntries(folder, pattern);
   if (entries.empty()) {
     err << "File Not Found\n";
     return 1;
   }
-  list_entries(entries, out);
+  ListEntries(entries, out);
   return 0;
 }
 

@@ -10,15 +10,15 @@ namespace velt::vcmd {
 
 namespace {
 
-bool exists(const std::string& path) {
+bool Exists(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;
 }
 
 }  // namespace
 
-std::string find_existing(const std::string& path) {
-  if (exists(path)) return path;
+std::string FindExisting(const std::string& path) {
+  if (Exists(path)) return path;
   const std::string folder = tools::FolderOf(path);
   const std::string wanted = AsciiUpper(tools::NameOf(path));
   DIR* dir = ::opendir(folder.c_str());
@@ -36,8 +36,8 @@ std::string find_existing(const std::string& path) {
   return path.find('/') == std::string::npos ? found : folder + "/" + found;
 }
 
-std::string target_for_writing(const std::string& path) {
-  const std::string existing = find_existing(path);
+std::string TargetForWriting(const std::string& path) {
+  const std::string existing = FindExisting(path);
   return existing.empty() ? path : existing;
 }
 

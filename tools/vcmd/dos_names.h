@@ -9,10 +9,10 @@ namespace velt::vcmd {
 // The path of an existing file named `path` in any case: the path itself
 // when it exists, else the one entry of its folder that matches it
 // case-blind; empty when there is none or more than one.
-std::string find_existing(const std::string& path);
+std::string FindExisting(const std::string& path);
 
 // The path a write to `path` should replace: an existing file in any case
 // (as find_existing), else `path` itself.
-std::string target_for_writing(const std::string& path);
+std::string TargetForWriting(const std::string& path);
 
 }  // namespace velt::vcmd

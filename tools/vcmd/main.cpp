@@ -30,19 +30,18 @@ constexpr velt::CommandDescription kVcmd{
     .installed_name = "velt-vcmd",
 };
 
-std::string variable(const char* name) {
+std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
 
-int run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
-  const auto line = velt::vcmd::line_from_arguments(args);
+int Run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
+  const auto line = velt::vcmd::LineFromArguments(args);
   if (!line) return velt::RefuseCommandLine(called, "the line must follow /C, not '" + args[0] + "'");
-  const velt::vcmd::Environment env{velt::vcmd::own_folder(), variable("PATH"), variable("LPDEST"),
-                                    variable("PRINTER")};
-  return velt::vcmd::run_line(*line, env, std::cout, std::cerr);
+  const velt::vcmd::Environment env{velt::vcmd::OwnFolder(), Variable("PATH"), Variable("LPDEST"), Variable("PRINTER")};
+  return velt::vcmd::RunLine(*line, env, std::cout, std::cerr);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return velt::RunCommand(kVcmd, argc, argv, run); }
+int main(int argc, char** argv) { return velt::RunCommand(kVcmd, argc, argv, Run); }

@@ -14,14 +14,14 @@ namespace {
 
 using tools::PrintSpooler;
 
-std::string printer_of(const PrintSpooler& spooler, const PrintSetting& setting) {
+std::string PrinterOf(const PrintSpooler& spooler, const PrintSetting& setting) {
   if (spooler.name == "lp" && !setting.lpdest.empty()) return "printer " + setting.lpdest;
   if (!setting.printer.empty()) return "printer " + setting.printer;
   return "the system's default printer";
 }
 
 // The spooler's own output goes to the terminal; its input is empty.
-Status run_spooler(const PrintSpooler& spooler, const std::string& file) {
+Status RunSpooler(const PrintSpooler& spooler, const std::string& file) {
   const Result<tools::SpoolerExit> ran = tools::RunPrintSpooler(spooler, {.file = file});
   if (!ran.ok()) return ran.status();
   const tools::SpoolerExit& exit = ran.value();
@@ -31,10 +31,10 @@ Status run_spooler(const PrintSpooler& spooler, const std::string& file) {
 }
 
 // Queues one file.
-Status print_one(const std::string& named, const std::optional<PrintSpooler>& spooler, std::ostream& out) {
+Status PrintOne(const std::string& named, const std::optional<PrintSpooler>& spooler, std::ostream& out) {
   const std::string what = "cannot print " + named;
   const auto refused = [&what](const std::string& why) { return Status::Failed(what + ": " + why, 0); };
-  const std::string file = find_existing(named);
+  const std::string file = FindExisting(named);
   if (file.empty()) return refused("File not found");
   // The spooler reads the file itself; PRINT makes sure first that it can.
   if (const Result<tools::RegularFile> readable = tools::OpenRegularFile(file, what); !readable.ok()) {
@@ -43,27 +43,27 @@ Status print_one(const std::string& named, const std::optional<PrintSpooler>& sp
   }
   if (!spooler) return refused("no print spooler (lp or lpr) is installed");
   out.flush();
-  if (const Status queued = run_spooler(*spooler, file); !queued.ok()) return refused(queued.Text());
+  if (const Status queued = RunSpooler(*spooler, file); !queued.ok()) return refused(queued.Text());
   out << TerminalSafe(file) << " is queued for printing (" << spooler->name << ")\n";
   return {};
 }
 
 }  // namespace
 
-int print_command(const std::vector<std::string>& args, const PrintSetting& setting, std::ostream& out,
-                  std::ostream& err, KeyPause& pause) {
+int RunPrint(const std::vector<std::string>& args, const PrintSetting& setting, std::ostream& out, std::ostream& err,
+             KeyPause& pause) {
   const auto spooler = tools::FindPrintSpooler(setting.path);
   if (args.empty()) {
     if (!spooler) {
       err << "PRINT: no print spooler (lp or lpr) is installed\n";
       return 1;
     }
-    out << "PRINT uses " << TerminalSafe(spooler->path) << ", " << TerminalSafe(printer_of(*spooler, setting)) << "\n";
+    out << "PRINT uses " << TerminalSafe(spooler->path) << ", " << TerminalSafe(PrinterOf(*spooler, setting)) << "\n";
     return 0;
   }
   bool failed = false;
   for (const auto& file : args) {
-    if (const Status printed = print_one(file, spooler, out); !printed.ok()) {
+    if (const Status printed = PrintOne(file, spooler, out); !printed.ok()) {
       err << "PRINT: " << TerminalSafe(printed.Text()) << "\n";
       failed = true;
     }

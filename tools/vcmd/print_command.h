@@ -28,7 +28,7 @@ class TerminalPause : public KeyPause {
 };
 
 // PRINT [FILE ...]; alone, it says which spooler and printer it would use.
-int print_command(const std::vector<std::string>& args, const PrintSetting& setting, std::ostream& out,
-                  std::ostream& err, KeyPause& pause);
+int RunPrint(const std::vector<std::string>& args, const PrintSetting& setting, std::ostream& out, std::ostream& err,
+             KeyPause& pause);
 
 }  // namespace velt::vcmd

@@ -6,10 +6,9 @@
 
 namespace velt::vcmd {
 
-std::string own_folder() { return tools::FolderOf(OwnExecutablePath()); }
+std::string OwnFolder() { return tools::FolderOf(OwnExecutablePath()); }
 
-std::optional<std::string> find_program(const std::string& name, const std::string& own_dir,
-                                        std::string_view path_var) {
+std::optional<std::string> FindProgram(const std::string& name, const std::string& own_dir, std::string_view path_var) {
   if (name.empty()) return std::nullopt;
   if (name.find('/') != std::string::npos) {
     if (tools::IsExecutableFile(name)) return name;

@@ -9,10 +9,10 @@
 namespace velt::vcmd {
 
 // The folder of the running executable.
-std::string own_folder();
+std::string OwnFolder();
 
 // The path of the executable `name` in `own_dir` or a folder of `path_var`;
 // a name with a slash is taken as a path. nullopt when there is none.
-std::optional<std::string> find_program(const std::string& name, const std::string& own_dir, std::string_view path_var);
+std::optional<std::string> FindProgram(const std::string& name, const std::string& own_dir, std::string_view path_var);
 
 }  // namespace velt::vcmd

@@ -13,7 +13,7 @@ namespace velt::vcmd {
 
 namespace {
 
-void set_modes(int tty, const termios& modes, int when) {
+void SetModes(int tty, const termios& modes, int when) {
   while (::tcsetattr(tty, when, &modes) != 0 && errno == EINTR) {
   }
 }
@@ -33,15 +33,15 @@ class KeyWait {
   // Until a key is read, or the terminal reads nothing more.  A key typed
   // before the prompt does not count.
   void run() {
-    set_modes(tty_, single_, TCSAFLUSH);
-    while (!key_read()) service_signals();
-    set_modes(tty_, saved_, TCSAFLUSH);
+    SetModes(tty_, single_, TCSAFLUSH);
+    while (!KeyRead()) ServiceSignals();
+    SetModes(tty_, saved_, TCSAFLUSH);
   }
 
  private:
   // Blocks until the terminal or a signal has something; true once a key
   // has been taken or the terminal has gone.
-  bool key_read() {
+  bool KeyRead() {
     pollfd fds[2] = {{tty_, POLLIN, 0}, {relay_.fd(), POLLIN, 0}};
     if (::poll(fds, 2, -1) < 0 || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return false;
     char byte = 0;
@@ -53,19 +53,19 @@ class KeyWait {
   // The handlers only record; the modes are given back here.  After Ctrl-Z
   // and fg the shell has the terminal in its own line mode: it is set again,
   // keeping what was typed meanwhile.
-  void service_signals() {
+  void ServiceSignals() {
     const SignalEvents e = relay_.Take();
     if (e.terminate != 0) {
-      set_modes(tty_, saved_, TCSANOW);
+      SetModes(tty_, saved_, TCSANOW);
       [[maybe_unused]] const ssize_t ended = ::write(tty_, "\r\n", 2);
       relay_.Uninstall();
       SignalRelay::DieBy(e.terminate);
     }
     if (e.suspend) {
-      set_modes(tty_, saved_, TCSANOW);
+      SetModes(tty_, saved_, TCSANOW);
       relay_.StopSelf();
     }
-    if (e.suspend || e.resumed) set_modes(tty_, single_, TCSANOW);
+    if (e.suspend || e.resumed) SetModes(tty_, single_, TCSANOW);
   }
 
   int tty_;

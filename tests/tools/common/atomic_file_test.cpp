@@ -145,8 +145,8 @@ TEST(AtomicFile, NothingChangesUntilTheCommitAndAnAbandonLeavesNothingBehind) {
     ASSERT_EQ(folder.Names().size(), 2u);
     EXPECT_TRUE(folder.Names()[0].starts_with(".WIRDAT." + std::to_string(::getpid()) + "@")) << folder.Names()[0];
     AtomicFile moved = std::move(file);
-    EXPECT_TRUE(file.temp_path().empty());
-    EXPECT_EQ(moved.temp_path(), folder.path() + "/" + folder.Names()[0]);
+    EXPECT_TRUE(file.TempPath().empty());
+    EXPECT_EQ(moved.TempPath(), folder.path() + "/" + folder.Names()[0]);
     moved.Abandon();
     EXPECT_EQ(folder.Names(), Names{"WIRDAT"});
     ASSERT_TRUE(moved.Open(folder.Path("WIRDAT")).ok());

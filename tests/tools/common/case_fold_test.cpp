@@ -30,8 +30,8 @@ TEST_P(CaseBlind, FindsWhereTheNeedleStands) {
   EXPECT_EQ(FindCaseFolded(c.text, CaseFolded(c.needle, c.encoding), c.from, c.encoding), c.at);
 }
 
-constexpr Encoding kPc = Encoding::kPcText;
-constexpr Encoding kUtf8 = Encoding::kUtf8;
+constexpr Encoding kPc = Encoding::PcText;
+constexpr Encoding kUtf8 = Encoding::Utf8;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CaseBlind,
@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CaseFolded, EachCharacterOfTheReading) {
-  EXPECT_EQ(CaseFolded("a\xC3\xA9\xE4\xB8\xAD", Encoding::kUtf8), (std::u32string{U'A', U'É', U'中'}));
-  EXPECT_EQ(CaseFolded("a\x82", Encoding::kPcText), (std::u32string{U'A', 0x90}));
-  EXPECT_EQ(CaseFolded("\xFF", Encoding::kUtf8), (std::u32string{kReplacement}));
+  EXPECT_EQ(CaseFolded("a\xC3\xA9\xE4\xB8\xAD", Encoding::Utf8), (std::u32string{U'A', U'É', U'中'}));
+  EXPECT_EQ(CaseFolded("a\x82", Encoding::PcText), (std::u32string{U'A', 0x90}));
+  EXPECT_EQ(CaseFolded("\xFF", Encoding::Utf8), (std::u32string{kReplacement}));
 }
 
 }  // namespace

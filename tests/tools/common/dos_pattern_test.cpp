@@ -44,7 +44,7 @@ TEST(DosPattern, StarAndQuestionMarkInEitherCase) {
   }
 }
 
-std::vector<std::string> sorted(std::vector<std::string> names) {
+std::vector<std::string> Sorted(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -53,10 +53,10 @@ TEST(DosPattern, ListsTheMatchingEntriesAndHidesDotNamesUnlessAskedFor) {
   velt::test::TempFolder folder;
   for (const char* name : {"WIRDAT", "WIRDAT-U", "wirdat-c", ".WIRDAT-U.tmp", "OTHER"}) folder.Write(name, "x");
   using Names = std::vector<std::string>;
-  EXPECT_EQ(sorted(MatchingNames(folder.path(), "WIRDAT*", NameCase::AsWritten)), (Names{"WIRDAT", "WIRDAT-U"}));
-  EXPECT_EQ(sorted(MatchingNames(folder.path(), "WIRDAT*", NameCase::Blind)),
+  EXPECT_EQ(Sorted(MatchingNames(folder.path(), "WIRDAT*", NameCase::AsWritten)), (Names{"WIRDAT", "WIRDAT-U"}));
+  EXPECT_EQ(Sorted(MatchingNames(folder.path(), "WIRDAT*", NameCase::Blind)),
             (Names{"WIRDAT", "WIRDAT-U", "wirdat-c"}));
-  EXPECT_EQ(sorted(MatchingNames(folder.path(), "*", NameCase::Blind)),
+  EXPECT_EQ(Sorted(MatchingNames(folder.path(), "*", NameCase::Blind)),
             (Names{"OTHER", "WIRDAT", "WIRDAT-U", "wirdat-c"}));
   EXPECT_EQ(MatchingNames(folder.path(), ".*", NameCase::Blind), Names{".WIRDAT-U.tmp"}) << "never . or ..";
   EXPECT_TRUE(MatchingNames(folder.Path("missing"), "*", NameCase::Blind).empty());

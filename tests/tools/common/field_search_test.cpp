@@ -68,10 +68,10 @@ TEST(FieldSearch, ATextInAFieldIsFoundOnlyInsideItsColumns) {
       {"user:048", 0, 2}, {"port:48 ", 0, npos}, {"port:0481", 0, npos}, {"cable:0481 ", 0, npos},
   };
   for (const Case& c : cases) {
-    const TextMatcher matcher(ReadSearchText(c.typed, true), Encoding::kPcText);
+    const TextMatcher matcher(ReadSearchText(c.typed, true), Encoding::PcText);
     EXPECT_EQ(matcher.FindIn(kRecord, c.from), c.found) << c.typed;
   }
-  const TextMatcher port(ReadSearchText("port:048", true), Encoding::kPcText);
+  const TextMatcher port(ReadSearchText("port:048", true), Encoding::PcText);
   EXPECT_EQ(port.FindLastIn(kRecord, kRecord.size()), 55u);
   EXPECT_EQ(port.FindLastIn(kRecord, 55), npos);
   EXPECT_EQ(port.FindIn(kRecord.substr(0, 56), 0), npos) << "the line ends inside the field";
@@ -83,10 +83,10 @@ TEST(FieldSearch, ATextInAFieldIsFoundOnlyInsideItsColumns) {
 TEST(FieldSearch, InUtf8TheFieldsColumnsAreCharacters) {
   // A name with two letters of two bytes each: every later field two bytes on.
   const std::string record = "J\xC3\xBCrgen M\xC3\xBCller" + kRecord.substr(13);
-  const TextMatcher port(ReadSearchText("port:048", true), Encoding::kUtf8);
+  const TextMatcher port(ReadSearchText("port:048", true), Encoding::Utf8);
   EXPECT_EQ(port.FindIn(record, 0), 57u);
   EXPECT_TRUE(port.Within(record, 57));
-  const TextMatcher user(ReadSearchText("user:M\xC3\x9CLLER", true), Encoding::kUtf8);
+  const TextMatcher user(ReadSearchText("user:M\xC3\x9CLLER", true), Encoding::Utf8);
   EXPECT_EQ(user.FindIn(record, 0), 8u);
   EXPECT_EQ(user.Length(record, 8), 7u);
 }

@@ -17,17 +17,17 @@ namespace velt::tools {
 namespace {
 
 using velt::test::TempFolder;
-using velt::testing::write_script;
+using velt::test::WriteScript;
 
 TEST(ProgramLookup, TheFirstFolderWithAnExecutableFileWins) {
   TempFolder first, second, here;
-  write_script(second.Path("lp"), "exit 0");
-  write_script(first.Path("lpr"), "exit 0");
-  write_script(second.Path("lpr"), "exit 0");
+  WriteScript(second.Path("lp"), "exit 0");
+  WriteScript(first.Path("lpr"), "exit 0");
+  WriteScript(second.Path("lpr"), "exit 0");
   first.Write("lp", "not a program", 0644);  // no execute right
   ASSERT_EQ(::mkdir((first.Path("sortf")).c_str(), 0755), 0);
-  write_script(second.Path("sortf"), "exit 0");
-  write_script(here.Path("list"), "exit 0");
+  WriteScript(second.Path("sortf"), "exit 0");
+  WriteScript(here.Path("list"), "exit 0");
   const std::string path = first.path() + ":" + second.path();
   EXPECT_EQ(FindOnPath("lpr", path), first.Path("lpr"));
   EXPECT_EQ(FindOnPath("lp", path), second.Path("lp"));
@@ -45,9 +45,9 @@ TEST(ProgramLookup, TheFirstFolderWithAnExecutableFileWins) {
 
 TEST(PrintSpooler, LpBeforeLprAndNoneWithoutEither) {
   TempFolder both, lpr_only, none;
-  write_script(both.Path("lp"), "exit 0");
-  write_script(both.Path("lpr"), "exit 0");
-  write_script(lpr_only.Path("lpr"), "exit 0");
+  WriteScript(both.Path("lp"), "exit 0");
+  WriteScript(both.Path("lpr"), "exit 0");
+  WriteScript(lpr_only.Path("lpr"), "exit 0");
   const auto lp = FindPrintSpooler(both.path());
   ASSERT_TRUE(lp);
   EXPECT_EQ(lp->name, "lp");
@@ -61,12 +61,12 @@ TEST(PrintSpooler, LpBeforeLprAndNoneWithoutEither) {
 // A spooler that says its arguments, whether its input was empty and
 // whether it leads a session of its own, then ends as `ending` says.
 PrintSpooler FakeSpooler(const TempFolder& bin, const std::string& name, const std::string& ending) {
-  write_script(bin.Path(name),
-               "for a in \"$@\"; do printf '[%s]' \"$a\"; done\n"
-               "if read -r line; then printf ' input'; else printf ' no input'; fi\n"
-               "[ \"$(cut -d' ' -f6 /proc/$$/stat)\" = $$ ] && printf ', own session' >&2\n"
-               "echo\n" +
-                   ending);
+  WriteScript(bin.Path(name),
+              "for a in \"$@\"; do printf '[%s]' \"$a\"; done\n"
+              "if read -r line; then printf ' input'; else printf ' no input'; fi\n"
+              "[ \"$(cut -d' ' -f6 /proc/$$/stat)\" = $$ ] && printf ', own session' >&2\n"
+              "echo\n" +
+                  ending);
   return {name, bin.Path(name)};
 }
 

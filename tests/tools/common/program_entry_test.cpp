@@ -13,8 +13,8 @@
 namespace velt::tools {
 namespace {
 
-using velt::testing::ChildOptions;
-using velt::testing::run_child;
+using velt::test::ChildOptions;
+using velt::test::RunChild;
 
 std::string Tool(const std::string& name) { return std::string(LIBEXEC_DIR) + "/" + name; }
 
@@ -47,7 +47,7 @@ TEST(ProgramEntry, AWrongUseSaysWhatAndPointsToTheHelpWithStatusTwo) {
       argv[0] = links.Path(c.words[0]);
       ASSERT_EQ(::symlink(Tool(c.words[0].substr(5)).c_str(), argv[0].c_str()), 0) << argv[0];
     }
-    const auto result = run_child(argv);
+    const auto result = RunChild(argv);
     EXPECT_EQ(result.status, 2) << c.words[0];
     EXPECT_EQ(result.err, c.said);
     EXPECT_EQ(result.out, "") << c.words[0];
@@ -59,7 +59,7 @@ TEST(ProgramEntry, AFullScreenToolWithoutATerminalSaysSoInOneLine) {
   ASSERT_EQ(::symlink(Tool("list").c_str(), links.Path("velt-list").c_str()), 0);
   for (const std::string name : {"list", "ed", "velt-list"}) {
     const std::string path = name.starts_with("velt-") ? links.Path(name) : Tool(name);
-    const auto result = run_child({path, "WIRDAT"});  // its own session: no terminal
+    const auto result = RunChild({path, "WIRDAT"});  // its own session: no terminal
     EXPECT_EQ(result.status, 1) << name;
     EXPECT_TRUE(result.err.starts_with(std::string(name) + ": ")) << result.err;
     EXPECT_NE(result.err.find("/dev/tty"), std::string::npos) << result.err;
@@ -70,10 +70,10 @@ TEST(ProgramEntry, AFullScreenToolWithoutATerminalSaysSoInOneLine) {
 }
 
 TEST(ProgramEntry, TheOtherProgramsRunAsBefore) {
-  const auto s = run_child({Tool("s")});
+  const auto s = RunChild({Tool("s")});
   EXPECT_EQ(s.status, 0);
   EXPECT_EQ(s.out, "S: nothing to sort; DIR lists the files in name order.\n");
-  const auto sample = run_child({Tool("sample"), "2", "7"});
+  const auto sample = RunChild({Tool("sample"), "2", "7"});
   EXPECT_EQ(sample.status, 0);
   EXPECT_EQ(sample.out.size(), 2u * 79);
 }
@@ -94,7 +94,7 @@ TEST(ProgramEntry, SampleThatCannotWriteSaysWhyInOneLine) {
   for (const Case& c : cases) {
     ChildOptions options;
     options.file_size_limit = c.limit;
-    const auto result = run_child({"/bin/sh", "-c", "exec \"$0\" 100000 > \"$1\"", Tool("sample"), c.output}, options);
+    const auto result = RunChild({"/bin/sh", "-c", "exec \"$0\" 100000 > \"$1\"", Tool("sample"), c.output}, options);
     EXPECT_EQ(result.signal, 0) << c.output;
     EXPECT_EQ(result.status, 1) << c.output;
     EXPECT_EQ(result.err, c.said);

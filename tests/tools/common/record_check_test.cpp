@@ -53,7 +53,7 @@ std::string Joined(const std::vector<std::string>& lines, std::string_view endin
   return text;
 }
 
-RecordCheck Check(std::string_view text, Encoding encoding = Encoding::kPcText, unsigned threads = 3,
+RecordCheck Check(std::string_view text, Encoding encoding = Encoding::PcText, unsigned threads = 3,
                   std::size_t piece = 512) {
   const std::optional<RecordCheck> check = CheckRecords(RecordBytes(text, piece), encoding, threads);
   EXPECT_TRUE(check.has_value());
@@ -124,12 +124,12 @@ TEST(RecordCheck, ThePiecesAndThreadsAndEndingsChangeNothing) {
   records[9].replace(0, 24, std::string(24, ' '));
   records[100].replace(0, 8, "User1001");
   const std::string lf = Joined(records);
-  const RecordCheck one = Check(lf, Encoding::kPcText, 1, std::size_t{1} << 20);
+  const RecordCheck one = Check(lf, Encoding::PcText, 1, std::size_t{1} << 20);
   EXPECT_EQ(one.Breaking(), 5u);
   for (const std::string& text : {lf, Joined(records, "\r\n"), lf.substr(0, lf.size() - 1)}) {
     for (const std::size_t piece : {7u, 79u, 80u, 1000u}) {
       for (const unsigned threads : {1u, 4u}) {
-        const RecordCheck check = Check(text, Encoding::kPcText, threads, piece);
+        const RecordCheck check = Check(text, Encoding::PcText, threads, piece);
         EXPECT_EQ(Breaking(check), Breaking(one)) << "piece " << piece << ", threads " << threads;
         EXPECT_EQ(check.WithFault(kSharedUserName), 2u);
       }
@@ -150,10 +150,10 @@ TEST(RecordCheck, ColumnsCountCharactersInAUtf8File) {
   records[6] = WithName("jerome", "j\xC3\xA9r\xC3\xB4me");
   records[7] = WithName("JEROME", "J\xC3\x89R\xC3\x94ME");
   const std::string text = Joined(records);
-  EXPECT_EQ(Breaking(Check(text, Encoding::kUtf8)),
+  EXPECT_EQ(Breaking(Check(text, Encoding::Utf8)),
             (std::map<std::size_t, std::uint8_t>{{6, kSharedUserName}, {7, kSharedUserName}}));
   // Read a byte a column, the same lines run past the record.
-  const RecordCheck bytes = Check(text, Encoding::kPcText);
+  const RecordCheck bytes = Check(text, Encoding::PcText);
   for (const std::size_t r : {5u, 6u, 7u}) EXPECT_NE(bytes.FaultsOf(r) & kOverlong, 0) << r;
 }
 
@@ -171,7 +171,7 @@ TEST(RecordCheck, OneNameInEveryRecordIsCountedNotPaired) {
   const std::string record = Record("Smith, John", "CORP-LAN", "0001", "001", "Sales");
   std::string text;
   for (int i = 0; i < 50000; ++i) (text += record) += '\n';
-  const RecordCheck check = Check(text, Encoding::kPcText, 4, 64 * 1024);
+  const RecordCheck check = Check(text, Encoding::PcText, 4, 64 * 1024);
   EXPECT_EQ(check.Records(), 50000u);
   EXPECT_EQ(check.Breaking(), 50000u);
   EXPECT_EQ(check.WithFault(kSharedUserName), 50000u);
@@ -214,7 +214,7 @@ TEST(RecordCheck, JudgingALineByItsTextAgreesWithTheCheck) {
 TEST(RecordCheck, AStoppedCheckGivesNothing) {
   std::stop_source stop;
   stop.request_stop();
-  EXPECT_FALSE(CheckRecords(RecordBytes(Joined(Sample())), Encoding::kPcText, 2, stop.get_token()).has_value());
+  EXPECT_FALSE(CheckRecords(RecordBytes(Joined(Sample())), Encoding::PcText, 2, stop.get_token()).has_value());
 }
 
 TEST(RecordBytes, LinesAreCutAsListAndEdNumberThem) {

@@ -20,9 +20,9 @@ TEST(RecordFile, TheFamilyByNameOrAsTheCommandLineSays) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsRecordFile(c.path), c.byName) << c.path;
-    EXPECT_EQ(TakenAsRecords(c.path, RecordsChoice::kByName), c.byName) << c.path;
-    EXPECT_EQ(TakenAsRecords(c.path, RecordsChoice::kAlways), c.always) << c.path;
-    EXPECT_EQ(TakenAsRecords(c.path, RecordsChoice::kNever), c.never) << c.path;
+    EXPECT_EQ(TakenAsRecords(c.path, RecordsChoice::ByName), c.byName) << c.path;
+    EXPECT_EQ(TakenAsRecords(c.path, RecordsChoice::Always), c.always) << c.path;
+    EXPECT_EQ(TakenAsRecords(c.path, RecordsChoice::Never), c.never) << c.path;
   }
 }
 

@@ -24,9 +24,9 @@ namespace velt::tools {
 namespace {
 
 using Names = std::vector<std::string>;
+using velt::test::ChildOptions;
+using velt::test::RunChild;
 using velt::test::TempFolder;
-using velt::testing::ChildOptions;
-using velt::testing::run_child;
 
 constexpr uid_t kNobody = 65534;
 
@@ -109,7 +109,7 @@ TEST(StaleTemporaries, OnlyTheOutputsOwnAreRemovedAndEveryLookAlikeStays) {
     std::sort(expected.begin(), expected.end());
     ChildOptions options;
     options.folder = folder.path();
-    const auto result = run_child(program.argv, options);
+    const auto result = RunChild(program.argv, options);
     EXPECT_EQ(result.status, 0) << program.name << ": " << result.err;
     EXPECT_EQ(folder.Names(), expected) << program.name;
     for (std::size_t i = 0; i < alikes.size(); ++i)
@@ -138,7 +138,7 @@ TEST(StaleTemporaries, AnUnprivilegedUserRemovesOnlyTheirOwn) {
         return std::string("no user");
       ChildOptions options;
       options.folder = folder.path();
-      const auto result = run_child(program.argv, options);
+      const auto result = RunChild(program.argv, options);
       return result.status == 0 ? std::string("done") : result.err;
     });
     EXPECT_EQ(said, "done") << program.name;

@@ -88,14 +88,14 @@ const std::string kLine = "\xC3\xA9\xE4\xB8\xAD" "e\xCC\x81\xEF\xB8\x8F" "x";
 
 TEST(TextCharacters, ACharacterIsACodePointWithTheMarksAfterIt) {
   std::vector<std::size_t> ends;
-  for (std::size_t at = 0; at < kLine.size(); at = CharacterEnd(kLine, at, Encoding::kUtf8)) ends.push_back(at);
+  for (std::size_t at = 0; at < kLine.size(); at = CharacterEnd(kLine, at, Encoding::Utf8)) ends.push_back(at);
   EXPECT_EQ(ends, (std::vector<std::size_t>{0, 2, 5, 11}));
-  EXPECT_EQ(CharacterEnd(kLine, 0, Encoding::kPcText), 1u);
+  EXPECT_EQ(CharacterEnd(kLine, 0, Encoding::PcText), 1u);
   // A mark at the start of a line, or after a bad byte, has a character of its own.
   // clang-format off
-  EXPECT_EQ(CharacterEnd("\xCC\x81" "a", 0, Encoding::kUtf8), 2u);
+  EXPECT_EQ(CharacterEnd("\xCC\x81" "a", 0, Encoding::Utf8), 2u);
   // clang-format on
-  EXPECT_EQ(CharacterEnd("\xFF\xCC\x81", 0, Encoding::kUtf8), 3u) << "a bad byte takes its marks too";
+  EXPECT_EQ(CharacterEnd("\xFF\xCC\x81", 0, Encoding::Utf8), 3u) << "a bad byte takes its marks too";
 }
 
 TEST(TextCharacters, ColumnsCountCharactersInUtf8AndBytesInPcText) {
@@ -106,9 +106,9 @@ TEST(TextCharacters, ColumnsCountCharactersInUtf8AndBytesInPcText) {
   };
   const Case cases[] = {
       // clang-format off
-      {Encoding::kUtf8, 0, {0, 0}},    {Encoding::kUtf8, 1, {2, 0}},    {Encoding::kUtf8, 2, {5, 0}},
-      {Encoding::kUtf8, 3, {11, 0}},   {Encoding::kUtf8, 4, {12, 0}},   {Encoding::kUtf8, 7, {12, 3}},
-      {Encoding::kPcText, 3, {3, 0}},  {Encoding::kPcText, 12, {12, 0}}, {Encoding::kPcText, 14, {12, 2}},
+      {Encoding::Utf8, 0, {0, 0}},    {Encoding::Utf8, 1, {2, 0}},    {Encoding::Utf8, 2, {5, 0}},
+      {Encoding::Utf8, 3, {11, 0}},   {Encoding::Utf8, 4, {12, 0}},   {Encoding::Utf8, 7, {12, 3}},
+      {Encoding::PcText, 3, {3, 0}},  {Encoding::PcText, 12, {12, 0}}, {Encoding::PcText, 14, {12, 2}},
       // clang-format on
   };
   for (const Case& c : cases) {
@@ -116,12 +116,12 @@ TEST(TextCharacters, ColumnsCountCharactersInUtf8AndBytesInPcText) {
     EXPECT_EQ(place.byte, c.place.byte) << c.column;
     EXPECT_EQ(place.beyond, c.place.beyond) << c.column;
   }
-  EXPECT_EQ(ColumnCount(kLine, Encoding::kUtf8), 4u);
-  EXPECT_EQ(ColumnCount(kLine, Encoding::kPcText), 12u);
+  EXPECT_EQ(ColumnCount(kLine, Encoding::Utf8), 4u);
+  EXPECT_EQ(ColumnCount(kLine, Encoding::PcText), 12u);
   const std::size_t columnOfByte[] = {0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 4, 4};
   for (std::size_t byte = 0; byte < std::size(columnOfByte); ++byte)
-    EXPECT_EQ(ColumnOfByte(kLine, byte, Encoding::kUtf8), columnOfByte[byte]) << byte;
-  EXPECT_EQ(ColumnOfByte(kLine, 7, Encoding::kPcText), 7u);
+    EXPECT_EQ(ColumnOfByte(kLine, byte, Encoding::Utf8), columnOfByte[byte]) << byte;
+  EXPECT_EQ(ColumnOfByte(kLine, 7, Encoding::PcText), 7u);
 }
 
 }  // namespace

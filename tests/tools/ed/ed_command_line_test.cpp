@@ -13,7 +13,7 @@
 namespace velt::ed {
 namespace {
 
-using velt::testing::CommandLineCase;
+using velt::test::CommandLineCase;
 
 // Without a terminal ed ends with 1 once its command line is right.
 TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
@@ -48,14 +48,14 @@ TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"--", "--view"}, 1, "ed: no terminal"},
       {{"--views", "WIRDAT"}, 2, "ed: unknown option '--views'\n"},
   };
-  testing::ChildOptions options;
+  test::ChildOptions options;
   options.folder = folder.path();
-  EXPECT_EQ(testing::check_answers(ED_BINARY, "ed", cases, options), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckAnswers(ED_BINARY, "ed", cases, options), std::vector<std::string>{});
   EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << "a file was made";
 }
 
 TEST(EdCommandLine, TheHelpNamesTheKeys) {
-  const auto help = testing::run_child({ED_BINARY, "--help"});
+  const auto help = test::RunChild({ED_BINARY, "--help"});
   for (const char* key : {"F1", "F3", "E", "Ctrl-U", "Ctrl-F", "Ctrl-B", "Ctrl-\\", "Ctrl-G", "Ctrl-K", "Ctrl-C",
                           "Ctrl-P", "--view", "-R"}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << key << " is not in:\n" << help.out;
@@ -65,20 +65,20 @@ TEST(EdCommandLine, TheHelpNamesTheKeys) {
 TEST(EdCommandLine, ATerminalThatCannotShowAFullScreenIsRefusedUntouched) {
   velt::test::TempFolder folder;
   folder.Write("WIRDAT", "a record\n");
-  testing::Pty pty;
+  test::Pty pty;
   ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
-  const auto result = testing::run_on(pty, {ED_BINARY, "WIRDAT"}, {"TERM=dumb"}, folder.path());
+  const auto result = test::RunOn(pty, {ED_BINARY, "WIRDAT"}, {"TERM=dumb"}, folder.path());
   EXPECT_EQ(result.status, 1) << result.err;
   EXPECT_EQ(result.err, "ed: this terminal (TERM=dumb) cannot show a full screen\n");
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(pty.read_written(), "") << "written to the terminal";
+  EXPECT_EQ(pty.ReadWritten(), "") << "written to the terminal";
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"WIRDAT"});
   EXPECT_EQ(folder.Read("WIRDAT"), "a record\n");
 }
 
 // Through its link on PATH and under its own name, cut options too.
 TEST(EdCommandLine, AnswersByTheNameItWasCalledBy) {
-  EXPECT_EQ(testing::check_names(ED_BINARY, "ed", "velt-ed", VELT_PROJECT_VERSION), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckNames(ED_BINARY, "ed", "velt-ed", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

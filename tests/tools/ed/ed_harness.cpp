@@ -69,7 +69,7 @@ void WhenShown(Harness& h, const std::string& text, const std::function<void()>&
 }
 
 InMemory::InMemory(std::string bytes, bool existed, tools::Encoding encoding, bool utf8Terminal, bool viewOnly)
-    : Harness(utf8Terminal || encoding == tools::Encoding::kUtf8),
+    : Harness(utf8Terminal || encoding == tools::Encoding::Utf8),
       doc{"WIRDAT", TextBuffer::FromBytes(std::move(bytes)), existed, false, {}, encoding, viewOnly},
       editor(Io(), doc) {}
 

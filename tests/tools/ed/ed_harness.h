@@ -108,7 +108,7 @@ void WhenShown(Harness& h, const std::string& text, const std::function<void()>&
 // on a terminal that shows UTF-8 only, and PC text may be on one too.
 class InMemory : public Harness {
  public:
-  explicit InMemory(std::string bytes, bool existed = true, tools::Encoding encoding = tools::Encoding::kPcText,
+  explicit InMemory(std::string bytes, bool existed = true, tools::Encoding encoding = tools::Encoding::PcText,
                     bool utf8Terminal = false, bool viewOnly = false);
   bool Keys(const Inputs& script) { return Drive(editor, script); }
   std::string Bytes() const { return doc.text.Bytes(); }

@@ -18,7 +18,7 @@ struct SearchCase {
   Position cursor;
   std::optional<Position> at;
   bool wrapped = false;
-  tools::Encoding encoding = tools::Encoding::kPcText;
+  tools::Encoding encoding = tools::Encoding::PcText;
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         // In UTF-8 the cursor's byte starts a character: the next one begins
         // after the whole of it.
         SearchCase{"Utf8AfterTheCursorsCharacter", "\xC3\xA9\xC3\xA9\n", "\xC3\x89", {0, 0}, Position{0, 2}, false,
-                   tools::Encoding::kUtf8},
+                   tools::Encoding::Utf8},
         SearchCase{"Utf8EitherCaseBeyondAscii", "x\nWA\xC5\x81\xC4\x98SA\n", "wa\xC5\x82\xC4\x99sa", {0, 0},
-                   Position{1, 0}, false, tools::Encoding::kUtf8}),
+                   Position{1, 0}, false, tools::Encoding::Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SearchBackward : public ::testing::TestWithParam<SearchCase> {};
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"EmptyFile", "", "a", {0, 0}, std::nullopt},
         SearchCase{"Overlapping", "aaaa\n", "aa", {0, 3}, Position{0, 2}},
         SearchCase{"Utf8BeforeTheCursorsCharacter", "\xC3\xA9\xC3\xA9\n", "\xC3\x89", {0, 2}, Position{0, 0},
-                   false, tools::Encoding::kUtf8}),
+                   false, tools::Encoding::Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string NumberedUsers(int lines) {

@@ -29,7 +29,7 @@ class Pasting : public ::testing::TestWithParam<PasteCase> {};
 // back, cursor and all, and Ctrl-R makes it again.
 TEST_P(Pasting, IsTypedTextAndOneStepToUndo) {
   const PasteCase& c = GetParam();
-  InMemory ed(c.before, true, tools::Encoding::kPcText, true);  // PC text, the terminal in UTF-8
+  InMemory ed(c.before, true, tools::Encoding::PcText, true);  // PC text, the terminal in UTF-8
   ed.Keys(c.keys);
   const std::size_t line = ed.editor.Line();
   const std::size_t column = ed.editor.Column();

@@ -51,27 +51,27 @@ TEST(RecordEditing, TypingShiftsOnlyTheRestOfItsRegion) {
     std::string after;
   };
   const Case cases[] = {
-      {"at a name's start", kSmith, 0, "X", 1, Encoding::kPcText,
+      {"at a name's start", kSmith, 0, "X", 1, Encoding::PcText,
        Record("XSmith, John", "CORP-LAN", "048", "Sales")},
-      {"inside the network", kSmith, 27, "-", 1, Encoding::kPcText, Record("Smith, John", "CO-RP-LAN", "048", "Sales")},
-      {"in the department, the last field", kSmith, 67, "*", 1, Encoding::kPcText,
+      {"inside the network", kSmith, 27, "-", 1, Encoding::PcText, Record("Smith, John", "CO-RP-LAN", "048", "Sales")},
+      {"in the department, the last field", kSmith, 67, "*", 1, Encoding::PcText,
        Record("Smith, John", "CORP-LAN", "048", "*Sales")},
-      {"in a full field", kFullName, 3, "X", 1, Encoding::kPcText, "full"},
+      {"in a full field", kFullName, 3, "X", 1, Encoding::PcText, "full"},
       {"two characters where one blank is left", Record("Abcdefghijklmnopqrstuvw", "N", "1", "D"), 0, "ab", 2,
-       Encoding::kPcText, "full"},
-      {"into the blank between two fields", kSmith, 24, "Q", 1, Encoding::kPcText,
+       Encoding::PcText, "full"},
+      {"into the blank between two fields", kSmith, 24, "Q", 1, Encoding::PcText,
        kSmith.substr(0, 24) + "Q" + kSmith.substr(25)},
       {"into a gap that holds a character", kSmith.substr(0, 24) + "Q" + kSmith.substr(25), 24, "R", 1,
-       Encoding::kPcText, "full"},
-      {"a mark that goes with the character before takes no blank", kFullName, 3, "\xCC\x81", 0, Encoding::kUtf8,
+       Encoding::PcText, "full"},
+      {"a mark that goes with the character before takes no blank", kFullName, 3, "\xCC\x81", 0, Encoding::Utf8,
        kFullName.substr(0, 3) + "\xCC\x81" + kFullName.substr(3)},
-      {"after the last field", kSmith + "note", 80, "X", 1, Encoding::kPcText, "usual"},
-      {"where the line ends inside the field", "Smith", 2, "X", 1, Encoding::kPcText, "usual"},
-      {"past the line's end", "Smith", 10, "X", 1, Encoding::kPcText, "usual"},
-      {"a line that ends at the field's last column, full", std::string(24, 'a'), 5, "X", 1, Encoding::kPcText,
+      {"after the last field", kSmith + "note", 80, "X", 1, Encoding::PcText, "usual"},
+      {"where the line ends inside the field", "Smith", 2, "X", 1, Encoding::PcText, "usual"},
+      {"past the line's end", "Smith", 10, "X", 1, Encoding::PcText, "usual"},
+      {"a line that ends at the field's last column, full", std::string(24, 'a'), 5, "X", 1, Encoding::PcText,
        "full"},
       {"in UTF-8 the columns are characters", Utf8Record("Muller", "M\xC3\xBCller"), 1, "\xC3\xA9", 1,
-       Encoding::kUtf8, Utf8Record("Meuller", "M\xC3\xA9\xC3\xBCller")},
+       Encoding::Utf8, Utf8Record("Meuller", "M\xC3\xA9\xC3\xBCller")},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Applied(c.line, TypeInRecord(c.line, c.column, c.text, c.columns, c.encoding)), c.after) << c.what;
@@ -86,14 +86,14 @@ TEST(RecordEditing, DeletingPullsOnlyTheRestOfItsRegion) {
     std::string after;
   };
   const Case cases[] = {
-      {"a name's first character", kSmith, 0, Encoding::kPcText, Record("mith, John", "CORP-LAN", "048", "Sales")},
-      {"in a full field", kFullName, 23, Encoding::kPcText, Record("Abcdefghijklmnopqrstuvw", "CORP-LAN", "048", "Sales")},
-      {"the port's first digit", kSmith, 55, Encoding::kPcText, Record("Smith, John", "CORP-LAN", "48", "Sales")},
-      {"a character between the fields", kSmith.substr(0, 40) + "#" + kSmith.substr(41), 40, Encoding::kPcText,
+      {"a name's first character", kSmith, 0, Encoding::PcText, Record("mith, John", "CORP-LAN", "048", "Sales")},
+      {"in a full field", kFullName, 23, Encoding::PcText, Record("Abcdefghijklmnopqrstuvw", "CORP-LAN", "048", "Sales")},
+      {"the port's first digit", kSmith, 55, Encoding::PcText, Record("Smith, John", "CORP-LAN", "48", "Sales")},
+      {"a character between the fields", kSmith.substr(0, 40) + "#" + kSmith.substr(41), 40, Encoding::PcText,
        kSmith},
-      {"where the line ends inside the field", "Smith", 1, Encoding::kPcText, "usual"},
-      {"after the last field", kSmith + "note", 79, Encoding::kPcText, "usual"},
-      {"in UTF-8 a character of two bytes", Utf8Record("Muller", "M\xC3\xBCller"), 1, Encoding::kUtf8,
+      {"where the line ends inside the field", "Smith", 1, Encoding::PcText, "usual"},
+      {"after the last field", kSmith + "note", 79, Encoding::PcText, "usual"},
+      {"in UTF-8 a character of two bytes", Utf8Record("Muller", "M\xC3\xBCller"), 1, Encoding::Utf8,
        Record("Mller", "N", "1", "D")},
   };
   for (const Case& c : cases)

@@ -23,7 +23,7 @@ struct ReplaceCase {
   std::string after;
   std::string message;
   std::size_t line, col;  // the cursor then
-  tools::Encoding encoding = tools::Encoding::kPcText;
+  tools::Encoding encoding = tools::Encoding::PcText;
 };
 
 void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
@@ -86,12 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         // U+017F, long s, is S in upper case: two bytes of the text stand for
         // one of the text looked for.
         ReplaceCase{"AMatchOfAnotherLengthInBytes", "\xC5\xBF" "a sa\n", Join({AskToReplace("SA", "x"), {"a"}}),
-                    "x x\n", "Replaced 2 places after the cursor", 0, 3, tools::Encoding::kUtf8},
+                    "x x\n", "Replaced 2 places after the cursor", 0, 3, tools::Encoding::Utf8},
         ReplaceCase{"Utf8Columns", "\xC3\xA9t\xC3\xA9 \xC3\x89T\xC3\x89\n",
                     Join({{key::CtrlBackslash, "\xC3\xA9", "t", "\xC3\xA9", key::Enter}, Keys("summer"),
                           {key::Enter, "n", "y"}}),
                     "\xC3\xA9t\xC3\xA9 summer\n",
-                    "Replaced 1 of 2 places after the cursor", 0, 10, tools::Encoding::kUtf8}),
+                    "Replaced 1 of 2 places after the cursor", 0, 10, tools::Encoding::Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The place asked about stands marked, and the cursor on it; the question

@@ -27,16 +27,16 @@ TEST(EditingEncoding, TheRuleWithTheTerminal) {
     bool utf8Terminal;
     Encoding encoding;
   } cases[] = {
-      {"UTF-8 file", "M" + kUe + "ller\n", true, Encoding::kUtf8},
-      {"ASCII file takes UTF-8", "Smith\r\n", true, Encoding::kUtf8},
-      {"new or empty file takes UTF-8", "", true, Encoding::kUtf8},
-      {"PC text", "M\x81ller\n", true, Encoding::kPcText},
-      {"UTF-8 but one bad byte", "M" + kUe + "ller\nJos\x82\n", true, Encoding::kPcText},
-      {"UTF-8 cut at the end", "M" + kUe + "ller\xC3", true, Encoding::kPcText},
-      {"an overlong form", "\xC0\xAF", true, Encoding::kPcText},
-      {"a surrogate", "\xED\xA0\x80", true, Encoding::kPcText},
-      {"UTF-8 without a UTF-8 terminal", "M" + kUe + "ller\n", false, Encoding::kPcText},
-      {"ASCII without a UTF-8 terminal", "Smith\n", false, Encoding::kPcText},
+      {"UTF-8 file", "M" + kUe + "ller\n", true, Encoding::Utf8},
+      {"ASCII file takes UTF-8", "Smith\r\n", true, Encoding::Utf8},
+      {"new or empty file takes UTF-8", "", true, Encoding::Utf8},
+      {"PC text", "M\x81ller\n", true, Encoding::PcText},
+      {"UTF-8 but one bad byte", "M" + kUe + "ller\nJos\x82\n", true, Encoding::PcText},
+      {"UTF-8 cut at the end", "M" + kUe + "ller\xC3", true, Encoding::PcText},
+      {"an overlong form", "\xC0\xAF", true, Encoding::PcText},
+      {"a surrogate", "\xED\xA0\x80", true, Encoding::PcText},
+      {"UTF-8 without a UTF-8 terminal", "M" + kUe + "ller\n", false, Encoding::PcText},
+      {"ASCII without a UTF-8 terminal", "Smith\n", false, Encoding::PcText},
   };
   for (const auto& c : cases) EXPECT_EQ(EditingEncoding(c.bytes, c.utf8Terminal), c.encoding) << c.name;
 }
@@ -62,8 +62,8 @@ TEST_P(Typing, WhatIsTypedIsStoredInTheFilesReading) {
   EXPECT_EQ(ed.speaker.ShortTones(), c.tones);
 }
 
-constexpr Encoding kUtf8 = Encoding::kUtf8;
-constexpr Encoding kPc = Encoding::kPcText;
+constexpr Encoding kUtf8 = Encoding::Utf8;
+constexpr Encoding kPc = Encoding::PcText;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Typing,

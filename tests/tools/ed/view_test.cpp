@@ -11,7 +11,7 @@
 namespace velt::ed::test {
 namespace {
 
-InMemory Viewing(std::string bytes) { return InMemory(std::move(bytes), true, tools::Encoding::kPcText, false, true); }
+InMemory Viewing(std::string bytes) { return InMemory(std::move(bytes), true, tools::Encoding::PcText, false, true); }
 
 const std::string kRefused = "View only: nothing in the file can be changed here";
 const std::string kText = "ann\nbob\ncarol\n";

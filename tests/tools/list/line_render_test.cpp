@@ -14,7 +14,7 @@ using tools::Encoding;
 // The cells' codes; a glyph is shown as [its UTF-8], the cell a wide one
 // covers as nothing.
 std::string Render(std::string_view line, std::size_t left, std::size_t width, bool* goesOn = nullptr,
-                   Encoding encoding = Encoding::kPcText) {
+                   Encoding encoding = Encoding::PcText) {
   std::vector<CharacterLook> cells(width, CharacterLook{'#'});
   const bool more = RenderLine(line, encoding, left, cells);
   if (goesOn) *goesOn = more;
@@ -69,11 +69,11 @@ TEST(RenderLine, EveryByteButTabIsItsOwnGlyph) {
 }
 
 TEST(ColumnOf, CountsTabsAsTheirWidth) {
-  EXPECT_EQ(ColumnOf("a\tb", 0, Encoding::kPcText), 0u);
-  EXPECT_EQ(ColumnOf("a\tb", 1, Encoding::kPcText), 1u);
-  EXPECT_EQ(ColumnOf("a\tb", 2, Encoding::kPcText), 8u);
-  EXPECT_EQ(ColumnOf("a\tb", 3, Encoding::kPcText), 9u);
-  EXPECT_EQ(ColumnOf("\t\t", 2, Encoding::kPcText), 16u);
+  EXPECT_EQ(ColumnOf("a\tb", 0, Encoding::PcText), 0u);
+  EXPECT_EQ(ColumnOf("a\tb", 1, Encoding::PcText), 1u);
+  EXPECT_EQ(ColumnOf("a\tb", 2, Encoding::PcText), 8u);
+  EXPECT_EQ(ColumnOf("a\tb", 3, Encoding::PcText), 9u);
+  EXPECT_EQ(ColumnOf("\t\t", 2, Encoding::PcText), 16u);
 }
 
 // UTF-8: the PC's characters as their codes, the others as glyphs, a wide
@@ -98,21 +98,21 @@ TEST(RenderLine, Utf8CharactersTakeTheirCells) {
   };
   for (const auto& c : cases) {
     bool goesOn = false;
-    EXPECT_EQ(Render(c.line, c.left, 12, &goesOn, Encoding::kUtf8), c.shown)
+    EXPECT_EQ(Render(c.line, c.left, 12, &goesOn, Encoding::Utf8), c.shown)
         << testing::PrintToString(c.line) << " from " << c.left;
     EXPECT_EQ(goesOn, c.goesOn) << testing::PrintToString(c.line) << " from " << c.left;
   }
-  EXPECT_EQ(Render(kWide + kWide, 0, 12, nullptr, Encoding::kPcText), kWide + kWide + "      ")
+  EXPECT_EQ(Render(kWide + kWide, 0, 12, nullptr, Encoding::PcText), kWide + kWide + "      ")
       << "in PC text the same bytes are six characters";
 }
 
 TEST(ColumnOf, Utf8CountsCellsOfWholeCharacters) {
   const std::string line = kWide + "e\xCC\x81\tx";  // 0-1, 2, tab to 8, x at 8
-  EXPECT_EQ(ColumnOf(line, 3, Encoding::kUtf8), 2u);
-  EXPECT_EQ(ColumnOf(line, 4, Encoding::kUtf8), 2u) << "inside e and its mark";
-  EXPECT_EQ(ColumnOf(line, 6, Encoding::kUtf8), 3u);
-  EXPECT_EQ(ColumnOf(line, 7, Encoding::kUtf8), 8u);
-  EXPECT_EQ(ColumnOf(line, 8, Encoding::kUtf8), 9u);
+  EXPECT_EQ(ColumnOf(line, 3, Encoding::Utf8), 2u);
+  EXPECT_EQ(ColumnOf(line, 4, Encoding::Utf8), 2u) << "inside e and its mark";
+  EXPECT_EQ(ColumnOf(line, 6, Encoding::Utf8), 3u);
+  EXPECT_EQ(ColumnOf(line, 7, Encoding::Utf8), 8u);
+  EXPECT_EQ(ColumnOf(line, 8, Encoding::Utf8), 9u);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace velt::list {
 namespace {
 
-using velt::testing::CommandLineCase;
+using velt::test::CommandLineCase;
 
 // Without a terminal list ends with 1 once its command line is right.
 TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
@@ -46,11 +46,11 @@ TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"-n", "WIRDAT"}, 2, "list: unknown option '-n'\n"},
       {{"--", "-N"}, 1, "list: no terminal"},
   };
-  EXPECT_EQ(testing::check_answers(LIST_BINARY, "list", cases), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckAnswers(LIST_BINARY, "list", cases), std::vector<std::string>{});
 }
 
 TEST(ListCommandLine, TheHelpNamesTheKeys) {
-  const auto help = testing::run_child({LIST_BINARY, "--help"});
+  const auto help = test::RunChild({LIST_BINARY, "--help"});
   for (const char* key : {"PgDn", "PgUp", "arrows", "F1", "X", "ESC", "PATTERN", "Space and b", "j and k", "g and G",
                           "NUMBER g", "NUMBER %", "F or /", " ? ", "n and N", ":n", ":p", "L shows", "R the",
                           "T follows", "F1 or h", "X, q or ESC", "-N ", "--follow "}) {
@@ -61,32 +61,32 @@ TEST(ListCommandLine, TheHelpNamesTheKeys) {
 TEST(ListCommandLine, ATerminalThatCannotShowAFullScreenIsRefusedUntouched) {
   velt::test::TempFolder folder;
   folder.Write("WIRDAT", "a record\n");
-  testing::Pty pty;
+  test::Pty pty;
   ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
-  const auto result = testing::run_on(pty, {LIST_BINARY, "WIRDAT"}, {"TERM=dumb"}, folder.path());
+  const auto result = test::RunOn(pty, {LIST_BINARY, "WIRDAT"}, {"TERM=dumb"}, folder.path());
   EXPECT_EQ(result.status, 1) << result.err;
   EXPECT_EQ(result.err, "list: this terminal (TERM=dumb) cannot show a full screen\n");
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(pty.read_written(), "") << "written to the terminal";
+  EXPECT_EQ(pty.ReadWritten(), "") << "written to the terminal";
 }
 
 // Ended by a signal, list names itself, not the program it was made beside.
 TEST(ListCommandLine, TheLineSaidWhenASignalEndsItStartsWithItsName) {
   velt::test::TempFolder folder;
   folder.Write("WIRDAT", "a record\n");
-  testing::Pty pty;
+  test::Pty pty;
   ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
-  ASSERT_TRUE(pty.set_size(80, 25));
+  ASSERT_TRUE(pty.SetSize(80, 25));
   std::promise<pid_t> pid;
-  testing::ChildOptions options;
+  test::ChildOptions options;
   options.folder = folder.path();
   options.terminal = pty.slave();
   options.env = {"TERM=xterm-256color", "LANG=C.UTF-8"};
   options.started = [&](pid_t child) { pid.set_value(child); };
-  auto running = std::async(std::launch::async, [&] { return testing::run_child({LIST_BINARY, "WIRDAT"}, options); });
+  auto running = std::async(std::launch::async, [&] { return test::RunChild({LIST_BINARY, "WIRDAT"}, options); });
   const pid_t child = pid.get_future().get();
   const std::string autowrap_off = "\x1b[?7l";  // the terminal is list's
-  const std::string taken = pty.read_until(autowrap_off, 10000);
+  const std::string taken = pty.ReadUntil(autowrap_off, 10000);
   ::kill(child, SIGTERM);
   const auto result = running.get();
   EXPECT_NE(taken.find(autowrap_off), std::string::npos) << result.err;
@@ -96,7 +96,7 @@ TEST(ListCommandLine, TheLineSaidWhenASignalEndsItStartsWithItsName) {
 
 // Through its link on PATH and under its own name, cut options too.
 TEST(ListCommandLine, AnswersByTheNameItWasCalledBy) {
-  EXPECT_EQ(testing::check_names(LIST_BINARY, "list", "velt-list", VELT_PROJECT_VERSION), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckNames(LIST_BINARY, "list", "velt-list", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

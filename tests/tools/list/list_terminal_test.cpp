@@ -24,8 +24,8 @@ constexpr int kWait = 10000;  // ms: long enough on a loaded machine; the figure
 class OnATerminal {
  public:
   OnATerminal(const std::vector<std::string>& args, const std::string& folder) {
-    if (!pty.ok() || !pty.set_size(80, 25)) return;
-    testing::ChildOptions options;
+    if (!pty.ok() || !pty.SetSize(80, 25)) return;
+    test::ChildOptions options;
     options.folder = folder;
     options.terminal = pty.slave();
     options.env = {"TERM=xterm-256color", "LANG=C.UTF-8"};
@@ -33,7 +33,7 @@ class OnATerminal {
     options.started = [&](pid_t child) { started.set_value(child); };
     std::vector<std::string> argv{LIST_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
-    result = std::async(std::launch::async, [argv, options] { return testing::run_child(argv, options); });
+    result = std::async(std::launch::async, [argv, options] { return test::RunChild(argv, options); });
     pid = started.get_future().get();
   }
   ~OnATerminal() {
@@ -43,16 +43,16 @@ class OnATerminal {
     }
   }
   bool Shows(const std::string& text, int ms = kWait) {
-    seen += pty.read_until(text, ms);
+    seen += pty.ReadUntil(text, ms);
     return seen.find(text) != std::string::npos;
   }
   // What came since the last look.
   void Forget() { seen.clear(); }
-  testing::ChildResult End() { return result.get(); }
+  test::ChildResult End() { return result.get(); }
 
-  testing::Pty pty;
+  test::Pty pty;
   pid_t pid = -1;
-  std::future<testing::ChildResult> result;
+  std::future<test::ChildResult> result;
   std::string seen;
 };
 
@@ -75,7 +75,7 @@ TEST(ListOnATerminal, TheOptionFollowsTheFileUntilAKey) {
   Append(log, "appended-while-not-followed\n");
   EXPECT_FALSE(list.Shows("appended-while", 500)) << list.seen;
   ASSERT_TRUE(list.pty.send("q"));
-  const testing::ChildResult ended = list.End();
+  const test::ChildResult ended = list.End();
   EXPECT_EQ(ended.status, 0) << ended.err;
 }
 
@@ -90,7 +90,7 @@ TEST(ListOnATerminal, TFollowsAndASignalMeanwhileEndsItAsEver) {
   Append(log, "written-after-T\n");
   EXPECT_TRUE(list.Shows("written-after-T")) << list.seen;
   ::kill(list.pid, SIGTERM);
-  const testing::ChildResult ended = list.End();
+  const test::ChildResult ended = list.End();
   EXPECT_EQ(ended.signal, SIGTERM);
   EXPECT_EQ(ended.err, "list: ended by SIGTERM\n");
 }

@@ -57,18 +57,18 @@ TEST(ShownFile, TheReadingFollowsWhatIsAppended) {
   TempFolder folder;
   const std::string path = folder.Write("log", "plain\n");
   ShownFile file(path, true);
-  EXPECT_EQ(file.Reading(), Encoding::kPcText);
+  EXPECT_EQ(file.Reading(), Encoding::PcText);
   const struct {
     std::string appended;
     Encoding reading;
   } steps[] = {
-      {"Jos\xC3", Encoding::kPcText},  // half of é
-      {"\xA9\n", Encoding::kUtf8},
-      {"more plain\n", Encoding::kUtf8},
-      {"\xE5\xBC", Encoding::kPcText},
-      {"\xA0\n", Encoding::kUtf8},
-      {"PC's \x82\n", Encoding::kPcText},
-      {"\xC3\xA9\n", Encoding::kPcText},  // never UTF-8 again
+      {"Jos\xC3", Encoding::PcText},  // half of é
+      {"\xA9\n", Encoding::Utf8},
+      {"more plain\n", Encoding::Utf8},
+      {"\xE5\xBC", Encoding::PcText},
+      {"\xA0\n", Encoding::Utf8},
+      {"PC's \x82\n", Encoding::PcText},
+      {"\xC3\xA9\n", Encoding::PcText},  // never UTF-8 again
   };
   for (const auto& step : steps) {
     Append(path, step.appended);
@@ -76,9 +76,9 @@ TEST(ShownFile, TheReadingFollowsWhatIsAppended) {
     EXPECT_EQ(file.Reading(), step.reading) << ::testing::PrintToString(step.appended);
   }
   ShownFile anew(path, true);
-  EXPECT_EQ(anew.Reading(), Encoding::kPcText);
+  EXPECT_EQ(anew.Reading(), Encoding::PcText);
   ShownFile onAsciiTerminal(path, false);
-  EXPECT_EQ(onAsciiTerminal.Reading(), Encoding::kPcText);
+  EXPECT_EQ(onAsciiTerminal.Reading(), Encoding::PcText);
 }
 
 TEST(MappedFileAtPath, TellsThisFileAnotherOrNone) {

@@ -9,7 +9,7 @@
 namespace velt::s {
 namespace {
 
-using velt::testing::CommandLineCase;
+using velt::test::CommandLineCase;
 
 TEST(SCommandLine, AnswersTheUsualOptionsAndRefusesEveryOperand) {
   const std::string says = "S: nothing to sort; DIR lists the files in name order.\n";
@@ -26,12 +26,12 @@ TEST(SCommandLine, AnswersTheUsualOptionsAndRefusesEveryOperand) {
       {{"--", "-x"}, 2, "s: extra operand '-x'\n"},
       {{""}, 2, "s: empty argument\n"},
   };
-  EXPECT_EQ(testing::check_answers(S_BINARY, "s", cases), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckAnswers(S_BINARY, "s", cases), std::vector<std::string>{});
 }
 
 // Through its link on PATH and under its own name, cut options too.
 TEST(SCommandLine, AnswersByTheNameItWasCalledBy) {
-  EXPECT_EQ(testing::check_names(S_BINARY, "s", "velt-s", VELT_PROJECT_VERSION), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckNames(S_BINARY, "s", "velt-s", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

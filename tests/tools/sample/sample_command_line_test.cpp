@@ -9,7 +9,7 @@
 namespace velt::sample {
 namespace {
 
-using velt::testing::CommandLineCase;
+using velt::test::CommandLineCase;
 
 TEST(SampleCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
   const std::string usage = "Usage: sample N [SEED]\n";
@@ -31,13 +31,12 @@ TEST(SampleCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{""}, 2, "sample: empty argument\n"},
       {{"2", "7"}, 0, ""},
   };
-  EXPECT_EQ(testing::check_answers(SAMPLE_BINARY, "sample", cases), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckAnswers(SAMPLE_BINARY, "sample", cases), std::vector<std::string>{});
 }
 
 // Through its link on PATH and under its own name, cut options too.
 TEST(SampleCommandLine, AnswersByTheNameItWasCalledBy) {
-  EXPECT_EQ(testing::check_names(SAMPLE_BINARY, "sample", "velt-sample", VELT_PROJECT_VERSION),
-            std::vector<std::string>{});
+  EXPECT_EQ(test::CheckNames(SAMPLE_BINARY, "sample", "velt-sample", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

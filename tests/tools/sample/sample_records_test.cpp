@@ -8,9 +8,9 @@
 namespace velt::sample {
 namespace {
 
-std::vector<std::string> records(std::size_t count, std::uint64_t seed) {
+std::vector<std::string> Records(std::size_t count, std::uint64_t seed) {
   std::string out;
-  EXPECT_TRUE(write_records(count, seed, [&out](std::string_view block) {
+  EXPECT_TRUE(WriteRecords(count, seed, [&out](std::string_view block) {
     out += block;
     return true;
   }));
@@ -21,28 +21,28 @@ std::vector<std::string> records(std::size_t count, std::uint64_t seed) {
   return lines;
 }
 
-bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-bool digits(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool Digits(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
 // clang-format off
-bool has_lower(const std::string& text) { return text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos; }
-bool has_upper(const std::string& text) { return text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos; }
+bool HasLower(const std::string& text) { return text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos; }
+bool HasUpper(const std::string& text) { return text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos; }
 // clang-format on
 
 TEST(Sample, FieldsStandAtTheirColumnsWithBlanksBetween) {
   std::set<std::string> networks, departments;
   bool mixed_names = false;
-  for (const std::string& r : records(2000, 42)) {
+  for (const std::string& r : Records(2000, 42)) {
     ASSERT_EQ(r.size(), 78u);
     const auto col = [&](std::size_t first, std::size_t last) { return r.substr(first - 1, last - first + 1); };
     EXPECT_NE(r[0], ' ') << r;
-    EXPECT_TRUE(blank(col(25, 25)) && blank(col(37, 49)) && blank(col(54, 55)) && blank(col(59, 67))) << r;
-    EXPECT_TRUE(digits(col(50, 53))) << r;
-    EXPECT_TRUE(digits(col(56, 58))) << r;
+    EXPECT_TRUE(Blank(col(25, 25)) && Blank(col(37, 49)) && Blank(col(54, 55)) && Blank(col(59, 67))) << r;
+    EXPECT_TRUE(Digits(col(50, 53))) << r;
+    EXPECT_TRUE(Digits(col(56, 58))) << r;
     EXPECT_NE(r[25], ' ') << r;
     EXPECT_NE(r[67], ' ') << r;
     networks.insert(col(26, 36));
     departments.insert(col(68, 78));
-    mixed_names = mixed_names || (has_lower(col(1, 24)) && has_upper(col(1, 24)));
+    mixed_names = mixed_names || (HasLower(col(1, 24)) && HasUpper(col(1, 24)));
   }
   EXPECT_GT(networks.size(), 5u);
   EXPECT_GT(departments.size(), 5u);
@@ -50,11 +50,11 @@ TEST(Sample, FieldsStandAtTheirColumnsWithBlanksBetween) {
 }
 
 TEST(Sample, TheSameSeedGivesTheSameRecords) {
-  EXPECT_EQ(records(300, 1), records(300, 1));
-  EXPECT_NE(records(300, 1), records(300, 2));
-  const auto longer = records(400, 1);
-  EXPECT_EQ(std::vector<std::string>(longer.begin(), longer.begin() + 300), records(300, 1));
-  EXPECT_TRUE(records(0, 1).empty());
+  EXPECT_EQ(Records(300, 1), Records(300, 1));
+  EXPECT_NE(Records(300, 1), Records(300, 2));
+  const auto longer = Records(400, 1);
+  EXPECT_EQ(std::vector<std::string>(longer.begin(), longer.begin() + 300), Records(300, 1));
+  EXPECT_TRUE(Records(0, 1).empty());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 namespace velt::sortf {
 namespace {
 
-using testing::reference_sort;
+using test::reference_sort;
 
 enum class Endings { kLf, kCrlf, kMixed };
 
@@ -142,7 +142,7 @@ TEST(LineSort, RepeatedKeysAlikeOverTheWordsAreOrderedByTheirRest) {
   }
   for (const KeyCase& key_case : {KeyCase{"/+1,22", 1, 22}, KeyCase{"/+1", 1, 0}}) {
     KeySpec key = *parse_key_switch(key_case.key_switch);
-    key.encoding = tools::Encoding::kUtf8;
+    key.encoding = tools::Encoding::Utf8;
     const std::string expected = reference_sort(utf8, key_case.first, key_case.last, true, true);
     for (unsigned threads : {2u, 5u}) {
       EXPECT_TRUE(sort_lines_to_string(utf8, key, threads) == expected)
@@ -257,10 +257,10 @@ TEST(LineSort, Utf8MatchesTheReferenceForEveryKeyShapeAndThreadCount) {
         for (std::size_t j = 0; j < length; ++j) data += alphabet[random() % alphabet.size()];
         data += std::to_string(i % 3) + (random() % 2 == 0 ? "\n" : "\r\n");
       }
-      ASSERT_EQ(tools::EncodingOf(data), tools::Encoding::kUtf8);
+      ASSERT_EQ(tools::EncodingOf(data), tools::Encoding::Utf8);
       for (bool fold : {true, false}) {
         KeySpec key = *parse_key_switch(key_case.key_switch);
-        key.encoding = tools::Encoding::kUtf8;
+        key.encoding = tools::Encoding::Utf8;
         key.fold = fold;
         const std::string expected = reference_sort(data, key_case.first, key_case.last, fold, true);
         ASSERT_EQ(sort_lines_to_string(data, key, threads), expected)
@@ -287,7 +287,7 @@ TEST(LineSort, Utf8KeysPastTheRecordsWordsMatchTheReference) {
   }
   for (const char* key_switch : {"/+1,4", "/+1,8", "/+2,11", "/+1,12", "/+3,20", "/+1,24", "/+1,32", "/+1", "/+5"}) {
     KeySpec key = *parse_key_switch(key_switch);
-    key.encoding = tools::Encoding::kUtf8;
+    key.encoding = tools::Encoding::Utf8;
     EXPECT_EQ(sort_lines_to_string(data, key, 2), reference_sort(data, key.first, key.last, true, true)) << key_switch;
   }
 }
@@ -353,13 +353,13 @@ TEST(LineSort, Utf8ColumnsCountCharactersAndAccentsFold) {
       "Jos\xC3\xA9 aaa\n"   // José
       "\xE5\xBC\xA0\xE4\xBC\x9F   bbb\n";
   KeySpec key = *parse_key_switch("/+6,8");
-  key.encoding = tools::Encoding::kUtf8;
+  key.encoding = tools::Encoding::Utf8;
   EXPECT_EQ(sort_lines_to_string(data, key, 1),
             "Jos\xC3\xA9 aaa\n\xE5\xBC\xA0\xE4\xBC\x9F   bbb\nM\xC3\xBCll ccc\n");
   // é and É are one letter: equal keys keep their order; ß is not SS.
   const std::string names = "\xC3\xA9" "b\n\xC3\x89" "a\n\xC3\xA9" "a\nSS\n\xC3\x9F\n";
   KeySpec first = *parse_key_switch("/+1,1");
-  first.encoding = tools::Encoding::kUtf8;
+  first.encoding = tools::Encoding::Utf8;
   EXPECT_EQ(sort_lines_to_string(names, first, 1), "SS\n\xC3\xA9" "b\n\xC3\x89" "a\n\xC3\xA9" "a\n\xC3\x9F\n");
 }
 

@@ -15,7 +15,7 @@
 #include "common/text/text_characters.h"
 #include "common/text/unicode_properties.h"
 
-namespace velt::testing {
+namespace velt::test {
 
 struct ReferenceLine {
   std::string text;    // without the ending
@@ -43,7 +43,7 @@ inline std::vector<ReferenceLine> split_reference_lines(std::string_view data) {
 inline std::vector<std::string> reference_characters(const std::string& text, bool utf8,
                                                      std::size_t count = std::string::npos) {
   std::vector<std::string> characters;
-  const tools::Encoding encoding = utf8 ? tools::Encoding::kUtf8 : tools::Encoding::kPcText;
+  const tools::Encoding encoding = utf8 ? tools::Encoding::Utf8 : tools::Encoding::PcText;
   for (std::size_t at = 0; at < text.size() && characters.size() < count;) {
     const std::size_t end = tools::CharacterEnd(text, at, encoding);
     characters.push_back(text.substr(at, end - at));
@@ -53,7 +53,7 @@ inline std::vector<std::string> reference_characters(const std::string& text, bo
 }
 
 inline std::size_t reference_character_count(const std::string& text, bool utf8) {
-  const tools::Encoding encoding = utf8 ? tools::Encoding::kUtf8 : tools::Encoding::kPcText;
+  const tools::Encoding encoding = utf8 ? tools::Encoding::Utf8 : tools::Encoding::PcText;
   std::size_t count = 0;
   for (std::size_t at = 0; at < text.size(); ++count) at = tools::CharacterEnd(text, at, encoding);
   return count;
@@ -111,4 +111,4 @@ inline std::string reference_sort(std::string_view data, std::size_t first, std:
   return out;
 }
 
-}  // namespace velt::testing
+}  // namespace velt::test

@@ -12,7 +12,7 @@
 namespace velt::sortf {
 namespace {
 
-using velt::testing::CommandLineCase;
+using velt::test::CommandLineCase;
 
 TEST(SortfCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
   velt::test::TempFolder folder;
@@ -40,16 +40,16 @@ TEST(SortfCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"MISSING", "OUT", "/+1"}, 1, "sortf: cannot open MISSING"},
       {{"--", "-IN", "OUT2", "/+1"}, 0, "2 records sorted on columns 1 to the end of the line into OUT2\n"},
   };
-  testing::ChildOptions options;
+  test::ChildOptions options;
   options.folder = folder.path();
-  EXPECT_EQ(testing::check_answers(SORTF_BINARY, "sortf", cases, options), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckAnswers(SORTF_BINARY, "sortf", cases, options), std::vector<std::string>{});
   EXPECT_EQ(folder.Read("OUT"), "the old output\n");
   EXPECT_EQ(folder.Read("OUT2"), "c\nd\n");
 }
 
 // Through its link on PATH and under its own name, cut options too.
 TEST(SortfCommandLine, AnswersByTheNameItWasCalledBy) {
-  EXPECT_EQ(testing::check_names(SORTF_BINARY, "sortf", "velt-sortf", VELT_PROJECT_VERSION), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckNames(SORTF_BINARY, "sortf", "velt-sortf", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 namespace velt::sortf {
 namespace {
 
-using testing::ChildOptions;
-using testing::run_child;
+using test::ChildOptions;
+using test::RunChild;
 using test::TempFolder;
 
 const std::string kOldOutput = "the old output\n";
@@ -157,8 +157,8 @@ TEST_F(SortfCommand, ColumnsCountCharactersInAUtf8FileAndBytesInPcText) {
   const std::string pc = utf8 + "Ren\x82  DDD\n";
   folder.Write("IN", pc);
   ASSERT_EQ(sortf({"IN", "OUT", "/+8,10"}).status, 0);
-  EXPECT_EQ(folder.Read("OUT"), testing::reference_sort(pc, 8, 10));
-  EXPECT_NE(folder.Read("OUT"), testing::reference_sort(pc, 8, 10, true, true)) << "the columns must differ here";
+  EXPECT_EQ(folder.Read("OUT"), test::reference_sort(pc, 8, 10));
+  EXPECT_NE(folder.Read("OUT"), test::reference_sort(pc, 8, 10, true, true)) << "the columns must differ here";
 }
 
 TEST_F(SortfCommand, AMissingInputIsNamedAndChangesNothing) {
@@ -179,7 +179,7 @@ TEST_F(SortfCommand, AFolderAsInputIsRefused) {
 TEST_F(SortfCommand, AnInputThatIsNotARegularFileIsRefused) {
   ASSERT_EQ(::mkfifo(folder.Path("PIPE").c_str(), 0600), 0);
   for (const std::string& input : {folder.Path("PIPE"), std::string("/dev/null")}) {
-    const auto result = run_child({SORTF_BINARY, input, folder.Path("OUT"), "/+1"});
+    const auto result = RunChild({SORTF_BINARY, input, folder.Path("OUT"), "/+1"});
     EXPECT_EQ(result.signal, 0) << input << ": blocked";
     EXPECT_EQ(result.status, 1) << input;
     EXPECT_EQ(result.err, "sortf: cannot open " + input + ": not a regular file; " + folder.Path("OUT") +
@@ -275,7 +275,7 @@ TEST_F(SortfCommand, AWriteBeyondTheFileSizeLimitChangesNothing) {
     ChildOptions options;
     options.file_size_limit = 64 * 1024;
     options.ignore_sigxfsz = ignored;
-    const auto result = run_child({SORTF_BINARY, folder.Path("IN"), folder.Path("OUT"), "/+15"}, options);
+    const auto result = RunChild({SORTF_BINARY, folder.Path("IN"), folder.Path("OUT"), "/+15"}, options);
     EXPECT_EQ(result.signal, 0) << "SIGXFSZ ignored: " << ignored;
     EXPECT_EQ(result.status, 1) << result.err;
     EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
@@ -285,25 +285,25 @@ TEST_F(SortfCommand, AWriteBeyondTheFileSizeLimitChangesNothing) {
 }
 
 TEST_F(SortfCommand, TheProgramPrintsItsSummaryOnStandardOutput) {
-  const auto result = run_child({SORTF_BINARY, folder.Path("IN"), folder.Path("OUT"), "/+1,24"});
+  const auto result = RunChild({SORTF_BINARY, folder.Path("IN"), folder.Path("OUT"), "/+1,24"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "4 records sorted on columns 1 to 24 into " + folder.Path("OUT") + "\n");
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(folder.Read("OUT"), testing::reference_sort(kInput, 1, 24));
+  EXPECT_EQ(folder.Read("OUT"), test::reference_sort(kInput, 1, 24));
 }
 
 // A name that holds an escape sequence or a line feed reaches the terminal
 // with those shown as '?', in the summary and in a complaint alike.
 TEST_F(SortfCommand, ControlBytesOfNamesAreShownAsQuestionMarks) {
   const std::string output = folder.Path("OUT\x1b[2J\nfake");
-  const auto sorted = run_child({SORTF_BINARY, folder.Path("IN"), output, "/+1,24"});
+  const auto sorted = RunChild({SORTF_BINARY, folder.Path("IN"), output, "/+1,24"});
   EXPECT_EQ(sorted.status, 0) << sorted.err;
   EXPECT_EQ(sorted.out, "4 records sorted on columns 1 to 24 into " + folder.Path("OUT?[2J?fake") + "\n");
-  const auto missing = run_child({SORTF_BINARY, folder.Path("\x9b" "31mIN"), folder.Path("OUT"), "/+1"});
+  const auto missing = RunChild({SORTF_BINARY, folder.Path("\x9b" "31mIN"), folder.Path("OUT"), "/+1"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "sortf: cannot open " + folder.Path("?31mIN") + ": No such file or directory; " +
                              folder.Path("OUT") + " is left as it was\n");
-  const auto bad = run_child({SORTF_BINARY, folder.Path("IN"), folder.Path("OUT"), "/+\x07"});
+  const auto bad = RunChild({SORTF_BINARY, folder.Path("IN"), folder.Path("OUT"), "/+\x07"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_TRUE(bad.err.starts_with("sortf: bad switch /+?: ")) << bad.err;
   EXPECT_TRUE(bad.err.ends_with("\nTry 'sortf --help'.\n")) << "the hint on a line of its own: " << bad.err;

@@ -74,9 +74,9 @@ TEST(SortfFlush, EveryOutputIsFlushedBeforeTheRenameAndItsFolderAfter) {
     folder.Write("IN", "delta\nalpha\ncharlie\nbravo\n");
     folder.Write("OUT", "the old output\n");
     const std::string trace = traces.Path("trace");
-    testing::ChildOptions options;
+    test::ChildOptions options;
     options.env = {"ASAN_OPTIONS=detect_leaks=0"};  // the leak check cannot run under a tracer
-    const auto result = testing::run_child(
+    const auto result = test::RunChild(
         {*strace, "-o", trace, "-s", "4096", "-e", "trace=openat,close,fsync,fdatasync,rename,renameat,renameat2",
          SORTF_BINARY, folder.Path("IN"), folder.Path(c.output), "/+1"},
         options);

@@ -17,7 +17,7 @@ namespace velt::vcmd {
 namespace {
 
 using test::TempFolder;
-using testing::write_script;
+using test::WriteScript;
 
 struct Outcome {
   int status;
@@ -26,20 +26,20 @@ struct Outcome {
 };
 
 template <typename Command>
-Outcome run(Command command, const Words& args) {
+Outcome RunBuiltin(Command command, const Words& args) {
   std::ostringstream out, err;
   const int status = command(args, out, err);
   return {status, out.str(), err.str()};
 }
 
-unsigned mode_of(const std::string& path) {
+unsigned ModeOf(const std::string& path) {
   struct stat info {};
   ::stat(path.c_str(), &info);
   return info.st_mode & 0777;
 }
 
 // "...  YYYY-MM-DD  HH:MM".
-bool ends_with_date_and_time(const std::string& line) {
+bool EndsWithDateAndTime(const std::string& line) {
   const std::string shape = "  dddd-dd-dd  dd:dd";
   if (line.size() < shape.size()) return false;
   const std::string tail = line.substr(line.size() - shape.size());
@@ -56,7 +56,7 @@ class CopyCommand : public ::testing::Test {
     folder.Write("WIRDAT-U", "sorted\n", 0644);
     folder.Write("WIRDAT", "master\n", 0600);
   }
-  Outcome copy(const Words& args) { return run(copy_command, args); }
+  Outcome copy(const Words& args) { return RunBuiltin(RunCopy, args); }
   TempFolder folder;
 };
 
@@ -65,21 +65,21 @@ TEST_F(CopyCommand, ReplacesTheTargetKeepingItsPermissions) {
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "        1 file(s) copied\n");
   EXPECT_EQ(folder.Read("WIRDAT"), "sorted\n");
-  EXPECT_EQ(mode_of(folder.Path("WIRDAT")), 0600u);
+  EXPECT_EQ(ModeOf(folder.Path("WIRDAT")), 0600u);
   EXPECT_EQ(folder.Names(), (Words{"WIRDAT", "WIRDAT-U"}));
 }
 
 TEST_F(CopyCommand, ANewTargetTakesTheSourcesPermissions) {
   ASSERT_EQ(copy({folder.Path("WIRDAT-U"), folder.Path("NEW")}).status, 0);
   EXPECT_EQ(folder.Read("NEW"), "sorted\n");
-  EXPECT_EQ(mode_of(folder.Path("NEW")) & 0700, 0600u);
+  EXPECT_EQ(ModeOf(folder.Path("NEW")) & 0700, 0600u);
 }
 
 // A private file's copy is as private, whatever the umask allows.
 TEST_F(CopyCommand, ANewTargetIsNeverMoreOpenThanItsSource) {
   ASSERT_EQ(copy({folder.Path("WIRDAT"), folder.Path("NEW")}).status, 0);
   EXPECT_EQ(folder.Read("NEW"), "master\n");
-  EXPECT_EQ(mode_of(folder.Path("NEW")), 0600u);
+  EXPECT_EQ(ModeOf(folder.Path("NEW")), 0600u);
 }
 
 TEST_F(CopyCommand, AReplacedTargetKeepsItsOwnerAndGroup) {
@@ -142,7 +142,7 @@ TEST_F(CopyCommand, AReadOnlyTargetIsRefusedAndLeftAlone) {
   EXPECT_EQ(result.err, "Access denied - " + folder.Path("WIRDAT") + "\n");
   EXPECT_EQ(result.out, "        0 file(s) copied\n");
   EXPECT_EQ(folder.Read("WIRDAT"), "master\n");
-  EXPECT_EQ(mode_of(folder.Path("WIRDAT")), 0444u);
+  EXPECT_EQ(ModeOf(folder.Path("WIRDAT")), 0444u);
   EXPECT_EQ(folder.Names(), (Words{"WIRDAT", "WIRDAT-U"}));
 }
 
@@ -178,7 +178,7 @@ TEST(DirCommand, ListsTheMatchesInNameOrderWithSizeDateTimeAndATotal) {
   folder.Write("wirdat-c", "");
   folder.Write("OTHER", "zz");
   folder.Write(".WIRDAT-U.tmp", "hidden");
-  const auto result = run(dir_command, {folder.Path("WIRDAT*")});
+  const auto result = RunBuiltin(RunDir, {folder.Path("WIRDAT*")});
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string& out = result.out;
   EXPECT_EQ(out.rfind(" Directory of " + folder.path() + "\n\n", 0), 0u) << out;
@@ -193,13 +193,13 @@ TEST(DirCommand, ListsTheMatchesInNameOrderWithSizeDateTimeAndATotal) {
   EXPECT_EQ(out.find(".WIRDAT-U.tmp"), std::string::npos);
   EXPECT_NE(out.find("        3 file(s)          1,239 bytes\n"), std::string::npos) << out;
   const std::string line = out.substr(at_u, out.find('\n', at_u) - at_u);
-  EXPECT_TRUE(ends_with_date_and_time(line)) << line;
+  EXPECT_TRUE(EndsWithDateAndTime(line)) << line;
 }
 
 TEST(DirCommand, SaysWhenNoFileIsFound) {
   TempFolder folder;
   folder.Write("OTHER", "zz");
-  const auto result = run(dir_command, {folder.Path("WIRDAT*")});
+  const auto result = RunBuiltin(RunDir, {folder.Path("WIRDAT*")});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "File Not Found\n");
 }
@@ -208,7 +208,7 @@ TEST(DirCommand, AFolderListsAllItHolds) {
   TempFolder folder;
   folder.Write("A", "1");
   ::mkdir(folder.Path("SUB").c_str(), 0755);
-  const auto result = run(dir_command, {folder.path()});
+  const auto result = RunBuiltin(RunDir, {folder.path()});
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("<DIR>"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("        1 file(s)              1 bytes\n        1 dir(s)\n"), std::string::npos)
@@ -223,7 +223,7 @@ class RecordingPause : public KeyPause {
 
 // The bytes a terminal acts on: below a blank, DEL, and the 8-bit controls
 // (alone or as UTF-8); what is left after the report's own line ends.
-bool has_control_bytes(const std::string& text) {
+bool HasControlBytes(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte == '\n') continue;
@@ -233,7 +233,7 @@ bool has_control_bytes(const std::string& text) {
   return false;
 }
 
-int count_lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 // A name can hold any byte but / and NUL: an escape sequence or a line feed
 // in it must not reach the terminal as such, nor fake a line of the report.
@@ -253,27 +253,27 @@ TEST(ControlBytesInNames, NoCommandSendsThemToTheTerminal) {
   const std::string shown = "WIRDAT?[31mRED?FAKE 1 file(s)???2J";
   RecordingPause pause;
   const Case cases[] = {
-      {"DIR", [&] { return run(dir_command, {folder.Path("WIRDAT*")}); }, shown},
-      {"DIR of a folder so named", [&] { return run(dir_command, {folder.Path(odd + "D/*")}); },
+      {"DIR", [&] { return RunBuiltin(RunDir, {folder.Path("WIRDAT*")}); }, shown},
+      {"DIR of a folder so named", [&] { return RunBuiltin(RunDir, {folder.Path(odd + "D/*")}); },
        folder.path() + "/" + shown + "D"},
       // clang-format off
-      {"COPY of a missing source", [&] { return run(copy_command, {folder.Path(odd + "X"), folder.Path("OUT")}); },
+      {"COPY of a missing source", [&] { return RunBuiltin(RunCopy, {folder.Path(odd + "X"), folder.Path("OUT")}); },
        shown + "X"},
       // clang-format on
       {"COPY onto a read-only target",
        [&] {
          ::chmod(folder.Path(odd).c_str(), 0444);
-         return run(copy_command, {folder.Path("WIRDAT-U"), folder.Path(odd)});
+         return RunBuiltin(RunCopy, {folder.Path("WIRDAT-U"), folder.Path(odd)});
        },
        shown},
       {"COPY into a missing folder",
        // clang-format off
-       [&] { return run(copy_command, {folder.Path("WIRDAT-U"), folder.Path(odd + "/X")}); }, shown + "/X"},
-      {"COPY with too many words", [&] { return run(copy_command, {"A", "B", odd}); }, shown},
-      {"DIR with too many words", [&] { return run(dir_command, {"A", odd}); }, shown},
+       [&] { return RunBuiltin(RunCopy, {folder.Path("WIRDAT-U"), folder.Path(odd + "/X")}); }, shown + "/X"},
+      {"COPY with too many words", [&] { return RunBuiltin(RunCopy, {"A", "B", odd}); }, shown},
+      {"DIR with too many words", [&] { return RunBuiltin(RunDir, {"A", odd}); }, shown},
       {"PRINT of a missing file", [&] {
          std::ostringstream out, err;
-         const int status = print_command({folder.Path(odd + "X")}, {folder.path(), "", ""}, out, err, pause);
+         const int status = RunPrint({folder.Path(odd + "X")}, {folder.path(), "", ""}, out, err, pause);
          return Outcome{status, out.str(), err.str()};
          // clang-format on
        },
@@ -282,11 +282,11 @@ TEST(ControlBytesInNames, NoCommandSendsThemToTheTerminal) {
   for (const auto& c : cases) {
     const auto result = c.run();
     const std::string all = result.out + result.err;
-    EXPECT_FALSE(has_control_bytes(all)) << c.what << ": " << all;
+    EXPECT_FALSE(HasControlBytes(all)) << c.what << ": " << all;
     EXPECT_NE(all.find(c.expected_shown), std::string::npos) << c.what << ": " << all;
   }
-  const auto listed = run(dir_command, {folder.Path("WIRDAT*")});
-  EXPECT_EQ(count_lines(listed.out), 7) << "a name made a line of its own:\n" << listed.out;
+  const auto listed = RunBuiltin(RunDir, {folder.Path("WIRDAT*")});
+  EXPECT_EQ(CountLines(listed.out), 7) << "a name made a line of its own:\n" << listed.out;
 }
 
 class PrintCommand : public ::testing::Test {
@@ -295,13 +295,13 @@ class PrintCommand : public ::testing::Test {
 
   Outcome print(const Words& args, const PrintSetting& setting) {
     std::ostringstream out, err;
-    const int status = print_command(args, setting, out, err, pause);
+    const int status = RunPrint(args, setting, out, err, pause);
     return {status, out.str(), err.str()};
   }
 
   // A spooler that records its arguments and ends with `status`.
   void install(const std::string& name, int status) {
-    write_script(bin.Path(name), "echo \"$0 $*\" >> " + bin.Path("queue") + "\nexit " + std::to_string(status));
+    WriteScript(bin.Path(name), "echo \"$0 $*\" >> " + bin.Path("queue") + "\nexit " + std::to_string(status));
   }
 
   TempFolder folder, bin;
@@ -337,7 +337,7 @@ TEST_F(PrintCommand, EveryFailureSaysWhyAndWaitsForAKey) {
   for (const auto& c : cases) {
     TempFolder spoolers;
     if (c.spooler != nullptr) {
-      write_script(spoolers.Path(c.spooler), "exit " + std::to_string(c.spooler_status));
+      WriteScript(spoolers.Path(c.spooler), "exit " + std::to_string(c.spooler_status));
     }
     pause.waits = 0;
     const auto result = print({folder.Path(c.file)}, {spoolers.path(), "", ""});

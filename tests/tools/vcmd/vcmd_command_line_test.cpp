@@ -10,7 +10,7 @@
 namespace velt::vcmd {
 namespace {
 
-using velt::testing::CommandLineCase;
+using velt::test::CommandLineCase;
 
 TEST(VcmdCommandLine, AnswersTheUsualOptionsAndLeavesTheLineAlone) {
   const std::string usage = "Usage: vcmd /C LINE\n";
@@ -38,12 +38,12 @@ TEST(VcmdCommandLine, AnswersTheUsualOptionsAndLeavesTheLineAlone) {
       {{"/C", "S --version"}, 0, s_version},
       {{"--", "/C", "S"}, 0, s_says},
   };
-  EXPECT_EQ(testing::check_answers(VCMD_BINARY, "vcmd", cases), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckAnswers(VCMD_BINARY, "vcmd", cases), std::vector<std::string>{});
 }
 
 // The command processor's own messages stay as DOS said them.
 TEST(VcmdCommandLine, ALineThatNamesNoProgramIsABadCommandNotAnOption) {
-  const auto result = testing::run_child({VCMD_BINARY, "-c", "--help"});
+  const auto result = test::RunChild({VCMD_BINARY, "-c", "--help"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Bad command or file name\n");
   EXPECT_EQ(result.out, "");
@@ -51,7 +51,7 @@ TEST(VcmdCommandLine, ALineThatNamesNoProgramIsABadCommandNotAnOption) {
 
 // Through its link on PATH and under its own name, cut options too.
 TEST(VcmdCommandLine, AnswersByTheNameItWasCalledBy) {
-  EXPECT_EQ(testing::check_names(VCMD_BINARY, "vcmd", "velt-vcmd", VELT_PROJECT_VERSION), std::vector<std::string>{});
+  EXPECT_EQ(test::CheckNames(VCMD_BINARY, "vcmd", "velt-vcmd", VELT_PROJECT_VERSION), std::vector<std::string>{});
 }
 
 }  // namespace

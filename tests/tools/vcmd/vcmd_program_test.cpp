@@ -24,20 +24,20 @@
 namespace velt::vcmd {
 namespace {
 
+using test::ChildOptions;
+using test::ChildResult;
+using test::Pty;
+using test::RunChild;
 using test::TempFolder;
-using testing::ChildOptions;
-using testing::ChildResult;
-using testing::Pty;
-using testing::run_child;
-using testing::write_script;
+using test::WriteScript;
 
 class VcmdProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     work.Write("WIRDAT", "delta\nAlpha\ncharlie\nbravo\n");
     // A decoy sortf on PATH: vcmd's own folder must win.
-    write_script(bin.Path("sortf"), "echo decoy; exit 9");
-    write_script(bin.Path("args"), "for a in \"$@\"; do echo \"[$a]\"; done; exit 3");
+    WriteScript(bin.Path("sortf"), "echo decoy; exit 9");
+    WriteScript(bin.Path("args"), "for a in \"$@\"; do echo \"[$a]\"; done; exit 3");
   }
 
   ChildResult vcmd(const std::string& line, std::vector<std::string> env = {}) {
@@ -45,7 +45,7 @@ class VcmdProgram : public ::testing::Test {
     options.folder = work.path();
     options.env = std::move(env);
     options.env.push_back("PATH=" + bin.path() + ":/usr/bin:/bin");
-    return run_child({VCMD_BINARY, "/C", line}, options);
+    return RunChild({VCMD_BINARY, "/C", line}, options);
   }
 
   TempFolder work, bin;
@@ -126,7 +126,7 @@ TEST_F(VcmdProgram, CopyRefusesASourceThatIsNotARegularFile) {
 
 // Waits for a file whose name starts with `prefix` to be made in the folder
 // watched by `watch`; false after 10 s.
-bool wait_for_file(int watch, const std::string& prefix) {
+bool WaitForFile(int watch, const std::string& prefix) {
   alignas(inotify_event) char events[4096];
   while (true) {
     pollfd fd{watch, POLLIN, 0};
@@ -157,10 +157,10 @@ TEST_F(VcmdProgram, CopyEndedByASignalLeavesNoTemporaryFile) {
     options.nice = 19;
     options.started = [&](pid_t child) { pid.set_value(child); };
     // clang-format off
-    auto running = std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "COPY BIG WIRDAT"}, options); });
+    auto running = std::async(std::launch::async, [&] { return RunChild({VCMD_BINARY, "/C", "COPY BIG WIRDAT"}, options); });
     // clang-format on
     const pid_t child = pid.get_future().get();
-    EXPECT_TRUE(wait_for_file(watch, ".WIRDAT.")) << "no temporary file seen";
+    EXPECT_TRUE(WaitForFile(watch, ".WIRDAT.")) << "no temporary file seen";
     ::kill(child, sig);
     const auto result = running.get();
     ::close(watch);
@@ -177,7 +177,7 @@ TEST_F(VcmdProgram, AnEmptyLineDoesNothing) {
 }
 
 TEST_F(VcmdProgram, PrintQueuesWithTheSpoolerOnPath) {
-  write_script(bin.Path("lp"), "echo \"$*\" > " + bin.Path("queued"));
+  WriteScript(bin.Path("lp"), "echo \"$*\" > " + bin.Path("queued"));
   const auto result = vcmd("PRINT WIRDAT");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "WIRDAT is queued for printing (lp)\n");
@@ -203,9 +203,9 @@ TEST_F(VcmdProgram, PrintThatFailsWaitsForAKeyOnTheTerminalAndRestoresIt) {
   options.terminal = pty.slave();
   options.env = {"PATH=" + bin.path()};  // no spooler
   // clang-format off
-  auto running = std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options); });
+  auto running = std::async(std::launch::async, [&] { return RunChild({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options); });
   // clang-format on
-  EXPECT_NE(pty.read_until("Press any key", 10000).find("Press any key"), std::string::npos);
+  EXPECT_NE(pty.ReadUntil("Press any key", 10000).find("Press any key"), std::string::npos);
   EXPECT_EQ(running.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "did not wait";
   ASSERT_EQ(::write(pty.master(), "x", 1), 1);
   ASSERT_EQ(running.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "still waiting after the key";
@@ -219,7 +219,7 @@ TEST_F(VcmdProgram, PrintThatFailsWaitsForAKeyOnTheTerminalAndRestoresIt) {
 
 // Whether `check` holds within `ms`.
 template <typename Check>
-bool within(int ms, Check check) {
+bool Within(int ms, Check check) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (!check()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -228,12 +228,12 @@ bool within(int ms, Check check) {
   return true;
 }
 
-bool single_key_mode(int tty) {
+bool SingleKeyMode(int tty) {
   termios modes{};
   return ::tcgetattr(tty, &modes) == 0 && (modes.c_lflag & (ICANON | ECHO)) == 0;
 }
 
-bool stopped(pid_t pid) {
+bool Stopped(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   std::string line;
   std::getline(stat, line);
@@ -255,16 +255,16 @@ TEST_F(VcmdProgram, PrintsPauseTakesASingleKeyAgainAfterAStopAndContinue) {
   options.env = {"PATH=" + bin.path()};  // no spooler
   options.started = [&](pid_t child) { pid.set_value(child); };
   // clang-format off
-  auto running = std::async(std::launch::async, [&] { return run_child({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options); });
+  auto running = std::async(std::launch::async, [&] { return RunChild({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options); });
   // clang-format on
   const pid_t child = pid.get_future().get();
-  EXPECT_NE(pty.read_until("Press any key", 10000).find("Press any key"), std::string::npos);
-  ASSERT_TRUE(within(10000, [&] { return single_key_mode(pty.slave()); }));
+  EXPECT_NE(pty.ReadUntil("Press any key", 10000).find("Press any key"), std::string::npos);
+  ASSERT_TRUE(Within(10000, [&] { return SingleKeyMode(pty.slave()); }));
   ASSERT_EQ(::kill(child, SIGSTOP), 0);
-  EXPECT_TRUE(within(10000, [&] { return stopped(child); }));
+  EXPECT_TRUE(Within(10000, [&] { return Stopped(child); }));
   ASSERT_EQ(::tcsetattr(pty.slave(), TCSANOW, &before), 0);  // as the shell does
   ASSERT_EQ(::kill(child, SIGCONT), 0);
-  EXPECT_TRUE(within(10000, [&] { return single_key_mode(pty.slave()); })) << "still in line mode";
+  EXPECT_TRUE(Within(10000, [&] { return SingleKeyMode(pty.slave()); })) << "still in line mode";
   ASSERT_EQ(::write(pty.master(), "x", 1), 1);
   const bool ended = running.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   EXPECT_TRUE(ended) << "the key did not end the pause";
@@ -300,11 +300,11 @@ TEST_F(VcmdProgram, PrintsPauseEndedByASignalRestoresTheTerminal) {
     options.env = {"PATH=" + bin.path()};  // no spooler
     options.started = [&](pid_t child) { pid.set_value(child); };
     auto running = std::async(std::launch::async, [&] {
-      return run_child({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options);
+      return RunChild({VCMD_BINARY, "/C", "PRINT WIRDAT"}, options);
     });
     const pid_t child = pid.get_future().get();
-    EXPECT_NE(pty.read_until("Press any key", 10000).find("Press any key"), std::string::npos) << way.name;
-    ASSERT_TRUE(within(10000, [&] { return single_key_mode(pty.slave()); })) << way.name;
+    EXPECT_NE(pty.ReadUntil("Press any key", 10000).find("Press any key"), std::string::npos) << way.name;
+    ASSERT_TRUE(Within(10000, [&] { return SingleKeyMode(pty.slave()); })) << way.name;
     if (way.typed != nullptr)
       ASSERT_EQ(::write(pty.master(), way.typed, 1), 1);
     else

@@ -83,7 +83,7 @@ class AtomicFile {
   int fd() const { return fd_; }
   const std::string& target() const { return target_; }
   // The temporary file's path, empty when there is none.
-  const std::string& temp_path() const { return temp_; }
+  const std::string& TempPath() const { return temp_; }
 
   // Closes the temporary file and renames it over the target.  With
   // Sync::Yes the data, and then the folder entry, are flushed to the disk.

@@ -57,7 +57,7 @@ std::size_t TextMatcher::FindLastIn(std::string_view line, std::size_t before) c
 
 // The fold compares code points, one for one.
 std::size_t TextMatcher::Length(std::string_view line, std::size_t at) const {
-  if (encoding_ == Encoding::kPcText) return folded_.size();
+  if (encoding_ == Encoding::PcText) return folded_.size();
   std::size_t end = at;
   for (std::size_t n = 0; n < folded_.size() && end < line.size(); ++n) end += DecodeUtf8(line, end).length;
   return end - at;

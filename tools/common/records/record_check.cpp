@@ -70,7 +70,7 @@ class Surveyor final : public RecordLines::Reader {
   // sixteen at a time.
   std::size_t CountFilled(std::string_view text) {
     std::vector<std::uint32_t>& filled = survey_.filled;
-    if (encoding_ == Encoding::kPcText || !BeyondAscii(text)) {
+    if (encoding_ == Encoding::PcText || !BeyondAscii(text)) {
       const std::size_t columns = std::min(text.size(), kShapeColumns);
       if (filled.size() < columns) filled.resize(columns, 0);
       const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
@@ -240,7 +240,7 @@ std::uint8_t RecordCheck::Judge(std::string_view line) const {
 std::uint8_t FaultsByShape(std::string_view line, const RecordShape& shape, Encoding encoding) {
   std::uint8_t faults = NameIsBlank(line) ? kNoUserName : 0;
   std::size_t columns = 0;
-  if (encoding == Encoding::kPcText || !BeyondAscii(line)) {
+  if (encoding == Encoding::PcText || !BeyondAscii(line)) {
     columns = std::min(line.size(), kShapeColumns);
     for (const std::uint32_t c : shape.strayColumns) {
       if (c >= columns) break;

@@ -109,7 +109,7 @@ class RecordCheck {
     NameKey key;
     NameShare share;
   };
-  Encoding encoding_ = Encoding::kPcText;
+  Encoding encoding_ = Encoding::PcText;
   RecordShape shape_;
   std::vector<std::uint8_t> faults_;  // by record
   std::vector<Group> groups_;         // the names of more than one record, by key

@@ -9,7 +9,7 @@
 namespace velt::tools {
 
 namespace {
-RecordsChoice chosen = RecordsChoice::kByName;
+RecordsChoice chosen = RecordsChoice::ByName;
 }  // namespace
 
 bool IsRecordFile(std::string_view path) {
@@ -19,7 +19,7 @@ bool IsRecordFile(std::string_view path) {
 }
 
 RecordsChoice RecordsChosen() { return chosen; }
-void ChooseRecords() { chosen = RecordsChoice::kAlways; }
-void ChooseNoRecords() { chosen = RecordsChoice::kNever; }
+void ChooseRecords() { chosen = RecordsChoice::Always; }
+void ChooseNoRecords() { chosen = RecordsChoice::Never; }
 
 }  // namespace velt::tools

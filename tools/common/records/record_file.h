@@ -14,11 +14,11 @@ namespace velt::tools {
 bool IsRecordFile(std::string_view path);
 
 // What --records and --no-records said; the last of them counts.
-enum class RecordsChoice { kByName, kAlways, kNever };
+enum class RecordsChoice { ByName, Always, Never };
 
 // Whether the file at `path` is taken as records.
 inline bool TakenAsRecords(std::string_view path, RecordsChoice choice) {
-  return choice == RecordsChoice::kAlways || (choice == RecordsChoice::kByName && IsRecordFile(path));
+  return choice == RecordsChoice::Always || (choice == RecordsChoice::ByName && IsRecordFile(path));
 }
 
 // The choice of this run's command line: set once, before the program's

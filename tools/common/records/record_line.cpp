@@ -90,7 +90,7 @@ std::size_t NextCharacter(std::string_view line, std::size_t at, Encoding encodi
 
 UserName UserNameOf(std::string_view line, Encoding encoding) {
   const std::string_view columns = line.substr(0, kNameColumns * 4);
-  if (encoding == Encoding::kPcText || !BeyondAscii(line.substr(0, kNameColumns))) return ByteName(line);
+  if (encoding == Encoding::PcText || !BeyondAscii(line.substr(0, kNameColumns))) return ByteName(line);
   return CharacterName(columns, encoding);
 }
 

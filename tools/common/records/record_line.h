@@ -53,7 +53,7 @@ std::size_t NextCharacter(std::string_view line, std::size_t at, Encoding encodi
 
 template <class Column>
 std::size_t EachFilledColumn(std::string_view line, Encoding encoding, Column&& column) {
-  if (encoding == Encoding::kPcText || !BeyondAscii(line)) {
+  if (encoding == Encoding::PcText || !BeyondAscii(line)) {
     const std::size_t columns = line.size() < kShapeColumns ? line.size() : kShapeColumns;
     for (std::size_t c = 0; c < columns; ++c)
       if (line[c] != ' ') column(c);

@@ -7,12 +7,12 @@ namespace velt::tools {
 namespace {
 
 CodePoint CharacterAt(std::string_view text, std::size_t at, Encoding encoding) {
-  if (encoding == Encoding::kPcText) return {static_cast<unsigned char>(text[at]), 1};
+  if (encoding == Encoding::PcText) return {static_cast<unsigned char>(text[at]), 1};
   return DecodeUtf8(text, at);
 }
 
 bool IsCodePointStart(std::string_view text, std::size_t at, Encoding encoding) {
-  return encoding == Encoding::kPcText || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+  return encoding == Encoding::PcText || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
 }
 
 // Whether the folded characters stand at `at`.

@@ -15,7 +15,7 @@ namespace velt::tools {
 
 // `c` is a byte in PC text, a code point in UTF-8.
 inline char32_t CaseFolded(char32_t c, Encoding encoding) {
-  if (encoding == Encoding::kPcText) return kCp437Upper[c & 0xFF];
+  if (encoding == Encoding::PcText) return kCp437Upper[c & 0xFF];
   return SimpleUpper(c);
 }
 

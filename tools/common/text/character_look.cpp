@@ -31,19 +31,19 @@ CharacterLook Utf8Look(std::string_view character) {
 }  // namespace
 
 CharacterLook LookOf(std::string_view character, Encoding encoding) {
-  if (encoding == Encoding::kPcText || character.empty())
+  if (encoding == Encoding::PcText || character.empty())
     return {character.empty() ? static_cast<unsigned char>(' ') : static_cast<unsigned char>(character[0])};
   return Utf8Look(character);
 }
 
 int CellsOf(std::string_view character, Encoding encoding) {
-  if (encoding == Encoding::kPcText || character.empty()) return 1;
+  if (encoding == Encoding::PcText || character.empty()) return 1;
   const CodePoint base = DecodeUtf8(character, 0);
   return base.value >= 0x80 && IsWide(base.value) ? 2 : 1;  // a wide character is neither hidden nor a mark
 }
 
 std::size_t TextCells(std::string_view text, Encoding encoding) {
-  if (encoding == Encoding::kPcText) return text.size();
+  if (encoding == Encoding::PcText) return text.size();
   std::size_t cells = 0;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = CharacterEnd(text, at, encoding);

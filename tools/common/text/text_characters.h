@@ -15,7 +15,7 @@ namespace velt::tools {
 
 // Where the character that starts at byte `at` (< line.size()) ends.
 inline std::size_t CharacterEnd(std::string_view line, std::size_t at, Encoding encoding) {
-  if (encoding == Encoding::kPcText) return at + 1;
+  if (encoding == Encoding::PcText) return at + 1;
   std::size_t end = at + DecodeUtf8(line, at).length;
   // Every combining mark lies at U+0300 or above, whose first byte is 0xCC or more.
   while (end < line.size() && static_cast<unsigned char>(line[end]) >= 0xCC) {

@@ -7,7 +7,7 @@
 
 namespace velt::tools {
 
-enum class Encoding { kPcText, kUtf8 };
+enum class Encoding { PcText, Utf8 };
 
 // What one pass over the bytes finds.
 struct TextScan {
@@ -22,7 +22,7 @@ TextScan ScanText(std::string_view bytes);
 bool IsAscii(std::string_view bytes);
 
 // The rule, on a scan and on the bytes themselves.
-constexpr Encoding EncodingOf(TextScan scan) { return scan.utf8 && !scan.ascii ? Encoding::kUtf8 : Encoding::kPcText; }
+constexpr Encoding EncodingOf(TextScan scan) { return scan.utf8 && !scan.ascii ? Encoding::Utf8 : Encoding::PcText; }
 inline Encoding EncodingOf(std::string_view bytes) { return EncodingOf(ScanText(bytes)); }
 
 }  // namespace velt::tools
