@@ -37,7 +37,7 @@ class CheckingSink : public velt::sortf::OutputSink {
     written_.assign(total_bytes, false);
     return true;
   }
-  bool write_at(std::uint64_t offset, const char* bytes, std::size_t count) override {
+  bool WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) override {
     Check(prepared_ && offset <= bytes_.size() && count <= bytes_.size() - offset);
     for (std::size_t i = 0; i < count; ++i) {
       Check(!written_[offset + i]);
@@ -73,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool utf8 = velt::tools::EncodingOf(input) == velt::tools::Encoding::Utf8;
 
   CheckingSink sink;
-  const auto outcome = velt::sortf::sort_lines_in_its_reading(input, key, threads, sink);
+  const auto outcome = velt::sortf::SortLinesInItsReading(input, key, threads, sink);
   Check(outcome.written && sink.Whole());
-  Check(outcome.records == velt::test::split_reference_lines(input).size());
-  Check(sink.bytes() == velt::test::reference_sort(input, key.first, key.last, key.fold, utf8));
+  Check(outcome.records == velt::test::SplitReferenceLines(input).size());
+  Check(sink.bytes() == velt::test::ReferenceSort(input, key.first, key.last, key.fold, utf8));
   return 0;
 }

@@ -47,7 +47,7 @@ std::optional<KeySpec> ReferenceKey(std::string_view text) {
 }
 
 void CheckDescription(const KeySpec& key) {
-  const std::string text = velt::sortf::describe_columns(key);
+  const std::string text = velt::sortf::DescribeColumns(key);
   const std::string first = std::to_string(key.first);
   if (key.last == 0) return Check(text == "columns " + first + " to the end of the line");
   Check(text == (key.last == key.first ? "column " + first : "columns " + first + " to " + std::to_string(key.last)));
@@ -61,12 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::size_t cut = bytes.find('\0');
   const std::string key_switch(bytes.substr(0, cut));
-  const auto key = velt::sortf::parse_key_switch(key_switch);
+  const auto key = velt::sortf::ParseKeySwitch(key_switch);
   const auto expected = ReferenceKey(key_switch);
   Check(key.has_value() == expected.has_value());
   if (key) {
     Check(key->first == expected->first && key->last == expected->last && key->fold);
-    Check(key->to_end() == (key->last == 0) && key->width() == (key->last == 0 ? 0 : key->last - key->first + 1));
+    Check(key->ToEnd() == (key->last == 0) && key->width() == (key->last == 0 ? 0 : key->last - key->first + 1));
     CheckDescription(*key);
   }
 
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string other;
   if (cut != std::string_view::npos) args.push_back(other = std::string(bytes.substr(cut + 1)));
   const bool other_ok = args.size() == 3 || other == "/C" || other == "/c";
-  const auto result = velt::sortf::run_sortf(args, 1);
+  const auto result = velt::sortf::RunSortf(args, 1);
   if (key && other_ok) {
     Check(result.status == 1 && result.message.starts_with("sortf: ") && Contains(result.message, "/nonexistent/in"));
     Check(!Contains(result.message, "bad switch"));

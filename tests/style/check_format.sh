@@ -6,7 +6,7 @@
 root=${1:?usage: check_format.sh ROOT}
 cd "$root" || exit 1
 command -v clang-format >/dev/null 2>&1 || { echo "skipped: clang-format is missing" >&2; exit 77; }
-still_to_format='^(src/terminal|tools/ed|tools/list|tools/sortf|tests/flow|tests/unit|tests/tools/ed|tests/tools/list|tests/tools/sortf)/'
+still_to_format='^(src/terminal|tools/ed|tools/list|tests/flow|tests/unit|tests/tools/ed|tests/tools/list)/'
 generated='^tools/common/text/unicode_data\.h$'
 bad=$(find src tools tests bench -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort |
   grep -Ev "$still_to_format|$generated" |

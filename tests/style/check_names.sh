@@ -9,7 +9,7 @@ root=${1:?usage: check_names.sh ROOT BUILD}
 build=${2:?usage: check_names.sh ROOT BUILD}
 command -v clang-tidy >/dev/null 2>&1 || { echo "skipped: clang-tidy is missing" >&2; exit 77; }
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json" >&2; exit 1; }
-still_to_rename='^(src/terminal|tools/ed|tools/list|tools/sortf|tests/tools/ed|tests/tools/list|tests/tools/sortf)/'
+still_to_rename='^(src/terminal|tools/ed|tools/list|tests/tools/ed|tests/tools/list)/'
 root=$(cd "$root" && pwd -P)
 # A source of the build, or a batch of them, whose files are all in
 # folders still to be renamed is not read.

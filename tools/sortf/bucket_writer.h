@@ -62,7 +62,7 @@ class BucketWriter {
   void expect(std::size_t expected) { records_.expect(expected); }
 
   // The first pass, on the thread of chunk `chunk`: its records one by one.
-  void begin_count(std::size_t chunk) {
+  void BeginCount(std::size_t chunk) {
     counts_[chunk].assign(kBuckets, 0);
     bytes_[chunk].assign(kBuckets, 0);
   }
@@ -74,7 +74,7 @@ class BucketWriter {
 
   // Between the passes, on the threads: each bucket's room in the array,
   // and in it each chunk's, after those of the chunks before it.
-  void make_room(Workers& workers) {
+  void MakeRoom(Workers& workers) {
     const std::size_t chunks = counts_.size();
     const std::size_t slices = workers.threads();
     bucket_bytes_.resize(kBuckets);
@@ -118,10 +118,10 @@ class BucketWriter {
   template <typename SortRange>
   bool write(Workers& workers, OutputSink& sink, SortRange&& sort_range) {
     next_.clear();
-    decide_last_line_ending();
-    const std::uint64_t total = lines_.output_size();
+    DecideLastLineEnding();
+    const std::uint64_t total = lines_.OutputSize();
     if (!sink.prepare(total)) return false;
-    const OutputParts parts = plan_parts(starts_, bucket_bytes_, workers.threads() * kPartsPerThread);
+    const OutputParts parts = PlanParts(starts_, bucket_bytes_, workers.threads() * kPartsPerThread);
     WriteBehind writer(sink, workers.threads(), total);
     workers.run(parts.count(), [&](std::size_t part, std::size_t worker) {
       if (writer.failed()) return;
@@ -139,8 +139,8 @@ class BucketWriter {
 
  private:
   // The greatest record is in the last bucket that has any.
-  void decide_last_line_ending() {
-    if (!lines_.last_line_lacks_ending()) return;
+  void DecideLastLineEnding() {
+    if (!lines_.LastLineLacksEnding()) return;
     std::size_t b = kBuckets;
     while (starts_[b - 1] == starts_[b]) --b;
     const Rec* greatest = records_.begin() + starts_[b - 1];
@@ -150,7 +150,7 @@ class BucketWriter {
     lines_.decide(greatest->place);
     if (lines_.extra().empty()) return;
     // The ending goes with the last line, in its bucket's part.
-    const std::size_t from = lines_.last_start();
+    const std::size_t from = lines_.LastStart();
     Rec last;
     order_.fill(last, Places::pack(from, places_.size() - from), {places_.data() + from, places_.size() - from});
     bucket_bytes_[bucket(last)] += lines_.extra().size();
@@ -165,7 +165,7 @@ class BucketWriter {
   std::vector<std::vector<Count>> counts_;  // for each chunk and bucket: its records
   std::vector<std::vector<std::uint64_t>> bytes_;
   std::vector<std::vector<std::uint64_t>> next_;  // for each chunk and bucket: where its next record goes
-  std::vector<std::uint64_t> starts_;              // where each bucket starts in records_, and the end
+  std::vector<std::uint64_t> starts_;             // where each bucket starts in records_, and the end
   std::vector<std::uint64_t> bucket_bytes_;
   FreshArray<Rec> records_;
 };

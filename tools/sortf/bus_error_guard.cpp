@@ -21,13 +21,13 @@ struct Cleanup {
 Cleanup cleanup;
 std::atomic_flag handling = ATOMIC_FLAG_INIT;
 
-void copy_text(const std::string& text, char* to, std::size_t room, std::size_t& size) {
+void CopyText(const std::string& text, char* to, std::size_t room, std::size_t& size) {
   size = std::min(text.size(), room - 1);
   std::copy_n(text.data(), size, to);
   to[size] = '\0';
 }
 
-void on_bus_error(int) {
+void OnBusError(int) {
   // Several sorting threads may fault at once: one cleans up, the rest wait
   // for its _exit.
   if (handling.test_and_set()) {
@@ -42,10 +42,10 @@ void on_bus_error(int) {
 
 BusErrorGuard::BusErrorGuard(const std::string& temp_path, const std::string& message) {
   std::size_t unused = 0;
-  copy_text(temp_path, cleanup.temp_path, sizeof cleanup.temp_path, unused);
-  copy_text(message + "\n", cleanup.message, sizeof cleanup.message, cleanup.message_size);
+  CopyText(temp_path, cleanup.temp_path, sizeof cleanup.temp_path, unused);
+  CopyText(message + "\n", cleanup.message, sizeof cleanup.message, cleanup.message_size);
   struct sigaction action {};
-  action.sa_handler = on_bus_error;
+  action.sa_handler = OnBusError;
   sigfillset(&action.sa_mask);
   sigaction(SIGBUS, &action, &old_);
 }

@@ -77,7 +77,7 @@ class FreshArray {
   }
 
   BigArray<T> array_;
-  std::size_t touched_ = 0;            // the elements given their memory before the size was known
+  std::size_t touched_ = 0;             // the elements given their memory before the size was known
   std::vector<std::jthread> touchers_;  // after array_: they go first, stopped
 };
 

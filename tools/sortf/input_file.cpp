@@ -36,10 +36,10 @@ Status InputFile::open(const std::string& path) {
     return {};
   }
   size_ = 0;
-  return read_all(fd, path);
+  return ReadAll(fd, path);
 }
 
-Status InputFile::read_all(int fd, const std::string& path) {
+Status InputFile::ReadAll(int fd, const std::string& path) {
   char block[1 << 16];
   while (true) {
     const ssize_t got = ::read(fd, block, sizeof block);

@@ -28,7 +28,7 @@ class InputFile {
   mode_t mode() const { return mode_; }
 
  private:
-  Status read_all(int fd, const std::string& path);
+  Status ReadAll(int fd, const std::string& path);
 
   const char* data_ = nullptr;
   std::size_t size_ = 0;

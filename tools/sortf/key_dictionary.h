@@ -26,7 +26,7 @@ class KeyDictionary {
   // The number of the key of `word`, added when it is new; kNone when it is
   // new and `most` keys are in already.
   std::uint32_t add(const KeyWords& word) {
-    std::size_t slot = first_slot(word);
+    std::size_t slot = FirstSlot(word);
     for (; slots_[slot] != kNone; slot = (slot + 1) & mask_) {
       if (same(keys_[slots_[slot]].word, word)) return slots_[slot];
     }
@@ -41,15 +41,15 @@ class KeyDictionary {
 
   // Where the search for `word` starts, and asking memory for what it
   // finds there ahead of a search.
-  std::size_t slot_of(const KeyWords& word) const { return first_slot(word); }
-  void prefetch_slot(std::size_t slot) const { __builtin_prefetch(&slots_[slot]); }
-  void prefetch_key_at(std::size_t slot) const {
+  std::size_t SlotOf(const KeyWords& word) const { return FirstSlot(word); }
+  void PrefetchSlot(std::size_t slot) const { __builtin_prefetch(&slots_[slot]); }
+  void PrefetchKeyAt(std::size_t slot) const {
     if (slots_[slot] != kNone) __builtin_prefetch(&keys_[slots_[slot]]);
   }
 
   // The number of a key that is in.
   std::uint32_t find(const KeyWords& word) const {
-    std::size_t slot = first_slot(word);
+    std::size_t slot = FirstSlot(word);
     while (!same(keys_[slots_[slot]].word, word)) slot = (slot + 1) & mask_;
     return slots_[slot];
   }
@@ -68,7 +68,7 @@ class KeyDictionary {
 
   // Keys differ mostly in their high bytes, which a multiplication carries
   // only upwards: each step also folds the high half down.
-  std::size_t first_slot(const KeyWords& word) const {
+  std::size_t FirstSlot(const KeyWords& word) const {
     constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
     std::uint64_t hash = 0;
     for (int w = 0; w < Words; ++w) {
@@ -83,7 +83,7 @@ class KeyDictionary {
     mask_ = slots - 1;
     shift_ = 64 - static_cast<unsigned>(__builtin_ctzll(slots));
     for (std::size_t id = 0; id < keys_.size(); ++id) {
-      std::size_t slot = first_slot(keys_[id].word);
+      std::size_t slot = FirstSlot(keys_[id].word);
       while (slots_[slot] != kNone) slot = (slot + 1) & mask_;
       slots_[slot] = static_cast<std::uint32_t>(id);
     }

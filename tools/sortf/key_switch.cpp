@@ -9,7 +9,7 @@ namespace {
 // Column numbers beyond this are refused rather than risk overflow.
 constexpr std::size_t kMaxColumn = 1'000'000'000;
 
-std::optional<std::size_t> parse_column(std::string_view digits) {
+std::optional<std::size_t> ParseColumn(std::string_view digits) {
   if (digits.empty()) return std::nullopt;
   std::size_t value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -20,7 +20,7 @@ std::optional<std::size_t> parse_column(std::string_view digits) {
 
 }  // namespace
 
-std::optional<KeySpec> parse_key_switch(std::string_view text) {
+std::optional<KeySpec> ParseKeySwitch(std::string_view text) {
   if (text.size() < 3 || text[0] != '/' || text[1] != '+') return std::nullopt;
   text.remove_prefix(2);
   for (char c : text) {
@@ -28,20 +28,20 @@ std::optional<KeySpec> parse_key_switch(std::string_view text) {
   }
   KeySpec key;
   const auto comma = text.find(',');
-  const auto first = parse_column(text.substr(0, comma));
+  const auto first = ParseColumn(text.substr(0, comma));
   if (!first) return std::nullopt;
   key.first = *first;
   if (comma != std::string_view::npos) {
-    const auto last = parse_column(text.substr(comma + 1));
+    const auto last = ParseColumn(text.substr(comma + 1));
     if (!last || *last < key.first) return std::nullopt;
     key.last = *last;
   }
   return key;
 }
 
-std::string describe_columns(const KeySpec& key) {
+std::string DescribeColumns(const KeySpec& key) {
   const std::string first = std::to_string(key.first);
-  if (key.to_end()) return "columns " + first + " to the end of the line";
+  if (key.ToEnd()) return "columns " + first + " to the end of the line";
   if (key.last == key.first) return "column " + first;
   return "columns " + first + " to " + std::to_string(key.last);
 }

@@ -20,15 +20,15 @@ struct KeySpec {
   // folds; PC text: one byte a column, as the switch has always meant.
   tools::Encoding encoding = tools::Encoding::PcText;
 
-  bool to_end() const { return last == 0; }
+  bool ToEnd() const { return last == 0; }
   // The key's width in columns; 0 when it runs to the end of the line.
-  std::size_t width() const { return to_end() ? 0 : last - first + 1; }
+  std::size_t width() const { return ToEnd() ? 0 : last - first + 1; }
 };
 
 // Parses "/+first,last" or "/+first"; nullopt for anything else.
-std::optional<KeySpec> parse_key_switch(std::string_view text);
+std::optional<KeySpec> ParseKeySwitch(std::string_view text);
 
 // "columns 1 to 24", "column 7", "columns 50 to the end of the line".
-std::string describe_columns(const KeySpec& key);
+std::string DescribeColumns(const KeySpec& key);
 
 }  // namespace velt::sortf

@@ -79,11 +79,11 @@ class KeyWriter {
   void expect(std::size_t expected) { lines_in_order_.expect(expected); }
 
   // The first pass, on the thread of chunk `chunk`, which has about `lines`
-  // lines: each line's key, and at the end end_count. False once this chunk
+  // lines: each line's key, and at the end EndCount. False once this chunk
   // or another has too many keys, and the count is given up. A line is
   // looked up some lines after it comes: its row of the table is asked of
   // memory when it comes, its key halfway, so that no lookup waits.
-  void begin_count(std::size_t chunk, std::size_t lines) {
+  void BeginCount(std::size_t chunk, std::size_t lines) {
     chunks_[chunk].keys.emplace(std::clamp<std::size_t>(lines / kLinesPerKey, 1, kMostKeys));
     chunks_[chunk].notes = BigArray<Note>(lines);
   }
@@ -91,28 +91,28 @@ class KeyWriter {
     Chunk& own = chunks_[chunk];
     const Dictionary& keys = *own.keys;
     Pending& line = own.pending[own.counted % kAhead];
-    if (own.counted >= kAhead && !look_up(own, line)) return false;
-    line = {record, length, keys.slot_of(record.word)};
-    keys.prefetch_slot(line.slot);
-    if (own.counted >= kAhead / 2) keys.prefetch_key_at(own.pending[(own.counted - kAhead / 2) % kAhead].slot);
+    if (own.counted >= kAhead && !LookUp(own, line)) return false;
+    line = {record, length, keys.SlotOf(record.word)};
+    keys.PrefetchSlot(line.slot);
+    if (own.counted >= kAhead / 2) keys.PrefetchKeyAt(own.pending[(own.counted - kAhead / 2) % kAhead].slot);
     ++own.counted;
     return true;
   }
-  bool end_count(std::size_t chunk) {
+  bool EndCount(std::size_t chunk) {
     Chunk& own = chunks_[chunk];
     for (std::size_t i = own.counted > kAhead ? own.counted - kAhead : 0; i < own.counted; ++i) {
-      if (!look_up(own, own.pending[i % kAhead])) return false;
+      if (!LookUp(own, own.pending[i % kAhead])) return false;
     }
     return true;
   }
-  bool given_up() const { return given_up_.load(std::memory_order_relaxed); }
+  bool GivenUp() const { return given_up_.load(std::memory_order_relaxed); }
   // Ends the count on every thread, at its next line.
-  void give_up() { given_up_.store(true, std::memory_order_relaxed); }
+  void GiveUp() { given_up_.store(true, std::memory_order_relaxed); }
 
   // Between the passes: the keys of all chunks in order, and where in the
   // output each chunk's lines of each key go, after those of the chunks
   // before it.
-  void make_room(Workers& workers) {
+  void MakeRoom(Workers& workers) {
     const std::size_t chunks = chunks_.size();
     std::vector<std::vector<std::uint32_t>> all_keys(chunks);  // each chunk's keys' numbers among all
     for (std::size_t c = 0; c < chunks; ++c) {
@@ -123,7 +123,7 @@ class KeyWriter {
         all_keys[c].push_back(id);
       }
     }
-    rank_keys();
+    RankKeys();
     std::vector<std::uint64_t> next(starts_.begin(), starts_.end() - 1);
     for (std::size_t c = 0; c < chunks; ++c) {
       const auto& keys = chunks_[c].keys->keys();
@@ -153,15 +153,15 @@ class KeyWriter {
   std::size_t records() const { return lines_in_order_.size(); }
 
   bool write(Workers& workers, OutputSink& sink) {
-    decide_last_line_ending();
-    const std::uint64_t total = lines_.output_size();
+    DecideLastLineEnding();
+    const std::uint64_t total = lines_.OutputSize();
     if (!sink.prepare(total)) return false;
-    const OutputParts parts = plan_parts(starts_, key_bytes_, workers.threads() * kPartsPerThread);
+    const OutputParts parts = PlanParts(starts_, key_bytes_, workers.threads() * kPartsPerThread);
     WriteBehind writer(sink, workers.threads(), total);
     std::uint64_t* places = lines_in_order_.begin();
     workers.run(parts.count(), [&](std::size_t part) {
       if (writer.failed()) return;
-      for (std::size_t k = parts.first[part]; k < parts.first[part + 1]; ++k) sort_rest(k);
+      for (std::size_t k = parts.first[part]; k < parts.first[part + 1]; ++k) SortRest(k);
       PartBuffer buffer(writer, parts.offset[part]);
       lines_.copy(places + starts_[parts.first[part]], places + starts_[parts.first[part + 1]], buffer, writer);
       buffer.flush();  // also after a failed write: the buffer goes back to the pool
@@ -170,11 +170,11 @@ class KeyWriter {
   }
 
  private:
-  bool look_up(Chunk& own, const Pending& line) {
+  bool LookUp(Chunk& own, const Pending& line) {
     if (given_up_.load(std::memory_order_relaxed)) return false;
     const std::uint32_t id = own.keys->add(line.record.word);
     if (id == Dictionary::kNone) {
-      give_up();
+      GiveUp();
       return false;
     }
     typename Dictionary::Key& key = own.keys->keys()[id];
@@ -185,7 +185,7 @@ class KeyWriter {
   }
 
   // The keys in order: each one's rank, and where its lines start in the output's order.
-  void rank_keys() {
+  void RankKeys() {
     const auto& keys = all_.keys();
     std::vector<std::uint32_t> by_key(keys.size());
     for (std::size_t id = 0; id < keys.size(); ++id) by_key[id] = static_cast<std::uint32_t>(id);
@@ -214,30 +214,29 @@ class KeyWriter {
 
   // Lines whose keys' words are alike may still differ past them: those are
   // put in their order, input order among the equal.
-  void sort_rest(std::size_t rank) {
+  void SortRest(std::size_t rank) {
     std::uint64_t* begin = lines_in_order_.begin() + starts_[rank];
     std::uint64_t* end = lines_in_order_.begin() + starts_[rank + 1];
-    if (end - begin < 2 || !order_.rest_may_differ(record(rank, 0))) return;
+    if (end - begin < 2 || !order_.RestMayDiffer(record(rank, 0))) return;
     std::sort(begin, end, [&](std::uint64_t a, std::uint64_t b) { return order_(record(rank, a), record(rank, b)); });
   }
 
   // The greatest line is among those of the last key: the last of them, in
   // input order, unless they may differ past the words.
-  void decide_last_line_ending() {
-    if (!lines_.last_line_lacks_ending()) return;
+  void DecideLastLineEnding() {
+    if (!lines_.LastLineLacksEnding()) return;
     const std::size_t last = ranked_.size() - 1;
     const std::uint64_t* begin = lines_in_order_.begin() + starts_[last];
     const std::uint64_t* end = lines_in_order_.begin() + starts_[last + 1];
     const std::uint64_t* greatest = end - 1;
-    if (order_.rest_may_differ(record(last, 0))) {
-      greatest = std::max_element(begin, end, [&](std::uint64_t a, std::uint64_t b) {
-        return order_(record(last, a), record(last, b));
-      });
+    if (order_.RestMayDiffer(record(last, 0))) {
+      greatest = std::max_element(
+          begin, end, [&](std::uint64_t a, std::uint64_t b) { return order_(record(last, a), record(last, b)); });
     }
     lines_.decide(*greatest);
     if (lines_.extra().empty()) return;
     // The ending goes with the last line, in its key's part.
-    const std::size_t from = lines_.last_start();
+    const std::size_t from = lines_.LastStart();
     Rec line;
     order_.fill(line, Places::pack(from, places_.size() - from), {places_.data() + from, places_.size() - from});
     key_bytes_[rank_[all_.find(line.word)]] += lines_.extra().size();
@@ -248,12 +247,12 @@ class KeyWriter {
   OutputLines lines_;
   std::vector<Chunk> chunks_;
   std::atomic<bool> given_up_{false};
-  Dictionary all_{~std::size_t{0}};                 // the keys of all chunks
+  Dictionary all_{~std::size_t{0}};               // the keys of all chunks
   std::vector<std::uint32_t> rank_;               // for each key of all_: its rank
   std::vector<typename Dictionary::Key> ranked_;  // the keys of all_ in order
-  std::vector<std::uint64_t> starts_;             // where each ranked key's lines start in the output's order, and the end
-  std::vector<std::uint64_t> key_bytes_;          // each ranked key's bytes
-  FreshArray<std::uint64_t> lines_in_order_;     // the lines' places in the output's order
+  std::vector<std::uint64_t> starts_;         // where each ranked key's lines start in the output's order, and the end
+  std::vector<std::uint64_t> key_bytes_;      // each ranked key's bytes
+  FreshArray<std::uint64_t> lines_in_order_;  // the lines' places in the output's order
 };
 
 }  // namespace velt::sortf

@@ -55,7 +55,7 @@ class Places {
 };
 
 // A line without its ending (LF or CRLF).
-inline std::string_view without_ending(std::string_view line) {
+inline std::string_view WithoutEnding(std::string_view line) {
   if (!line.empty() && line.back() == '\n') {
     line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -65,7 +65,7 @@ inline std::string_view without_ending(std::string_view line) {
 
 using ByteTable = std::array<unsigned char, 256>;
 
-constexpr ByteTable make_table(bool fold) {
+constexpr ByteTable MakeTable(bool fold) {
   ByteTable table{};
   for (int i = 0; i < 256; ++i) {
     const auto byte = static_cast<char>(i);
@@ -74,16 +74,16 @@ constexpr ByteTable make_table(bool fold) {
   return table;
 }
 
-inline constexpr ByteTable kFoldTable = make_table(true);
-inline constexpr ByteTable kExactTable = make_table(false);
+inline constexpr ByteTable kFoldTable = MakeTable(true);
+inline constexpr ByteTable kExactTable = MakeTable(false);
 
 // kFoldTable applied to eight bytes at once: a byte from 'a' to 'z' loses
 // 0x20, every other byte stays.
-constexpr std::uint64_t fold_word(std::uint64_t bytes) {
+constexpr std::uint64_t FoldWord(std::uint64_t bytes) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kHigh = 0x8080808080808080;
   const std::uint64_t low7 = bytes & ~kHigh;
-  const std::uint64_t from_a = low7 + (0x80 - 'a') * kOnes;  // high bit set where low7 >= 'a'
+  const std::uint64_t from_a = low7 + (0x80 - 'a') * kOnes;      // high bit set where low7 >= 'a'
   const std::uint64_t past_z = low7 + (0x80 - 'z' - 1) * kOnes;  // high bit set where low7 > 'z'
   const std::uint64_t lower = from_a & ~past_z & ~bytes & kHigh;
   return bytes - (lower >> 2);
@@ -91,12 +91,12 @@ constexpr std::uint64_t fold_word(std::uint64_t bytes) {
 
 // Every byte value in every place of a word, beside other bytes, folds as
 // the table says.
-constexpr bool fold_word_follows_the_table() {
+constexpr bool FoldWordFollowsTheTable() {
   for (unsigned value = 0; value < 256; ++value) {
     for (unsigned at = 0; at < 8; ++at) {
       std::uint64_t word = 0;
       for (unsigned j = 0; j < 8; ++j) word |= std::uint64_t{j == at ? value : (value + 37 * j) & 0xFF} << (8 * j);
-      const std::uint64_t folded = fold_word(word);
+      const std::uint64_t folded = FoldWord(word);
       for (unsigned j = 0; j < 8; ++j) {
         if (((folded >> (8 * j)) & 0xFF) != kFoldTable[(word >> (8 * j)) & 0xFF]) return false;
       }
@@ -104,7 +104,7 @@ constexpr bool fold_word_follows_the_table() {
   }
   return true;
 }
-static_assert(fold_word_follows_the_table());
+static_assert(FoldWordFollowsTheTable());
 
 template <int Words>
 struct Record {
@@ -125,7 +125,7 @@ class LineOrder {
         fold_(key.fold),
         column_(key.first - 1),
         width_(key.width()),
-        prefix_(key.to_end() ? kPrefix : std::min(kPrefix, key.width())) {
+        prefix_(key.ToEnd() ? kPrefix : std::min(kPrefix, key.width())) {
     for (int w = 0; w < Words; ++w) {
       const std::size_t bytes = std::clamp<std::size_t>(prefix_, 8 * w, 8 * w + 8) - 8 * w;
       kept_[w] = bytes == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * bytes);
@@ -140,11 +140,11 @@ class LineOrder {
     // So too in a UTF-8 file where the line is ASCII up to the key's end,
     // its columns bytes then, as most lines of a master file are.
     if (column_ + prefix_ <= line.size() && key + kPrefix <= places_.data() + places_.size() &&
-        (!utf8_ || ascii_through_key(line))) {
+        (!utf8_ || AsciiThroughKey(line))) {
       for (int w = 0; w < Words; ++w) {
         std::uint64_t word;
         std::memcpy(&word, key + 8 * w, 8);
-        record.word[w] = __builtin_bswap64(fold_ ? fold_word(word) : word) & kept_[w];
+        record.word[w] = __builtin_bswap64(fold_ ? FoldWord(word) : word) & kept_[w];
       }
       return;
     }
@@ -168,8 +168,8 @@ class LineOrder {
     for (int w = 0; w < Words; ++w) {
       if (a.word[w] != b.word[w]) return a.word[w] < b.word[w];
     }
-    if (rest_may_differ(a)) {
-      const int tail = compare_tail(a.place, b.place);
+    if (RestMayDiffer(a)) {
+      const int tail = CompareTail(a.place, b.place);
       if (tail != 0) return tail < 0;
     }
     return a.place < b.place;
@@ -177,8 +177,8 @@ class LineOrder {
 
   // Whether records whose words are those of `record` may still differ in
   // their keys, past the words.
-  bool rest_may_differ(const Record<Words>& record) const {
-    if constexpr (Tail) return !utf8_ || utf8_key_.goes_on(record.word[Words - 1]);
+  bool RestMayDiffer(const Record<Words>& record) const {
+    if constexpr (Tail) return !utf8_ || utf8_key_.GoesOn(record.word[Words - 1]);
     return false;
   }
 
@@ -186,7 +186,7 @@ class LineOrder {
   // The line's bytes up to the key's end and one more (no combining mark
   // on the key's last character) are ASCII; the key then fits the words,
   // since a UTF-8 engine has words for two bytes a column.
-  bool ascii_through_key(std::string_view line) const {
+  bool AsciiThroughKey(std::string_view line) const {
     constexpr std::uint64_t kHigh = 0x8080808080808080;
     const std::size_t end = std::min(line.size(), column_ + prefix_ + 1);
     std::uint64_t any = 0;
@@ -200,10 +200,10 @@ class LineOrder {
     return (any & kHigh) == 0;
   }
 
-  int compare_tail(std::uint64_t a, std::uint64_t b) const {
-    const std::string_view la = without_ending(places_.line(a));
-    const std::string_view lb = without_ending(places_.line(b));
-    if (utf8_) return utf8_key_.compare_rest(la, lb);
+  int CompareTail(std::uint64_t a, std::uint64_t b) const {
+    const std::string_view la = WithoutEnding(places_.line(a));
+    const std::string_view lb = WithoutEnding(places_.line(b));
+    if (utf8_) return utf8_key_.CompareRest(la, lb);
     const std::size_t from = column_ + kPrefix;
     const std::size_t to = width_ != 0 ? column_ + width_ : std::max(la.size(), lb.size());
     for (std::size_t at = from; at < to; ++at) {

@@ -15,7 +15,7 @@
 namespace velt::sortf {
 
 // Whether a line has a byte beyond ASCII, eight bytes at a time.
-inline bool beyond_ascii(std::string_view line) {
+inline bool BeyondAscii(std::string_view line) {
   constexpr std::uint64_t kHigh = 0x8080808080808080;
   std::uint64_t any = 0;
   std::size_t at = 0;
@@ -30,7 +30,7 @@ inline bool beyond_ascii(std::string_view line) {
 
 // Whether a line that has a byte beyond ASCII is valid UTF-8: from its
 // first such byte on.
-inline bool valid_utf8(std::string_view line) {
+inline bool ValidUtf8(std::string_view line) {
   std::size_t at = 0;
   while (static_cast<unsigned char>(line[at]) < 0x80) ++at;
   return tools::ScanText(line.substr(at)).utf8;
@@ -42,17 +42,17 @@ inline bool valid_utf8(std::string_view line) {
 // of UTF-8 on that guess stops at the first line that is not.
 class LineReading {
  public:
-  enum class Look { kNot, kFind, kCheck };
+  enum class Look { Not, Find, Check };
 
   explicit LineReading(Look look) : look_(look) {}
 
   // False when the sort is to stop at `line`.
   bool look(std::string_view line) {
-    if (look_ == Look::kNot || !beyond_ascii(line)) return true;
-    if (look_ == Look::kFind && not_utf8_.load(std::memory_order_relaxed)) return true;
-    const bool valid = valid_utf8(line);
+    if (look_ == Look::Not || !BeyondAscii(line)) return true;
+    if (look_ == Look::Find && not_utf8_.load(std::memory_order_relaxed)) return true;
+    const bool valid = ValidUtf8(line);
     if (!valid) not_utf8_.store(true, std::memory_order_relaxed);
-    if (valid == (look_ == Look::kCheck)) return true;
+    if (valid == (look_ == Look::Check)) return true;
     stopped_.store(true, std::memory_order_relaxed);
     return false;
   }
@@ -61,7 +61,7 @@ class LineReading {
   // does not (checking).
   bool stopped() const { return stopped_.load(std::memory_order_relaxed); }
   // Whether a line was found that is not valid UTF-8.
-  bool not_utf8() const { return not_utf8_.load(std::memory_order_relaxed); }
+  bool NotUtf8() const { return not_utf8_.load(std::memory_order_relaxed); }
 
  private:
   Look look_;

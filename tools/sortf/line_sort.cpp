@@ -28,7 +28,7 @@ class StringSink : public OutputSink {
     out_.assign(total_bytes, '\0');
     return true;
   }
-  bool write_at(std::uint64_t offset, const char* bytes, std::size_t count) override {
+  bool WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) override {
     std::memcpy(out_.data() + offset, bytes, count);
     return true;
   }
@@ -37,62 +37,61 @@ class StringSink : public OutputSink {
   std::string& out_;
 };
 
-// `reading`: see sort_with.
-SortOutcome sort_pc_text(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
-                         Reading* reading) {
+// `reading`: see SortWith.
+SortOutcome SortPcText(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
+                       Reading* reading) {
   const std::size_t width = key.width();
-  if (width == 0 || width > 32) return sort_with<4, true>(data, key, threads, sink, reading);
-  if (width > 24) return sort_with<4, false>(data, key, threads, sink, reading);
-  if (width > 16) return sort_with<3, false>(data, key, threads, sink, reading);
-  if (width > 8) return sort_with<2, false>(data, key, threads, sink, reading);
-  return sort_with<1, false>(data, key, threads, sink, reading);
+  if (width == 0 || width > 32) return SortWith<4, true>(data, key, threads, sink, reading);
+  if (width > 24) return SortWith<4, false>(data, key, threads, sink, reading);
+  if (width > 16) return SortWith<3, false>(data, key, threads, sink, reading);
+  if (width > 8) return SortWith<2, false>(data, key, threads, sink, reading);
+  return SortWith<1, false>(data, key, threads, sink, reading);
 }
 
 // A UTF-8 key may take more bytes than it has columns: all four words, for
 // two bytes a column of the 24-column name and the mark of Utf8KeyPrefix,
 // so that a name with a few letters beyond ASCII fits.
-SortOutcome sort_utf8(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
-                      Reading* reading) {
-  return sort_with<4, true>(data, key, threads, sink, reading);
+SortOutcome SortUtf8(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink, Reading* reading) {
+  return SortWith<4, true>(data, key, threads, sink, reading);
 }
 
 }  // namespace
 
-unsigned choose_threads(std::size_t bytes, unsigned cpus) {
+unsigned ChooseThreads(std::size_t bytes, unsigned cpus) {
   const double doublings = std::log2(std::max(1.0, static_cast<double>(bytes) / kDoublingsCountedFrom));
   const auto wanted = static_cast<unsigned>(std::lround(doublings)) + 1;
   return std::clamp(wanted, 1u, std::clamp(cpus, 1u, kMaxThreads));
 }
 
-SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {
+SortOutcome SortLines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {
   if (data.empty()) return {0, sink.prepare(0)};
   threads = std::max(1u, threads);
-  if (key.encoding == tools::Encoding::Utf8) return sort_utf8(data, key, threads, sink, nullptr);
-  return sort_pc_text(data, key, threads, sink, nullptr);
+  if (key.encoding == tools::Encoding::Utf8) return SortUtf8(data, key, threads, sink, nullptr);
+  return SortPcText(data, key, threads, sink, nullptr);
 }
 
 // Sorted as PC text, which most master files are, the reading found on the
 // way; a file that reads as UTF-8, or may, is sorted again so, and one
 // that then turns out not to is sorted as PC text after all.
-SortOutcome sort_lines_in_its_reading(std::string_view data, KeySpec key, unsigned threads, OutputSink& sink) {
+SortOutcome SortLinesInItsReading(std::string_view data, KeySpec key, unsigned threads, OutputSink& sink) {
   if (data.empty()) return {0, sink.prepare(0)};
   threads = std::max(1u, threads);
   key.encoding = tools::Encoding::PcText;
-  Reading reading = Reading::kUnknown;
-  const SortOutcome outcome = sort_pc_text(data, key, threads, sink, &reading);
-  if (reading == Reading::kPcText) return outcome;
+  Reading reading = Reading::Unknown;
+  const SortOutcome outcome = SortPcText(data, key, threads, sink, &reading);
+  if (reading == Reading::PcText) return outcome;
   key.encoding = tools::Encoding::Utf8;
-  if (reading == Reading::kUtf8) return sort_utf8(data, key, threads, sink, nullptr);
-  const SortOutcome as_utf8 = sort_utf8(data, key, threads, sink, &reading);
-  if (reading == Reading::kUtf8) return as_utf8;
+  if (reading == Reading::Utf8) return SortUtf8(data, key, threads, sink, nullptr);
+  const SortOutcome as_utf8 = SortUtf8(data, key, threads, sink, &reading);
+  if (reading == Reading::Utf8) return as_utf8;
   key.encoding = tools::Encoding::PcText;
-  return sort_pc_text(data, key, threads, sink, nullptr);
+  return SortPcText(data, key, threads, sink, nullptr);
 }
 
-std::string sort_lines_to_string(std::string_view data, const KeySpec& key, unsigned threads) {
+std::string SortLinesToString(std::string_view data, const KeySpec& key, unsigned threads) {
   std::string out;
   StringSink sink(out);
-  sort_lines(data, key, threads, sink);
+  SortLines(data, key, threads, sink);
   return out;
 }
 

@@ -18,11 +18,11 @@ class OutputSink {
   // Called once, before any write, with the size the output will have.
   virtual bool prepare(std::uint64_t total_bytes) = 0;
   // Writes bytes at an offset; the parts come in any order, from one thread.
-  virtual bool write_at(std::uint64_t offset, const char* bytes, std::size_t count) = 0;
+  virtual bool WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) = 0;
 };
 
 // How many threads a sort of `bytes` bytes is worth, given `cpus` processors.
-unsigned choose_threads(std::size_t bytes, unsigned cpus);
+unsigned ChooseThreads(std::size_t bytes, unsigned cpus);
 
 struct SortOutcome {
   std::size_t records = 0;
@@ -30,13 +30,13 @@ struct SortOutcome {
 };
 
 // By the columns in key.encoding's reading.
-SortOutcome sort_lines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink);
+SortOutcome SortLines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink);
 
 // In the input's own reading, by the one rule of tools/common: as PC text,
 // unless it reads as UTF-8 (then the columns count characters).
-SortOutcome sort_lines_in_its_reading(std::string_view data, KeySpec key, unsigned threads, OutputSink& sink);
+SortOutcome SortLinesInItsReading(std::string_view data, KeySpec key, unsigned threads, OutputSink& sink);
 
 // The same into a string, for callers that want the bytes.
-std::string sort_lines_to_string(std::string_view data, const KeySpec& key, unsigned threads);
+std::string SortLinesToString(std::string_view data, const KeySpec& key, unsigned threads);
 
 }  // namespace velt::sortf

@@ -11,18 +11,19 @@ namespace {
 constexpr velt::CommandDescription kSortf{
     .name = "sortf",
     .usage = "INPUT OUTPUT /+first[,last] [/C]",
-    .about = "Writes the lines of INPUT to OUTPUT in ascending order of the key: the\n"
-             "columns first to last of each line (/+first: to the end of the line),\n"
-             "counted from 1.  Letters compare without case unless /C is given; lines\n"
-             "with equal keys keep their order.  OUTPUT is replaced whole or left as it\n"
-             "was, and may be INPUT itself.  Ends with one line that says what was done.\n",
+    .about =
+        "Writes the lines of INPUT to OUTPUT in ascending order of the key: the\n"
+        "columns first to last of each line (/+first: to the end of the line),\n"
+        "counted from 1.  Letters compare without case unless /C is given; lines\n"
+        "with equal keys keep their order.  OUTPUT is replaced whole or left as it\n"
+        "was, and may be INPUT itself.  Ends with one line that says what was done.\n",
     .min_operands = 3,
     .max_operands = 4,
     .installed_name = "velt-sortf",
 };
 
-int run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
-  const auto result = velt::sortf::run_sortf(args, velt::tools::AvailableProcessors());
+int Run(const velt::CommandDescription& called, const std::vector<std::string>& args) {
+  const auto result = velt::sortf::RunSortf(args, velt::tools::AvailableProcessors());
   if (result.status == 2) return velt::RefuseCommandLine(called, result.message);
   std::FILE* stream = result.status == 0 ? stdout : stderr;
   std::fprintf(stream, "%s\n", result.message.c_str());
@@ -31,4 +32,4 @@ int run(const velt::CommandDescription& called, const std::vector<std::string>& 
 
 }  // namespace
 
-int main(int argc, char** argv) { return velt::RunCommand(kSortf, argc, argv, run); }
+int main(int argc, char** argv) { return velt::RunCommand(kSortf, argc, argv, Run); }

@@ -57,14 +57,14 @@ class MergeWriter {
   // `last_start`: where the input's last line starts.
   MergeWriter(const Places& places, const Order& order, std::vector<Chunk> chunks, std::size_t last_start)
       : places_(places), order_(order), chunks_(std::move(chunks)), lines_(places, last_start) {
-    decide_last_line_ending();
+    DecideLastLineEnding();
   }
 
   // sort_range(range, worker) sorts a range of more than one record.
   template <typename SortRange>
   bool write(Workers& workers, OutputSink& sink, SortRange&& sort_range) {
     const std::size_t threads = workers.threads();
-    const std::uint64_t total = lines_.output_size();
+    const std::uint64_t total = lines_.OutputSize();
     if (!sink.prepare(total)) return false;
     plan(threads == 1 ? 1 : kPartsPerThread * threads);
     WriteBehind writer(sink, threads, total);
@@ -75,7 +75,7 @@ class MergeWriter {
       try {
         const Task& task = tasks_[t];
         if (task.merge) {
-          merge_part(task.index, progress, writer);
+          MergePart(task.index, progress, writer);
         } else {
           sort_range(*ranges_[task.index], worker);
           progress.sorted(task.index);
@@ -113,7 +113,7 @@ class MergeWriter {
     }
 
     // False when the work was abandoned.
-    bool wait_sorted(std::size_t ranges) {
+    bool WaitSorted(std::size_t ranges) {
       std::unique_lock<std::mutex> lock(mutex_);
       changed_.wait(lock, [&] { return abandoned_ || mark_ >= ranges; });
       return !abandoned_;
@@ -121,7 +121,7 @@ class MergeWriter {
 
     // The offset of part `part`, once the parts before it are measured;
     // false when the work was abandoned.
-    bool wait_offset(std::size_t part, std::uint64_t& offset) {
+    bool WaitOffset(std::size_t part, std::uint64_t& offset) {
       std::unique_lock<std::mutex> lock(mutex_);
       changed_.wait(lock, [&] { return abandoned_ || known_[part]; });
       offset = offsets_[part];
@@ -162,8 +162,8 @@ class MergeWriter {
     bool abandoned_ = false;
   };
 
-  void decide_last_line_ending() {
-    if (!lines_.last_line_lacks_ending()) return;
+  void DecideLastLineEnding() {
+    if (!lines_.LastLineLacksEnding()) return;
     // A chunk's greatest record is in its last range, which is not sorted yet.
     const Rec* greatest = nullptr;
     for (const Chunk& chunk : chunks_) {
@@ -178,13 +178,13 @@ class MergeWriter {
   // Whether a range may hold a record before `splitter` or the splitter
   // itself: all its records share the bytes before range.byte.
   static bool reaches(const Range& range, const Rec& splitter) {
-    return Sorter::compare_prefix(*range.begin, splitter, range.byte) <= 0;
+    return Sorter::ComparePrefix(*range.begin, splitter, range.byte) <= 0;
   }
 
   // Splitters from records spread evenly over each chunk, which the first
   // pass leaves in input order within each range: as good a sample of the
   // keys as the sorted runs would give.
-  std::vector<Rec> sample_splitters(unsigned parts) const {
+  std::vector<Rec> SampleSplitters(unsigned parts) const {
     constexpr std::size_t kSamplesPerChunk = 256;
     std::vector<Rec> samples;
     for (const Chunk& chunk : chunks_) {
@@ -197,9 +197,9 @@ class MergeWriter {
     for (unsigned k = 1; k < parts && !samples.empty(); ++k) {
       splitters.push_back(samples[samples.size() * k / parts]);
     }
-    splitters.erase(std::unique(splitters.begin(), splitters.end(),
-                                [this](const Rec& a, const Rec& b) { return !order_(a, b); }),
-                    splitters.end());
+    splitters.erase(
+        std::unique(splitters.begin(), splitters.end(), [this](const Rec& a, const Rec& b) { return !order_(a, b); }),
+        splitters.end());
     return splitters;
   }
 
@@ -208,12 +208,12 @@ class MergeWriter {
   // every range it draws on, which are the ranges that reach its upper
   // splitter; they come first in that order.
   void plan(unsigned parts) {
-    splitters_ = sample_splitters(parts);
+    splitters_ = SampleSplitters(parts);
     for (const Chunk& chunk : chunks_) {
       for (const Range& range : chunk.ranges) ranges_.push_back(&range);
     }
     std::stable_sort(ranges_.begin(), ranges_.end(), [](const Range* a, const Range* b) {
-      const int order = Sorter::compare_prefix(*a->begin, *b->begin, std::min(a->byte, b->byte));
+      const int order = Sorter::ComparePrefix(*a->begin, *b->begin, std::min(a->byte, b->byte));
       return order != 0 ? order < 0 : a->byte < b->byte;
     });
     std::size_t planned = 0;
@@ -241,26 +241,26 @@ class MergeWriter {
     return std::lower_bound(static_cast<const Rec*>(chunk.begin), sorted_end, splitter, order_);
   }
 
-  void merge_part(std::size_t part, Progress& progress, WriteBehind& writer) const {
-    if (!progress.wait_sorted(sorted_before_[part])) return;
+  void MergePart(std::size_t part, Progress& progress, WriteBehind& writer) const {
+    if (!progress.WaitSorted(sorted_before_[part])) return;
     std::vector<Run<Words>> runs;
     std::uint64_t bytes = 0;
     for (const Chunk& chunk : chunks_) {
       const Rec* from = part == 0 ? chunk.begin : cut(chunk, splitters_[part - 1]);
       const Rec* to = part == splitters_.size() ? chunk.end : cut(chunk, splitters_[part]);
-      for (const Rec* r = from; r != to; ++r) bytes += lines_.output_length(r->place);
+      for (const Rec* r = from; r != to; ++r) bytes += lines_.OutputLength(r->place);
       if (from != to) runs.push_back({from, to});
     }
     std::uint64_t offset = 0;
-    if (!progress.wait_offset(part, offset)) return;
+    if (!progress.WaitOffset(part, offset)) return;
     progress.measured(part, bytes);
     if (runs.empty()) return;
     PartBuffer buffer(writer, offset);
-    merge_runs(runs, buffer, writer);
+    MergeRuns(runs, buffer, writer);
     buffer.flush();
   }
 
-  void merge_runs(std::vector<Run<Words>>& runs, PartBuffer& buffer, const WriteBehind& writer) const {
+  void MergeRuns(std::vector<Run<Words>>& runs, PartBuffer& buffer, const WriteBehind& writer) const {
     LoserTree tree(runs, order_);
     constexpr std::ptrdiff_t kAhead = OutputLines::kAhead;
     char* at = buffer.cursor();
@@ -269,7 +269,7 @@ class MergeWriter {
       if (runs[w].end - runs[w].begin > kAhead) lines_.prefetch(runs[w].begin[kAhead].place);
       if (!lines_.put((runs[w].begin++)->place, at, limit, buffer, writer)) return;
     }
-    buffer.advance_to(at);
+    buffer.AdvanceTo(at);
   }
 
   // A tournament over the runs' heads: each inner node keeps the loser of

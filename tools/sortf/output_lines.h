@@ -21,9 +21,9 @@ class OutputLines {
   // How many lines ahead of the copy to ask for one (see prefetch).
   static constexpr std::ptrdiff_t kAhead = 16;
 
-  static std::uint64_t place_of(std::uint64_t place) { return place; }
+  static std::uint64_t PlaceOf(std::uint64_t place) { return place; }
   template <int Words>
-  static std::uint64_t place_of(const Record<Words>& record) {
+  static std::uint64_t PlaceOf(const Record<Words>& record) {
     return record.place;
   }
 
@@ -32,26 +32,26 @@ class OutputLines {
 
   // Whether the input has more than one line and the last has no ending:
   // then decide, once the greatest record is known.
-  bool last_line_lacks_ending() const { return last_start_ != 0 && places_.data()[places_.size() - 1] != '\n'; }
+  bool LastLineLacksEnding() const { return last_start_ != 0 && places_.data()[places_.size() - 1] != '\n'; }
 
   void decide(std::uint64_t greatest) {
-    if (is_last_line(greatest)) return;
+    if (IsLastLine(greatest)) return;
     const char* feed = static_cast<const char*>(std::memchr(places_.data(), '\n', places_.size()));
     extra_ = feed > places_.data() && feed[-1] == '\r' ? std::string_view("\r\n") : std::string_view("\n");
   }
 
   // What the last line gets after it: nothing, or an ending.
   std::string_view extra() const { return extra_; }
-  std::size_t last_start() const { return last_start_; }
+  std::size_t LastStart() const { return last_start_; }
 
-  bool is_last_line(std::uint64_t place) const { return Places::start(place) == last_start_; }
+  bool IsLastLine(std::uint64_t place) const { return Places::start(place) == last_start_; }
 
   // The size of the whole output: every line, and what the last gets.
-  std::uint64_t output_size() const { return places_.size() + extra_.size(); }
+  std::uint64_t OutputSize() const { return places_.size() + extra_.size(); }
 
-  std::size_t output_length(std::uint64_t place) const {
+  std::size_t OutputLength(std::uint64_t place) const {
     const std::size_t length = places_.length(place);
-    return is_last_line(place) ? length + extra_.size() : length;
+    return IsLastLine(place) ? length + extra_.size() : length;
   }
 
   // Copies one line to `at`, short of `limit`, where the caller keeps the
@@ -60,14 +60,14 @@ class OutputLines {
   // every line. False when a write failed.
   bool put(std::uint64_t place, char*& at, char*& limit, PartBuffer& buffer, const WriteBehind& writer) const {
     const std::size_t length = places_.length(place);
-    if (length < static_cast<std::size_t>(limit - at) && !is_last_line(place)) [[likely]] {
+    if (length < static_cast<std::size_t>(limit - at) && !IsLastLine(place)) [[likely]] {
       std::memcpy(at, places_.bytes(place), length);
       at += length;
       return true;
     }
-    buffer.advance_to(at);
+    buffer.AdvanceTo(at);
     buffer.put(places_.bytes(place), length);
-    if (is_last_line(place) && !extra_.empty()) buffer.put(extra_.data(), extra_.size());
+    if (IsLastLine(place) && !extra_.empty()) buffer.put(extra_.data(), extra_.size());
     if (writer.failed()) return false;  // looked at once a buffer
     at = buffer.cursor();
     limit = at + buffer.room();
@@ -89,10 +89,10 @@ class OutputLines {
     char* at = buffer.cursor();
     char* limit = at + buffer.room();
     for (const Line* r = begin; r != end; ++r) {
-      if (end - r > kAhead) prefetch(place_of(r[kAhead]));
-      if (!put(place_of(*r), at, limit, buffer, writer)) return false;
+      if (end - r > kAhead) prefetch(PlaceOf(r[kAhead]));
+      if (!put(PlaceOf(*r), at, limit, buffer, writer)) return false;
     }
-    buffer.advance_to(at);
+    buffer.AdvanceTo(at);
     return true;
   }
 

@@ -53,7 +53,7 @@ class RadixSorter {
       left.push_back({begin, end, 0});
       return left;
     }
-    const std::size_t byte = first_difference(begin, end, 0);
+    const std::size_t byte = FirstDifference(begin, end, 0);
     if (byte == kRadixBytes) {
       left.push_back({begin, end, byte});
       return left;
@@ -67,11 +67,11 @@ class RadixSorter {
 
   // Compares the first `bytes` bytes of two records' keys, as the order
   // does: less than, equal to or greater than zero.
-  static int compare_prefix(const Rec& a, const Rec& b, std::size_t bytes) {
+  static int ComparePrefix(const Rec& a, const Rec& b, std::size_t bytes) {
     for (std::size_t w = 0; 8 * w < bytes; ++w) {
       const std::size_t taken = std::min<std::size_t>(8, bytes - 8 * w);
       const std::uint64_t kept = ~std::uint64_t{0} << (64 - 8 * taken);
-      const std::uint64_t x = key_word(a, w) & kept, y = key_word(b, w) & kept;
+      const std::uint64_t x = KeyWord(a, w) & kept, y = KeyWord(b, w) & kept;
       if (x != y) return x < y ? -1 : 1;
     }
     return 0;
@@ -85,14 +85,14 @@ class RadixSorter {
   using Bounds = std::array<std::size_t, 257>;
 
   // Word w of the key words followed by the place.
-  static std::uint64_t key_word(const Rec& record, std::size_t w) { return w < Words ? record.word[w] : record.place; }
+  static std::uint64_t KeyWord(const Rec& record, std::size_t w) { return w < Words ? record.word[w] : record.place; }
 
-  static unsigned key_byte(const Rec& record, std::size_t byte) {
-    return static_cast<unsigned>(key_word(record, byte / 8) >> (56 - 8 * (byte % 8))) & 0xFFu;
+  static unsigned KeyByte(const Rec& record, std::size_t byte) {
+    return static_cast<unsigned>(KeyWord(record, byte / 8) >> (56 - 8 * (byte % 8))) & 0xFFu;
   }
 
   void sort(Rec* begin, Rec* end, std::size_t byte) {
-    if (end - begin > kSmallRange) byte = first_difference(begin, end, byte);
+    if (end - begin > kSmallRange) byte = FirstDifference(begin, end, byte);
     if (byte == kRadixBytes || end - begin <= kSmallRange) {
       std::sort(begin, end, order_);
       return;
@@ -106,14 +106,14 @@ class RadixSorter {
   // Puts the records in the order of byte `byte`; where each bucket starts.
   Bounds spread(Rec* begin, Rec* end, std::size_t byte) {
     Counts counts{};
-    for (const Rec* r = begin; r != end; ++r) ++counts[key_byte(*r, byte)];
+    for (const Rec* r = begin; r != end; ++r) ++counts[KeyByte(*r, byte)];
     Bounds bounds;
     bounds[0] = 0;
     for (unsigned b = 0; b < 256; ++b) bounds[b + 1] = bounds[b] + counts[b];
     if (bounds[256] <= kScratchRecords) {
-      spread_through_scratch(begin, end, byte, bounds);
+      SpreadThroughScratch(begin, end, byte, bounds);
     } else {
-      spread_in_place(begin, byte, bounds);
+      SpreadInPlace(begin, byte, bounds);
     }
     return bounds;
   }
@@ -122,30 +122,30 @@ class RadixSorter {
   // or kRadixBytes: one pass a word, however many bytes they share (blanks,
   // the zeros past the key, the high bytes of the place). The bytes before
   // `byte` are alike already: they brought the records into this range.
-  static std::size_t first_difference(const Rec* begin, const Rec* end, std::size_t byte) {
+  static std::size_t FirstDifference(const Rec* begin, const Rec* end, std::size_t byte) {
     for (std::size_t w = byte / 8; 8 * w < kRadixBytes; ++w) {
-      const std::uint64_t first = key_word(*begin, w);
+      const std::uint64_t first = KeyWord(*begin, w);
       std::uint64_t differs = 0;
-      for (const Rec* r = begin + 1; r != end; ++r) differs |= key_word(*r, w) ^ first;
+      for (const Rec* r = begin + 1; r != end; ++r) differs |= KeyWord(*r, w) ^ first;
       if (differs != 0) return 8 * w + static_cast<std::size_t>(__builtin_clzll(differs)) / 8;
     }
     return kRadixBytes;
   }
 
-  void spread_through_scratch(Rec* begin, const Rec* end, std::size_t byte, const Bounds& bounds) {
+  void SpreadThroughScratch(Rec* begin, const Rec* end, std::size_t byte, const Bounds& bounds) {
     std::array<std::size_t, 256> next;
     std::copy(bounds.begin(), bounds.end() - 1, next.begin());
-    for (const Rec* r = begin; r != end; ++r) scratch_[next[key_byte(*r, byte)]++] = *r;
+    for (const Rec* r = begin; r != end; ++r) scratch_[next[KeyByte(*r, byte)]++] = *r;
     std::copy(scratch_.get(), scratch_.get() + bounds[256], begin);
   }
 
-  static void spread_in_place(Rec* begin, std::size_t byte, const Bounds& bounds) {
+  static void SpreadInPlace(Rec* begin, std::size_t byte, const Bounds& bounds) {
     std::array<std::size_t, 256> next;
     std::copy(bounds.begin(), bounds.end() - 1, next.begin());
     for (unsigned b = 0; b < 256; ++b) {
       while (next[b] < bounds[b + 1]) {
         Rec& record = begin[next[b]];
-        const unsigned home = key_byte(record, byte);
+        const unsigned home = KeyByte(record, byte);
         if (home == b) {
           ++next[b];
         } else {

@@ -19,16 +19,15 @@ namespace velt::sortf {
 // read); else it sorts and says kPcText. A sort of UTF-8 asked to check a
 // kMaybeUtf8 stops, writing nothing, when the input does not read so
 // (kPcText); else it sorts and says kUtf8.
-enum class Reading { kUnknown, kPcText, kUtf8, kMaybeUtf8 };
+enum class Reading { Unknown, PcText, Utf8, MaybeUtf8 };
 
 template <int Words, bool Tail>
-SortOutcome sort_with(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
-                      Reading* reading);
+SortOutcome SortWith(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink, Reading* reading);
 
-extern template SortOutcome sort_with<1, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
-extern template SortOutcome sort_with<2, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
-extern template SortOutcome sort_with<3, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
-extern template SortOutcome sort_with<4, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
-extern template SortOutcome sort_with<4, true>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+extern template SortOutcome SortWith<1, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+extern template SortOutcome SortWith<2, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+extern template SortOutcome SortWith<3, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+extern template SortOutcome SortWith<4, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+extern template SortOutcome SortWith<4, true>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
 
 }  // namespace velt::sortf

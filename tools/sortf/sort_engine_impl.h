@@ -35,14 +35,14 @@ namespace velt::sortf {
 namespace engine_detail {
 
 // Where the first line that starts at or after `begin` starts.
-inline std::size_t first_start_at_or_after(const char* data, std::size_t size, std::size_t begin) {
+inline std::size_t FirstStartAtOrAfter(const char* data, std::size_t size, std::size_t begin) {
   if (begin == 0 || data[begin - 1] == '\n') return begin;
   const void* feed = std::memchr(data + begin, '\n', size - begin);
   return feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
 }
 
 // The lines of data[begin, end) that a sample of its first bytes promises.
-inline std::size_t expected_lines(const char* data, std::size_t begin, std::size_t end) {
+inline std::size_t ExpectedLines(const char* data, std::size_t begin, std::size_t end) {
   constexpr std::size_t kSample = 64 * 1024;
   const std::size_t sample = std::min(kSample, end - begin);
   const char* at = data + begin;
@@ -65,29 +65,31 @@ class Engine {
 
   // `look`: whether the reading is to be found (PC text) or checked (UTF-8).
   Engine(std::string_view data, const KeySpec& key, unsigned threads, LineReading::Look look)
+      // clang-format off
       : data_(data), key_(key), places_(data), threads_(threads), look_(look), watch_(look), order_(places_, key_),
         sorters_(threads) {
-    found_ = look == LineReading::Look::kCheck ? Reading::kUtf8 : Reading::kPcText;
+    // clang-format on
+    found_ = look == LineReading::Look::Check ? Reading::Utf8 : Reading::PcText;
   }
 
-  // What run found of the reading (see sort_with).
+  // What run found of the reading (see SortWith).
   Reading found() const { return found_; }
 
   SortOutcome run(OutputSink& sink) {
     Workers workers(threads_);
     if (threads_ > 1) {
-      if (const std::optional<SortOutcome> outcome = run_by_keys(workers, sink)) return *outcome;
+      if (const std::optional<SortOutcome> outcome = RunByKeys(workers, sink)) return *outcome;
     }
     // A reading to be checked is, whole, before the other ways.
-    if (look_ == LineReading::Look::kCheck && !scans_as_utf8(workers, std::vector<char>(threads_, 1))) {
-      found_ = Reading::kPcText;
+    if (look_ == LineReading::Look::Check && !ScansAsUtf8(workers, std::vector<char>(threads_, 1))) {
+      found_ = Reading::PcText;
       return {};
     }
     if (threads_ > 1 && Buckets::fits(data_.size(), threads_) &&
-        Buckets::spreads(sample_records(kSamplesPerThread * threads_), threads_)) {
-      return run_by_buckets(workers, sink);
+        Buckets::spreads(SampleRecords(kSamplesPerThread * threads_), threads_)) {
+      return RunByBuckets(workers, sink);
     }
-    return run_by_merge(workers, sink);
+    return RunByMerge(workers, sink);
   }
 
  private:
@@ -100,22 +102,22 @@ class Engine {
   // its records by their first byte; the ranges that leaves are sorted by
   // whichever thread is free, in ascending order, while the parts of the
   // output whose ranges are sorted are merged and written.
-  SortOutcome run_by_merge(Workers& workers, OutputSink& sink) {
+  SortOutcome RunByMerge(Workers& workers, OutputSink& sink) {
     const std::size_t chunks = threads_;
     std::vector<BigArray<Rec>> records(chunks);
     std::vector<Chunk> split(chunks);
     std::vector<char> beyond(chunks, 0);  // a line of the chunk has a byte beyond ASCII
     workers.run(chunks, [&](std::size_t c, std::size_t worker) {
-      records[c] = index_chunk(chunk_start(c, chunks), chunk_start(c + 1, chunks), beyond[c]);
+      records[c] = IndexChunk(ChunkStart(c, chunks), ChunkStart(c + 1, chunks), beyond[c]);
       split[c] = {records[c].begin(), records[c].end(), sorter(worker).split(records[c].begin(), records[c].end())};
     });
-    if (finding() && scans_as_utf8(workers, beyond)) {
-      found_ = Reading::kUtf8;
+    if (finding() && ScansAsUtf8(workers, beyond)) {
+      found_ = Reading::Utf8;
       return {};
     }
     std::size_t n = 0;
     for (const auto& chunk : records) n += chunk.size();
-    MergeWriter<Words, Tail> writer(places_, order_, std::move(split), last_line_start());
+    MergeWriter<Words, Tail> writer(places_, order_, std::move(split), LastLineStart());
     const bool written =
         writer.write(workers, sink, [&](const Range& range, std::size_t worker) { sorter(worker).sort(range); });
     return {n, written};
@@ -123,54 +125,54 @@ class Engine {
 
   // Each thread counts its chunk's lines by their keys, then places them
   // where the counts say; nothing when a chunk has too many keys.
-  std::optional<SortOutcome> run_by_keys(Workers& workers, OutputSink& sink) {
+  std::optional<SortOutcome> RunByKeys(Workers& workers, OutputSink& sink) {
     const std::size_t chunks = threads_;
-    Keys keys(places_, order_, chunks, last_line_start());
-    const std::vector<std::size_t> expected = expected_lines_of_chunks(chunks);
+    Keys keys(places_, order_, chunks, LastLineStart());
+    const std::vector<std::size_t> expected = ExpectedLinesOfChunks(chunks);
     keys.expect(sum(expected));
     workers.run(chunks, [&](std::size_t c) {
-      keys.begin_count(c, expected[c]);
+      keys.BeginCount(c, expected[c]);
       bool counting = true;
-      for_each_record(c, chunks, [&](const Rec& record, std::size_t length, std::string_view line) {
+      ForEachRecord(c, chunks, [&](const Rec& record, std::size_t length, std::string_view line) {
         if (watch_.look(line)) return counting = keys.count(c, record, length);
-        keys.give_up();
+        keys.GiveUp();
         return counting = false;
       });
-      if (counting) keys.end_count(c);
+      if (counting) keys.EndCount(c);
     });
     if (watch_.stopped()) {
-      found_ = look_ == LineReading::Look::kFind ? Reading::kMaybeUtf8 : Reading::kPcText;
+      found_ = look_ == LineReading::Look::Find ? Reading::MaybeUtf8 : Reading::PcText;
       return SortOutcome{};
     }
-    if (keys.given_up()) return std::nullopt;
-    keys.make_room(workers);
+    if (keys.GivenUp()) return std::nullopt;
+    keys.MakeRoom(workers);
     workers.run(chunks, [&](std::size_t c) {
-      keys.place(c, first_start_at_or_after(data_.data(), data_.size(), chunk_start(c, chunks)));
+      keys.place(c, FirstStartAtOrAfter(data_.data(), data_.size(), ChunkStart(c, chunks)));
     });
     return SortOutcome{keys.records(), keys.write(workers, sink)};
   }
 
   // Each thread counts its chunk's lines into the buckets, then places
   // their records in the rooms that the counts give.
-  SortOutcome run_by_buckets(Workers& workers, OutputSink& sink) {
+  SortOutcome RunByBuckets(Workers& workers, OutputSink& sink) {
     const std::size_t chunks = threads_;
-    Buckets buckets(places_, order_, chunks, last_line_start());
-    buckets.expect(sum(expected_lines_of_chunks(chunks)));
+    Buckets buckets(places_, order_, chunks, LastLineStart());
+    buckets.expect(sum(ExpectedLinesOfChunks(chunks)));
     std::vector<char> beyond(chunks, 0);
     workers.run(chunks, [&](std::size_t c) {
-      buckets.begin_count(c);
-      for_each_record(c, chunks, [&](const Rec& record, std::size_t length, std::string_view line) {
+      buckets.BeginCount(c);
+      ForEachRecord(c, chunks, [&](const Rec& record, std::size_t length, std::string_view line) {
         buckets.count(c, record, length);
-        if (finding() && beyond[c] == 0 && beyond_ascii(line)) beyond[c] = 1;
+        if (finding() && beyond[c] == 0 && BeyondAscii(line)) beyond[c] = 1;
       });
     });
-    if (finding() && scans_as_utf8(workers, beyond)) {
-      found_ = Reading::kUtf8;
+    if (finding() && ScansAsUtf8(workers, beyond)) {
+      found_ = Reading::Utf8;
       return {};
     }
-    buckets.make_room(workers);
+    buckets.MakeRoom(workers);
     workers.run(chunks, [&](std::size_t c) {
-      for_each_record(c, chunks, [&](const Rec& record, std::size_t, std::string_view) {
+      ForEachRecord(c, chunks, [&](const Rec& record, std::size_t, std::string_view) {
         buckets.place(c, Buckets::bucket(record)) = record;
       });
     });
@@ -184,14 +186,14 @@ class Engine {
     return *sorters_[worker];
   }
 
-  std::size_t chunk_start(std::size_t c, std::size_t chunks) const { return data_.size() * c / chunks; }
+  std::size_t ChunkStart(std::size_t c, std::size_t chunks) const { return data_.size() * c / chunks; }
 
   // For each chunk: the lines a sample of its first bytes promises.
-  std::vector<std::size_t> expected_lines_of_chunks(std::size_t chunks) const {
+  std::vector<std::size_t> ExpectedLinesOfChunks(std::size_t chunks) const {
     std::vector<std::size_t> expected(chunks, 0);
     for (std::size_t c = 0; c < chunks; ++c) {
-      const std::size_t begin = chunk_start(c, chunks), end = chunk_start(c + 1, chunks);
-      if (begin < end) expected[c] = expected_lines(data_.data(), begin, end);
+      const std::size_t begin = ChunkStart(c, chunks), end = ChunkStart(c + 1, chunks);
+      if (begin < end) expected[c] = ExpectedLines(data_.data(), begin, end);
     }
     return expected;
   }
@@ -206,15 +208,15 @@ class Engine {
   // it starts, where the next starts, and the line without its ending. A
   // fn that returns false ends the walk.
   template <typename Fn>
-  void for_each_line(std::size_t begin, std::size_t end, Fn&& fn) const {
+  void ForEachLine(std::size_t begin, std::size_t end, Fn&& fn) const {
     const char* data = data_.data();
     const std::size_t size = data_.size();
-    std::size_t at = first_start_at_or_after(data, size, begin);
+    std::size_t at = FirstStartAtOrAfter(data, size, begin);
     while (at < end) {
       const void* feed = std::memchr(data + at, '\n', size - at);
       const std::size_t next =
           feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
-      const std::string_view line = without_ending({data + at, next - at});
+      const std::string_view line = WithoutEnding({data + at, next - at});
       if constexpr (std::is_same_v<decltype(fn(at, next, line)), bool>) {
         if (!fn(at, next, line)) return;
       } else {
@@ -228,22 +230,22 @@ class Engine {
   // record, its length with the ending, and the line without it; as above
   // when fn returns false.
   template <typename Fn>
-  void for_each_record(std::size_t c, std::size_t chunks, Fn&& fn) const {
+  void ForEachRecord(std::size_t c, std::size_t chunks, Fn&& fn) const {
     Rec record;
-    for_each_line(chunk_start(c, chunks), chunk_start(c + 1, chunks),
-                  [&](std::size_t at, std::size_t next, std::string_view line) {
-                    order_.fill(record, Places::pack(at, next - at), line);
-                    return fn(record, next - at, line);
-                  });
+    ForEachLine(ChunkStart(c, chunks), ChunkStart(c + 1, chunks),
+                [&](std::size_t at, std::size_t next, std::string_view line) {
+                  order_.fill(record, Places::pack(at, next - at), line);
+                  return fn(record, next - at, line);
+                });
   }
 
   // The records of `count` lines spread evenly over the input.
-  std::vector<Rec> sample_records(std::size_t count) const {
+  std::vector<Rec> SampleRecords(std::size_t count) const {
     std::vector<Rec> sample;
     for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t at = first_start_at_or_after(data_.data(), data_.size(), data_.size() * i / count);
+      const std::size_t at = FirstStartAtOrAfter(data_.data(), data_.size(), data_.size() * i / count);
       if (at >= data_.size()) break;
-      for_each_line(at, at + 1, [&](std::size_t start, std::size_t next, std::string_view line) {
+      ForEachLine(at, at + 1, [&](std::size_t start, std::size_t next, std::string_view line) {
         order_.fill(sample.emplace_back(), Places::pack(start, next - start), line);
       });
     }
@@ -252,20 +254,20 @@ class Engine {
 
   // Whether the reading is still to be found: a line that is not valid
   // UTF-8 may have settled it already.
-  bool finding() const { return look_ == LineReading::Look::kFind && !watch_.not_utf8(); }
+  bool finding() const { return look_ == LineReading::Look::Find && !watch_.NotUtf8(); }
 
   // By the one rule: valid UTF-8 as a whole, with a byte beyond ASCII, when
   // the chunks where a line has one (`beyond`) are all there is of it.
   // Those chunks are scanned, from the first line that starts in them to
   // the first that starts after them, so that no character is cut.
-  bool scans_as_utf8(Workers& workers, const std::vector<char>& beyond) const {
+  bool ScansAsUtf8(Workers& workers, const std::vector<char>& beyond) const {
     const std::size_t chunks = beyond.size();
     if (std::find(beyond.begin(), beyond.end(), 1) == beyond.end()) return false;
     std::vector<char> valid(chunks, 1);
     workers.run(chunks, [&](std::size_t c) {
       if (!beyond[c]) return;
-      const std::size_t from = first_start_at_or_after(data_.data(), data_.size(), data_.size() * c / chunks);
-      const std::size_t to = first_start_at_or_after(data_.data(), data_.size(), data_.size() * (c + 1) / chunks);
+      const std::size_t from = FirstStartAtOrAfter(data_.data(), data_.size(), data_.size() * c / chunks);
+      const std::size_t to = FirstStartAtOrAfter(data_.data(), data_.size(), data_.size() * (c + 1) / chunks);
       valid[c] = from >= to || tools::ScanText(data_.substr(from, to - from)).utf8;
     });
     return std::find(valid.begin(), valid.end(), 0) == valid.end();
@@ -274,16 +276,16 @@ class Engine {
   // The records of the lines that start in data[begin, end), in input
   // order; the last of them may end past `end`.  `beyond` is set when the
   // reading is to be found and a line has a byte beyond ASCII.
-  BigArray<Rec> index_chunk(std::size_t begin, std::size_t end, char& beyond) const {
-    BigArray<Rec> records(begin < end ? expected_lines(data_.data(), begin, end) : 0);
-    for_each_line(begin, end, [&](std::size_t at, std::size_t next, std::string_view line) {
+  BigArray<Rec> IndexChunk(std::size_t begin, std::size_t end, char& beyond) const {
+    BigArray<Rec> records(begin < end ? ExpectedLines(data_.data(), begin, end) : 0);
+    ForEachLine(begin, end, [&](std::size_t at, std::size_t next, std::string_view line) {
       order_.fill(records.append(), Places::pack(at, next - at), line);
-      if (finding() && beyond == 0 && beyond_ascii(line)) beyond = 1;
+      if (finding() && beyond == 0 && BeyondAscii(line)) beyond = 1;
     });
     return records;
   }
 
-  std::size_t last_line_start() const {
+  std::size_t LastLineStart() const {
     const void* feed = ::memrchr(data_.data(), '\n', data_.size() - 1);
     return feed == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(feed) - data_.data()) + 1;
   }
@@ -302,12 +304,9 @@ class Engine {
 }  // namespace engine_detail
 
 template <int Words, bool Tail>
-SortOutcome sort_with(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink,
-                      Reading* reading) {
+SortOutcome SortWith(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink, Reading* reading) {
   using Look = LineReading::Look;
-  const Look look = reading == nullptr                         ? Look::kNot
-                    : key.encoding == tools::Encoding::Utf8 ? Look::kCheck
-                                                               : Look::kFind;
+  const Look look = reading == nullptr ? Look::Not : key.encoding == tools::Encoding::Utf8 ? Look::Check : Look::Find;
   engine_detail::Engine<Words, Tail> engine(data, key, threads, look);
   const SortOutcome outcome = engine.run(sink);
   if (reading != nullptr) *reading = engine.found();

@@ -3,6 +3,6 @@
 
 namespace velt::sortf {
 
-template SortOutcome sort_with<3, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+template SortOutcome SortWith<3, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
 
 }  // namespace velt::sortf

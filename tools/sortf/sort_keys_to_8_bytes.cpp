@@ -3,6 +3,6 @@
 
 namespace velt::sortf {
 
-template SortOutcome sort_with<1, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
+template SortOutcome SortWith<1, false>(std::string_view, const KeySpec&, unsigned, OutputSink&, Reading*);
 
 }  // namespace velt::sortf

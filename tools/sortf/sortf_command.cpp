@@ -31,7 +31,7 @@ namespace {
 // taking it again costs twice over: a sort of 2.4 GB on two cores took
 // twice as long.) Its bytes stay on the disk until the rename; only a
 // regular file is touched.
-void let_go_of_cache(const std::string& path) {
+void LetGoOfCache(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat info;
@@ -46,9 +46,9 @@ class FileSink : public OutputSink {
   FileSink(int fd, const std::string& replaced) : fd_(fd) {
     if (replaced.empty()) return;
     try {
-      letting_go_ = std::jthread([replaced] { let_go_of_cache(replaced); });
+      letting_go_ = std::jthread([replaced] { LetGoOfCache(replaced); });
     } catch (const std::system_error&) {
-      let_go_of_cache(replaced);  // no thread to spare: then here
+      LetGoOfCache(replaced);  // no thread to spare: then here
     }
   }
 
@@ -63,7 +63,7 @@ class FileSink : public OutputSink {
     return false;
   }
 
-  bool write_at(std::uint64_t offset, const char* bytes, std::size_t count) override {
+  bool WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) override {
     const Status written = tools::WriteAllAt(fd_, {bytes, count}, static_cast<off_t>(offset));
     if (!written.ok()) error_ = written.err();
     return written.ok();
@@ -79,12 +79,12 @@ class FileSink : public OutputSink {
 
 // Every message is shown as it will stand on the terminal: the names in it
 // may hold any byte, and their controls become '?'.
-CommandResult said(int status, const std::string& text) { return {status, TerminalSafe(text)}; }
+CommandResult Said(int status, const std::string& text) { return {status, TerminalSafe(text)}; }
 
-CommandResult failed(const std::string& what) { return said(1, "sortf: " + what); }
+CommandResult Failed(const std::string& what) { return Said(1, "sortf: " + what); }
 
-Result<KeySpec> parse_key(const std::vector<std::string>& args) {
-  auto key = parse_key_switch(args[2]);
+Result<KeySpec> ParseKey(const std::vector<std::string>& args) {
+  auto key = ParseKeySwitch(args[2]);
   if (!key) return Status::Failed("bad switch " + args[2] + ": use /+first,last or /+first, columns from 1", 0);
   if (args.size() == 4) {
     if (args[3] != "/C" && args[3] != "/c") {
@@ -97,13 +97,13 @@ Result<KeySpec> parse_key(const std::vector<std::string>& args) {
 
 }  // namespace
 
-CommandResult sort_into(InputFile& input, const std::string& in_path, const std::string& out_path,
-                        const KeySpec& key, unsigned cpus) {
+CommandResult SortInto(InputFile& input, const std::string& in_path, const std::string& out_path, const KeySpec& key,
+                       unsigned cpus) {
   const tools::SignalGuard guard;
   tools::AtomicFile output;
   // A new output is no more open than the records it is made of.
   if (const Status opened = output.Open(out_path, {.new_mode = input.mode()}); !opened.ok())
-    return failed(opened.Text());
+    return Failed(opened.Text());
   // The input stays mapped: its cache is kept when it is replaced.
   const bool replaces_input = tools::SameFile(in_path, out_path);
   FileSink sink(output.fd(), replaces_input ? std::string() : output.target());
@@ -111,14 +111,14 @@ CommandResult sort_into(InputFile& input, const std::string& in_path, const std:
   SortOutcome outcome;
   {
     const CommandResult cut =
-        failed(in_path + " was cut short while it was sorted; " + out_path + " is left as it was");
+        Failed(in_path + " was cut short while it was sorted; " + out_path + " is left as it was");
     const BusErrorGuard cut_short(output.TempPath(), cut.message);
-    outcome = sort_lines_in_its_reading(bytes, key, choose_threads(bytes.size(), cpus), sink);
+    outcome = SortLinesInItsReading(bytes, key, ChooseThreads(bytes.size(), cpus), sink);
   }
-  if (!outcome.written) return failed(Status::Failed("cannot write " + out_path, sink.error()).Text());
+  if (!outcome.written) return Failed(Status::Failed("cannot write " + out_path, sink.error()).Text());
   if (guard.EndingSignalPending()) {
     output.Abandon();
-    return failed("interrupted; " + out_path + " is left as it was");
+    return Failed("interrupted; " + out_path + " is left as it was");
   }
   // Unmapping a big input takes a while, a page at a time, and so may the
   // rename, which frees the blocks of the file it replaces: the two side
@@ -133,33 +133,33 @@ CommandResult sort_into(InputFile& input, const std::string& in_path, const std:
   // power cut soon after may leave the output empty, or, when the input
   // is replaced, lose the only copy.
   const Status committed = output.Commit(tools::Sync::Yes);
-  if (!committed.ok()) return failed(committed.Text());
-  return said(0, std::to_string(outcome.records) + (outcome.records == 1 ? " record" : " records") +
-                     " sorted on " + describe_columns(key) + " into " + out_path);
+  if (!committed.ok()) return Failed(committed.Text());
+  return Said(0, std::to_string(outcome.records) + (outcome.records == 1 ? " record" : " records") + " sorted on " +
+                     DescribeColumns(key) + " into " + out_path);
 }
 
-CommandResult run_sortf(const std::vector<std::string>& args, unsigned cpus) {
+CommandResult RunSortf(const std::vector<std::string>& args, unsigned cpus) {
   // The program's table lets only these counts through; a caller of its own may not.
   if (args.size() < 3 || args.size() > 4) return {2, "the words are INPUT OUTPUT /+first[,last] [/C]"};
-  const Result<KeySpec> key = parse_key(args);
+  const Result<KeySpec> key = ParseKey(args);
   if (!key.ok()) return {2, key.status().Text()};
   // Replacing by rename would go round the user's protection of the file.
-  if (tools::WriteProtected(args[1])) return failed(args[1] + " is read-only; it is left as it was");
+  if (tools::WriteProtected(args[1])) return Failed(args[1] + " is read-only; it is left as it was");
   // Out of memory or of threads, the output is abandoned on the way here,
   // and the temporary file with it.
   try {
     InputFile input;
     if (const Status opened = input.open(args[0]); !opened.ok()) {
-      return failed(opened.Text() + "; " + args[1] + " is left as it was");
+      return Failed(opened.Text() + "; " + args[1] + " is left as it was");
     }
     if (input.bytes().size() >= Places::kMaxBytes) {
-      return failed(args[0] + " is too big to sort (1 TiB at most); " + args[1] + " is left as it was");
+      return Failed(args[0] + " is too big to sort (1 TiB at most); " + args[1] + " is left as it was");
     }
-    return sort_into(input, args[0], args[1], key.value(), cpus);
+    return SortInto(input, args[0], args[1], key.value(), cpus);
   } catch (const std::bad_alloc&) {
-    return failed("not enough memory to sort " + args[0] + "; " + args[1] + " is left as it was");
+    return Failed("not enough memory to sort " + args[0] + "; " + args[1] + " is left as it was");
   } catch (const std::system_error& error) {
-    return failed("cannot sort " + args[0] + ": " + error.code().message() + "; " + args[1] + " is left as it was");
+    return Failed("cannot sort " + args[0] + ": " + error.code().message() + "; " + args[1] + " is left as it was");
   }
 }
 

@@ -18,11 +18,11 @@ struct CommandResult {
 };
 
 // `args` are the operands: INPUT, OUTPUT, the key switch and maybe /C.
-CommandResult run_sortf(const std::vector<std::string>& args, unsigned cpus);
+CommandResult RunSortf(const std::vector<std::string>& args, unsigned cpus);
 
-// The sort itself, from an input already open: what run_sortf does once it
+// The sort itself, from an input already open: what RunSortf does once it
 // has checked its words and opened INPUT.
-CommandResult sort_into(InputFile& input, const std::string& in_path, const std::string& out_path,
-                        const KeySpec& key, unsigned cpus);
+CommandResult SortInto(InputFile& input, const std::string& in_path, const std::string& out_path, const KeySpec& key,
+                       unsigned cpus);
 
 }  // namespace velt::sortf

@@ -22,7 +22,7 @@ namespace velt::sortf {
 namespace utf8_key_detail {
 
 // Whether the byte at `at` starts a character that is one ASCII byte.
-inline bool is_ascii_character(std::string_view line, std::size_t at) {
+inline bool IsAsciiCharacter(std::string_view line, std::size_t at) {
   // Every combining mark's first byte is 0xCC or more.
   return static_cast<unsigned char>(line[at]) < 0x80 &&
          (at + 1 >= line.size() || static_cast<unsigned char>(line[at + 1]) < 0xCC);
@@ -31,7 +31,7 @@ inline bool is_ascii_character(std::string_view line, std::size_t at) {
 // How many characters from `at` on, at most `most`, are one ASCII byte
 // each: the bytes before the first beyond ASCII, but for the last of them
 // when a combining mark may follow it.
-inline std::size_t ascii_run(std::string_view line, std::size_t at, std::size_t most) {
+inline std::size_t AsciiRun(std::string_view line, std::size_t at, std::size_t most) {
   const std::size_t end = at + std::min(most, line.size() - at);
   std::size_t stop = at;
   while (stop < end && static_cast<unsigned char>(line[stop]) < 0x80) ++stop;
@@ -41,22 +41,22 @@ inline std::size_t ascii_run(std::string_view line, std::size_t at, std::size_t 
 
 // Where column `column` (from 0) starts: at once when the line is ASCII up
 // to it, as most lines of a master file are.
-inline std::size_t column_start(std::string_view line, std::size_t column) {
+inline std::size_t ColumnStart(std::string_view line, std::size_t column) {
   std::size_t at = 0;
-  while (at < column && at < line.size() && is_ascii_character(line, at)) ++at;
+  while (at < column && at < line.size() && IsAsciiCharacter(line, at)) ++at;
   if (at == column || at == line.size()) return at;
   return tools::LocateColumn(line.substr(at), column - at, tools::Encoding::Utf8).byte + at;
 }
 
 // An ASCII byte of a key, a to z as capitals when the key folds.
-inline unsigned char folded(char c, bool fold) {
+inline unsigned char Folded(char c, bool fold) {
   const auto b = static_cast<unsigned char>(c);
   return fold && b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 'a' + 'A') : b;
 }
 
 // Hands `put` the UTF-8 of `c`; false when `put` wants no more.
 template <class Put>
-bool put_code_point(char32_t c, Put& put) {
+bool PutCodePoint(char32_t c, Put& put) {
   unsigned char bytes[4];
   std::size_t n = 0;
   if (c < 0x80) {
@@ -87,12 +87,12 @@ bool put_code_point(char32_t c, Put& put) {
 // each returns false for no more.  A key to the end of the line ends with
 // the line.
 template <class Put>
-void utf8_key_bytes(std::string_view line, const KeySpec& key, Put& put) {
+void Utf8KeyBytes(std::string_view line, const KeySpec& key, Put& put) {
   using namespace utf8_key_detail;
-  std::size_t at = column_start(line, key.first - 1);
-  std::size_t left = key.to_end() ? static_cast<std::size_t>(-1) : key.width();  // columns
+  std::size_t at = ColumnStart(line, key.first - 1);
+  std::size_t left = key.ToEnd() ? static_cast<std::size_t>(-1) : key.width();  // columns
   while (left > 0 && at < line.size()) {
-    if (const std::size_t run = ascii_run(line, at, left); run > 0) {
+    if (const std::size_t run = AsciiRun(line, at, left); run > 0) {
       if (!put.ascii(line.data() + at, run)) return;
       at += run;
       left -= run;
@@ -101,12 +101,12 @@ void utf8_key_bytes(std::string_view line, const KeySpec& key, Put& put) {
     const std::size_t end = tools::CharacterEnd(line, at, tools::Encoding::Utf8);
     while (at < end) {
       const velt::CodePoint c = velt::DecodeUtf8(line, at);
-      if (!put_code_point(key.fold ? tools::SimpleUpper(c.value) : c.value, put)) return;
+      if (!PutCodePoint(key.fold ? tools::SimpleUpper(c.value) : c.value, put)) return;
       at += c.length;
     }
     --left;
   }
-  if (key.to_end()) return;
+  if (key.ToEnd()) return;
   for (; left > 0; --left)
     if (!put.byte(static_cast<unsigned char>(' '))) return;
 }
@@ -120,7 +120,7 @@ void utf8_key_bytes(std::string_view line, const KeySpec& key, Put& put) {
 template <std::size_t Prefix>
 class Utf8KeyPrefix {
  public:
-  explicit Utf8KeyPrefix(const KeySpec& key) : key_(key), room_(key.to_end() ? Prefix : Prefix - 1) {}
+  explicit Utf8KeyPrefix(const KeySpec& key) : key_(key), room_(key.ToEnd() ? Prefix : Prefix - 1) {}
 
   void fill(unsigned char (&bytes)[Prefix], std::string_view line) const {
     // Into the prefix, noting a byte that found no room.
@@ -140,36 +140,39 @@ class Utf8KeyPrefix {
       }
       bool ascii(const char* from, std::size_t count) {
         const std::size_t take = std::min(count, room - n);
-        for (std::size_t i = 0; i < take; ++i) bytes[n + i] = utf8_key_detail::folded(from[i], fold);
+        for (std::size_t i = 0; i < take; ++i) bytes[n + i] = utf8_key_detail::Folded(from[i], fold);
         n += take;
         more = take < count;
         return !more;
       }
     } put{bytes, room_, key_.fold};
-    utf8_key_bytes(line, key_, put);
-    if (key_.to_end()) std::fill(bytes + put.n, bytes + Prefix, static_cast<unsigned char>(' '));
+    Utf8KeyBytes(line, key_, put);
+    // clang-format off
+    if (key_.ToEnd()) std::fill(bytes + put.n, bytes + Prefix, static_cast<unsigned char>(' '));
     else bytes[Prefix - 1] = put.more ? 1 : 0;
+    // clang-format on
   }
 
   // From the record's last word, big-endian: whether its key has a rest.
-  bool goes_on(std::uint64_t last_word) const { return key_.to_end() || (last_word & 0xFF) != 0; }
+  bool GoesOn(std::uint64_t last_word) const { return key_.ToEnd() || (last_word & 0xFF) != 0; }
 
   // The keys of two lines whose prefixes tie, past the prefix; the shorter
   // key of a pair to the end of the line is blank-padded to the longer.
-  int compare_rest(std::string_view la, std::string_view lb) const {
-    std::string ka = bytes_of(la), kb = bytes_of(lb);
-    if (key_.to_end()) {
+  int CompareRest(std::string_view la, std::string_view lb) const {
+    std::string ka = BytesOf(la), kb = BytesOf(lb);
+    if (key_.ToEnd()) {
       const std::size_t longer = std::max({ka.size(), kb.size(), room_});
       ka.resize(longer, ' ');
       kb.resize(longer, ' ');
     }
-    const int order = std::string_view(ka).substr(std::min(room_, ka.size()))
+    const int order = std::string_view(ka)
+                          .substr(std::min(room_, ka.size()))
                           .compare(std::string_view(kb).substr(std::min(room_, kb.size())));  // unsigned bytes
     return order < 0 ? -1 : order > 0 ? 1 : 0;
   }
 
  private:
-  std::string bytes_of(std::string_view line) const {
+  std::string BytesOf(std::string_view line) const {
     struct Put {
       std::string bytes;
       bool fold;
@@ -178,11 +181,12 @@ class Utf8KeyPrefix {
         return true;
       }
       bool ascii(const char* from, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) bytes.push_back(static_cast<char>(utf8_key_detail::folded(from[i], fold)));
+        for (std::size_t i = 0; i < count; ++i)
+          bytes.push_back(static_cast<char>(utf8_key_detail::Folded(from[i], fold)));
         return true;
       }
     } put{{}, key_.fold};
-    utf8_key_bytes(line, key_, put);
+    Utf8KeyBytes(line, key_, put);
     return std::move(put.bytes);
   }
 

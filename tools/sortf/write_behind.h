@@ -38,8 +38,8 @@ struct OutputParts {
   std::size_t count() const { return first.size() - 1; }
 };
 
-inline OutputParts plan_parts(const std::vector<std::uint64_t>& starts, const std::vector<std::uint64_t>& bytes,
-                              std::size_t parts) {
+inline OutputParts PlanParts(const std::vector<std::uint64_t>& starts, const std::vector<std::uint64_t>& bytes,
+                             std::size_t parts) {
   const std::size_t buckets = bytes.size();
   const std::uint64_t n = starts[buckets];
   OutputParts plan{{0}, {0}};
@@ -63,8 +63,7 @@ class WriteBehind {
   // keeps in its own cache beside what the gathering reads. All the
   // buffers together are a small share of the output.
   WriteBehind(OutputSink& sink, std::size_t threads, std::uint64_t total)
-      : sink_(sink),
-        buffer_bytes_(std::clamp<std::uint64_t>(total / (32 * (threads + 2)), 16 * 1024, 384 * 1024)) {
+      : sink_(sink), buffer_bytes_(std::clamp<std::uint64_t>(total / (32 * (threads + 2)), 16 * 1024, 384 * 1024)) {
     for (std::size_t i = 0; i < threads + 2; ++i) {
       free_.push_back(std::make_unique_for_overwrite<char[]>(buffer_bytes_));
     }
@@ -93,7 +92,7 @@ class WriteBehind {
       jobs_.pop_front();
       const bool skip = failed_;
       lock.unlock();
-      const bool ok = skip || sink_.write_at(job.offset, job.bytes.get(), job.count);
+      const bool ok = skip || sink_.WriteAt(job.offset, job.bytes.get(), job.count);
       lock.lock();
       if (!ok) failed_ = true;
       free_.push_back(std::move(job.bytes));
@@ -105,7 +104,7 @@ class WriteBehind {
   // After the last submit: false when a write failed.
   bool finish() const { return !failed(); }
 
-  std::size_t buffer_bytes() const { return buffer_bytes_; }
+  std::size_t BufferBytes() const { return buffer_bytes_; }
 
   bool failed() const {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -146,7 +145,7 @@ class PartBuffer {
         flush();
         buffer_ = writer_.take();
         at_ = buffer_.get();
-        room_ = writer_.buffer_bytes();
+        room_ = writer_.BufferBytes();
       }
       const std::size_t piece = std::min(count, room_);
       std::memcpy(at_, bytes, piece);
@@ -162,7 +161,7 @@ class PartBuffer {
   // far it came.
   char* cursor() const { return at_; }
   std::size_t room() const { return room_; }
-  void advance_to(char* at) {
+  void AdvanceTo(char* at) {
     room_ -= static_cast<std::size_t>(at - at_);
     at_ = at;
   }

@@ -20,9 +20,9 @@
 namespace velt::sortf {
 namespace {
 
-using test::reference_sort;
+using test::ReferenceSort;
 
-enum class Endings { kLf, kCrlf, kMixed };
+enum class Endings { Lf, Crlf, Mixed };
 
 struct FileShape {
   std::size_t lines;
@@ -36,7 +36,7 @@ struct FileShape {
 const std::string kLettersAndBetween = "aAbBzZ[\\]^_`{ 0";
 const std::string kWide = "abcxyzABCXYZ@[\\]^_`{|}~ 09\t\x7f\x80\xe9\xff,.-'";
 
-std::string make_file(const FileShape& shape, std::uint32_t seed) {
+std::string MakeFile(const FileShape& shape, std::uint32_t seed) {
   std::mt19937 random(seed);
   std::string data;
   for (std::size_t i = 0; i < shape.lines; ++i) {
@@ -45,7 +45,7 @@ std::string make_file(const FileShape& shape, std::uint32_t seed) {
     data += std::to_string(i % 3);  // differs outside most keys: shows the order of equal keys
     const bool last = i + 1 == shape.lines;
     if (last && !shape.last_line_ended) break;
-    const bool crlf = shape.endings == Endings::kCrlf || (shape.endings == Endings::kMixed && random() % 2 == 0);
+    const bool crlf = shape.endings == Endings::Crlf || (shape.endings == Endings::Mixed && random() % 2 == 0);
     data += crlf ? "\r\n" : "\n";
   }
   return data;
@@ -59,31 +59,31 @@ struct KeyCase {
 // Prefix words of 1 to 4, a key longer than the words, a key to the end of
 // the line, keys past the end of most lines.
 const KeyCase kKeys[] = {
-    {"/+1,24", 1, 24}, {"/+3,5", 3, 5}, {"/+1,8", 1, 8},   {"/+2,17", 2, 17}, {"/+4,32", 4, 32},
+    {"/+1,24", 1, 24}, {"/+3,5", 3, 5}, {"/+1,8", 1, 8},     {"/+2,17", 2, 17}, {"/+4,32", 4, 32},
     {"/+1,45", 1, 45}, {"/+2", 2, 0},   {"/+30,31", 30, 31}, {"/+6,6", 6, 6},
 };
 
 const FileShape kShapes[] = {
-    {200, 12, Endings::kLf, true, kLettersAndBetween},
-    {200, 40, Endings::kCrlf, true, kWide},
-    {300, 50, Endings::kMixed, false, kWide},
-    {300, 6, Endings::kLf, false, kLettersAndBetween},
-    {3000, 30, Endings::kMixed, true, kLettersAndBetween},
-    {1, 10, Endings::kLf, false, kWide},
-    {2, 10, Endings::kCrlf, false, kWide},
+    {200, 12, Endings::Lf, true, kLettersAndBetween},
+    {200, 40, Endings::Crlf, true, kWide},
+    {300, 50, Endings::Mixed, false, kWide},
+    {300, 6, Endings::Lf, false, kLettersAndBetween},
+    {3000, 30, Endings::Mixed, true, kLettersAndBetween},
+    {1, 10, Endings::Lf, false, kWide},
+    {2, 10, Endings::Crlf, false, kWide},
 };
 
 TEST(LineSort, MatchesTheReferenceForEveryKeyShapeAndThreadCount) {
   std::uint32_t seed = 1;
   for (const FileShape& shape : kShapes) {
     for (const KeyCase& key_case : kKeys) {
-      const KeySpec key = *parse_key_switch(key_case.key_switch);
+      const KeySpec key = *ParseKeySwitch(key_case.key_switch);
       for (unsigned threads : {1u, 3u, 8u, 37u}) {
-        const std::string data = make_file(shape, ++seed);
-        const std::string expected = reference_sort(data, key_case.first, key_case.last);
-        ASSERT_EQ(sort_lines_to_string(data, key, threads), expected)
-            << "key " << key_case.key_switch << ", " << shape.lines << " lines, threads " << threads
-            << ", seed " << seed;
+        const std::string data = MakeFile(shape, ++seed);
+        const std::string expected = ReferenceSort(data, key_case.first, key_case.last);
+        ASSERT_EQ(SortLinesToString(data, key, threads), expected)
+            << "key " << key_case.key_switch << ", " << shape.lines << " lines, threads " << threads << ", seed "
+            << seed;
       }
     }
   }
@@ -100,15 +100,15 @@ TEST(LineSort, FewKeysOverManyLinesKeepInputOrderAcrossRunsAndParts) {
     data += keys[random() % 5];
     data += " " + std::to_string(i) + (i % 7 == 0 ? "\r\n" : "\n");
   }
-  const std::string expected = reference_sort(data, 1, 6);
+  const std::string expected = ReferenceSort(data, 1, 6);
   for (unsigned threads : {1u, 2u, 5u, 16u}) {
-    EXPECT_TRUE(sort_lines_to_string(data, *parse_key_switch("/+1,6"), threads) == expected) << threads;
+    EXPECT_TRUE(SortLinesToString(data, *ParseKeySwitch("/+1,6"), threads) == expected) << threads;
   }
   // All keys equal: the input comes out as it went in.
   std::string same;
   for (int i = 0; i < 30000; ++i) same += "key " + std::to_string(i) + "\n";
   for (unsigned threads : {1u, 4u, 16u}) {
-    EXPECT_TRUE(sort_lines_to_string(same, *parse_key_switch("/+1,3"), threads) == same) << threads;
+    EXPECT_TRUE(SortLinesToString(same, *ParseKeySwitch("/+1,3"), threads) == same) << threads;
   }
 }
 
@@ -134,18 +134,18 @@ TEST(LineSort, RepeatedKeysAlikeOverTheWordsAreOrderedByTheirRest) {
   utf8 += "\xC3\xA9z";
   const KeyCase keys[] = {{"/+1,40", 1, 40}, {"/+1,34", 1, 34}, {"/+1", 1, 0}, {"/+2", 2, 0}};
   for (const KeyCase& key_case : keys) {
-    const KeySpec key = *parse_key_switch(key_case.key_switch);
-    const std::string expected = reference_sort(pc, key_case.first, key_case.last);
+    const KeySpec key = *ParseKeySwitch(key_case.key_switch);
+    const std::string expected = ReferenceSort(pc, key_case.first, key_case.last);
     for (unsigned threads : {2u, 3u, 8u}) {
-      EXPECT_TRUE(sort_lines_to_string(pc, key, threads) == expected) << key_case.key_switch << ", threads " << threads;
+      EXPECT_TRUE(SortLinesToString(pc, key, threads) == expected) << key_case.key_switch << ", threads " << threads;
     }
   }
   for (const KeyCase& key_case : {KeyCase{"/+1,22", 1, 22}, KeyCase{"/+1", 1, 0}}) {
-    KeySpec key = *parse_key_switch(key_case.key_switch);
+    KeySpec key = *ParseKeySwitch(key_case.key_switch);
     key.encoding = tools::Encoding::Utf8;
-    const std::string expected = reference_sort(utf8, key_case.first, key_case.last, true, true);
+    const std::string expected = ReferenceSort(utf8, key_case.first, key_case.last, true, true);
     for (unsigned threads : {2u, 5u}) {
-      EXPECT_TRUE(sort_lines_to_string(utf8, key, threads) == expected)
+      EXPECT_TRUE(SortLinesToString(utf8, key, threads) == expected)
           << "UTF-8 " << key_case.key_switch << ", threads " << threads;
     }
   }
@@ -166,9 +166,9 @@ TEST(LineSort, KeysThatStopRepeatingPartWayAreSortedAnotherWay) {
       for (std::size_t j = 0; j < length; ++j) key += letters[random() % (i < lines * repeating ? 3 : 26)];
       data += key + " " + std::to_string(i) + "\n";
     }
-    const std::string expected = reference_sort(data, 1, 8);
+    const std::string expected = ReferenceSort(data, 1, 8);
     for (unsigned threads : {2u, 4u}) {
-      EXPECT_TRUE(sort_lines_to_string(data, *parse_key_switch("/+1,8"), threads) == expected)
+      EXPECT_TRUE(SortLinesToString(data, *ParseKeySwitch("/+1,8"), threads) == expected)
           << repeating << " repeating, threads " << threads;
     }
   }
@@ -190,9 +190,9 @@ TEST(LineSort, ChunksSpreadByDifferentBytesAreMergedInOrder) {
   }
   const KeyCase keys[] = {{"/+1,6", 1, 6}, {"/+1,3", 1, 3}, {"/+1", 1, 0}};
   for (const KeyCase& key_case : keys) {
-    const std::string expected = reference_sort(data, key_case.first, key_case.last);
+    const std::string expected = ReferenceSort(data, key_case.first, key_case.last);
     for (unsigned threads : {2u, 3u, 8u}) {
-      EXPECT_TRUE(sort_lines_to_string(data, *parse_key_switch(key_case.key_switch), threads) == expected)
+      EXPECT_TRUE(SortLinesToString(data, *ParseKeySwitch(key_case.key_switch), threads) == expected)
           << key_case.key_switch << ", threads " << threads;
     }
   }
@@ -205,8 +205,7 @@ TEST(LineSort, ShortLinesAfterLongOnesAreAllSorted) {
   for (int i = 0; i < 100; ++i) data += std::to_string(i % 10) + std::string(2000, 'x') + "\n";
   for (int i = 0; i < 200000; ++i) data += std::to_string((i * 7) % 10) + "\n";
   for (unsigned threads : {1u, 2u}) {
-    EXPECT_TRUE(sort_lines_to_string(data, *parse_key_switch("/+1,1"), threads) == reference_sort(data, 1, 1))
-        << threads;
+    EXPECT_TRUE(SortLinesToString(data, *ParseKeySwitch("/+1,1"), threads) == ReferenceSort(data, 1, 1)) << threads;
   }
 }
 
@@ -214,7 +213,8 @@ TEST(LineSort, ShortLinesAfterLongOnesAreAllSorted) {
 // word at a time must not read past its end.
 TEST(LineSort, KeysAtTheVeryEndOfTheInputAreReadWithinIt) {
   const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  char* area = static_cast<char*>(::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  char* area =
+      static_cast<char*>(::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(area, MAP_FAILED);
   ASSERT_EQ(::mprotect(area + page, page, PROT_NONE), 0);
   struct EndCase {
@@ -230,8 +230,8 @@ TEST(LineSort, KeysAtTheVeryEndOfTheInputAreReadWithinIt) {
   for (const EndCase& c : cases) {
     char* at = area + page - c.data.size();
     std::memcpy(at, c.data.data(), c.data.size());
-    const KeySpec key = *parse_key_switch(c.key_switch);
-    EXPECT_EQ(sort_lines_to_string({at, c.data.size()}, key, 1), reference_sort(c.data, key.first, key.last))
+    const KeySpec key = *ParseKeySwitch(c.key_switch);
+    EXPECT_EQ(SortLinesToString({at, c.data.size()}, key, 1), ReferenceSort(c.data, key.first, key.last))
         << c.key_switch;
   }
   ::munmap(area, 2 * page);
@@ -243,10 +243,12 @@ TEST(LineSort, KeysAtTheVeryEndOfTheInputAreReadWithinIt) {
 // than the record's words, every key shape and thread count.
 TEST(LineSort, Utf8MatchesTheReferenceForEveryKeyShapeAndThreadCount) {
   const std::vector<std::string> alphabet = {
+      // clang-format off
       "a", "A", "e", "E", "z", " ", "s", "S", "k", "K", "\xC3\xA9", "\xC3\x89", "e\xCC\x81", "\xC3\x9F",
       "\xE1\xBA\x9E", "\xC5\x82", "\xC5\x81", "\xC7\x85", "\xC7\x84", "\xC7\x86", "\xC4\xB1", "I", "\xC5\xBF",
       "\xE2\x84\xAA", "\xE5\xBC\xA0", "\xF0\x9F\x98\x80", "\xD0\xB6", "\xD0\x96", "\t",
   };
+  // clang-format on
   std::uint32_t seed = 100;
   for (const KeyCase& key_case : kKeys) {
     for (unsigned threads : {1u, 3u}) {
@@ -259,11 +261,11 @@ TEST(LineSort, Utf8MatchesTheReferenceForEveryKeyShapeAndThreadCount) {
       }
       ASSERT_EQ(tools::EncodingOf(data), tools::Encoding::Utf8);
       for (bool fold : {true, false}) {
-        KeySpec key = *parse_key_switch(key_case.key_switch);
+        KeySpec key = *ParseKeySwitch(key_case.key_switch);
         key.encoding = tools::Encoding::Utf8;
         key.fold = fold;
-        const std::string expected = reference_sort(data, key_case.first, key_case.last, fold, true);
-        ASSERT_EQ(sort_lines_to_string(data, key, threads), expected)
+        const std::string expected = ReferenceSort(data, key_case.first, key_case.last, fold, true);
+        ASSERT_EQ(SortLinesToString(data, key, threads), expected)
             << "key " << key_case.key_switch << ", fold " << fold << ", threads " << threads << ", seed " << seed;
       }
     }
@@ -276,8 +278,8 @@ TEST(LineSort, Utf8MatchesTheReferenceForEveryKeyShapeAndThreadCount) {
 TEST(LineSort, Utf8KeysPastTheRecordsWordsMatchTheReference) {
   std::string shared;  // 17 letters, 34 bytes: past the four words of the widest record
   for (int i = 0; i < 17; ++i) shared += i % 2 == 0 ? "\xC3\xA9" : "\xC3\x89";
-  const std::vector<std::string> tails = {"", " ", "a", "A", "\t", "\x1f", "\xC3\xA9", "\xC3\x89", "e\xCC\x81",
-                                          "\xE5\xBC\xA0", "\xF0\x9F\x98\x80", "!"};
+  const std::vector<std::string> tails = {
+      "", " ", "a", "A", "\t", "\x1f", "\xC3\xA9", "\xC3\x89", "e\xCC\x81", "\xE5\xBC\xA0", "\xF0\x9F\x98\x80", "!"};
   std::mt19937 random(7);
   std::string data;
   for (int i = 0; i < 600; ++i) {
@@ -286,14 +288,14 @@ TEST(LineSort, Utf8KeysPastTheRecordsWordsMatchTheReference) {
     data += "\n";
   }
   for (const char* key_switch : {"/+1,4", "/+1,8", "/+2,11", "/+1,12", "/+3,20", "/+1,24", "/+1,32", "/+1", "/+5"}) {
-    KeySpec key = *parse_key_switch(key_switch);
+    KeySpec key = *ParseKeySwitch(key_switch);
     key.encoding = tools::Encoding::Utf8;
-    EXPECT_EQ(sort_lines_to_string(data, key, 2), reference_sort(data, key.first, key.last, true, true)) << key_switch;
+    EXPECT_EQ(SortLinesToString(data, key, 2), ReferenceSort(data, key.first, key.last, true, true)) << key_switch;
   }
 }
 
-// sort_lines_in_its_reading into a string.
-std::string sorted_in_its_reading(std::string_view data, const KeySpec& key, unsigned threads) {
+// SortLinesInItsReading into a string.
+std::string SortedInItsReading(std::string_view data, const KeySpec& key, unsigned threads) {
   class Sink : public OutputSink {
    public:
     std::string bytes;
@@ -301,12 +303,12 @@ std::string sorted_in_its_reading(std::string_view data, const KeySpec& key, uns
       bytes.assign(total, '\0');
       return true;
     }
-    bool write_at(std::uint64_t offset, const char* from, std::size_t count) override {
+    bool WriteAt(std::uint64_t offset, const char* from, std::size_t count) override {
       std::memcpy(bytes.data() + offset, from, count);
       return true;
     }
   } sink;
-  sort_lines_in_its_reading(data, key, threads, sink);
+  SortLinesInItsReading(data, key, threads, sink);
   return sink.bytes;
 }
 
@@ -315,17 +317,17 @@ std::string sorted_in_its_reading(std::string_view data, const KeySpec& key, uns
 // characters, one with a single bad byte in any chunk as PC text.
 TEST(LineSort, InItsReadingTheWholeInputDecides) {
   std::mt19937 random(11);
-  const std::vector<std::string> names = {"M\xC3\xBCller", "\xC3\x89mile", "Zo\xC3\xAB", "emile", "\xE5\xBC\xA0",
-                                          "Muller"};
+  const std::vector<std::string> names = {"M\xC3\xBCller", "\xC3\x89mile", "Zo\xC3\xAB",
+                                          "emile",         "\xE5\xBC\xA0", "Muller"};
   std::string utf8;
   for (int i = 0; i < 3000; ++i) utf8 += names[random() % names.size()] + " " + std::to_string(i % 7) + "\n";
-  const KeySpec key = *parse_key_switch("/+1,8");
+  const KeySpec key = *ParseKeySwitch("/+1,8");
   for (unsigned threads : {1u, 3u, 7u}) {
-    EXPECT_TRUE(sorted_in_its_reading(utf8, key, threads) == reference_sort(utf8, 1, 8, true, true)) << threads;
+    EXPECT_TRUE(SortedInItsReading(utf8, key, threads) == ReferenceSort(utf8, 1, 8, true, true)) << threads;
     for (const std::size_t bad : {std::size_t{5}, utf8.size() / 2, utf8.size() - 3}) {
       std::string pc = utf8;
       pc.insert(pc.find('\n', bad) + 1, "Jos\x82\n");
-      EXPECT_TRUE(sorted_in_its_reading(pc, key, threads) == reference_sort(pc, 1, 8))
+      EXPECT_TRUE(SortedInItsReading(pc, key, threads) == ReferenceSort(pc, 1, 8))
           << threads << ", the bad byte near " << bad;
     }
   }
@@ -339,54 +341,57 @@ TEST(LineSort, AnInputTriedAsUtf8IsCheckedToItsEnd) {
   std::string utf8 = "\xC3\x89mile 0\n";
   for (int i = 0; i < 20000; ++i) utf8 += std::to_string(random() % 1000000) + " \xC3\xA9 " + std::to_string(i) + "\n";
   const std::string pc = utf8 + "Jos\x82";
-  const KeySpec key = *parse_key_switch("/+1,8");
+  const KeySpec key = *ParseKeySwitch("/+1,8");
   for (unsigned threads : {1u, 3u}) {
-    EXPECT_TRUE(sorted_in_its_reading(utf8, key, threads) == reference_sort(utf8, 1, 8, true, true)) << threads;
-    EXPECT_TRUE(sorted_in_its_reading(pc, key, threads) == reference_sort(pc, 1, 8)) << threads;
+    EXPECT_TRUE(SortedInItsReading(utf8, key, threads) == ReferenceSort(utf8, 1, 8, true, true)) << threads;
+    EXPECT_TRUE(SortedInItsReading(pc, key, threads) == ReferenceSort(pc, 1, 8)) << threads;
   }
 }
 
 TEST(LineSort, Utf8ColumnsCountCharactersAndAccentsFold) {
   // The networks stand in columns 6 to 8 of every line, after five characters.
   const std::string data =
-      "M\xC3\xBCll ccc\n"   // Müll
-      "Jos\xC3\xA9 aaa\n"   // José
+      "M\xC3\xBCll ccc\n"  // Müll
+      "Jos\xC3\xA9 aaa\n"  // José
       "\xE5\xBC\xA0\xE4\xBC\x9F   bbb\n";
-  KeySpec key = *parse_key_switch("/+6,8");
+  KeySpec key = *ParseKeySwitch("/+6,8");
   key.encoding = tools::Encoding::Utf8;
-  EXPECT_EQ(sort_lines_to_string(data, key, 1),
-            "Jos\xC3\xA9 aaa\n\xE5\xBC\xA0\xE4\xBC\x9F   bbb\nM\xC3\xBCll ccc\n");
+  EXPECT_EQ(SortLinesToString(data, key, 1), "Jos\xC3\xA9 aaa\n\xE5\xBC\xA0\xE4\xBC\x9F   bbb\nM\xC3\xBCll ccc\n");
   // é and É are one letter: equal keys keep their order; ß is not SS.
+  // clang-format off
   const std::string names = "\xC3\xA9" "b\n\xC3\x89" "a\n\xC3\xA9" "a\nSS\n\xC3\x9F\n";
-  KeySpec first = *parse_key_switch("/+1,1");
+  KeySpec first = *ParseKeySwitch("/+1,1");
   first.encoding = tools::Encoding::Utf8;
-  EXPECT_EQ(sort_lines_to_string(names, first, 1), "SS\n\xC3\xA9" "b\n\xC3\x89" "a\n\xC3\xA9" "a\n\xC3\x9F\n");
+  EXPECT_EQ(SortLinesToString(names, first, 1), "SS\n\xC3\xA9" "b\n\xC3\x89" "a\n\xC3\xA9" "a\n\xC3\x9F\n");
+  // clang-format on
 }
 
 TEST(LineSort, WithoutFoldingLowerCaseComesAfterTheCapitals) {
   const std::string data = "b\nB\na\n_\nA\n";
-  KeySpec key = *parse_key_switch("/+1,1");
-  EXPECT_EQ(sort_lines_to_string(data, key, 1), "a\nA\nb\nB\n_\n");  // folded: input order among equals
+  KeySpec key = *ParseKeySwitch("/+1,1");
+  EXPECT_EQ(SortLinesToString(data, key, 1), "a\nA\nb\nB\n_\n");  // folded: input order among equals
   key.fold = false;
-  EXPECT_EQ(sort_lines_to_string(data, key, 1), "A\nB\n_\na\nb\n");
-  EXPECT_EQ(sort_lines_to_string(data, key, 2), reference_sort(data, 1, 1, false));
+  EXPECT_EQ(SortLinesToString(data, key, 1), "A\nB\n_\na\nb\n");
+  EXPECT_EQ(SortLinesToString(data, key, 2), ReferenceSort(data, 1, 1, false));
 }
 
 TEST(LineSort, ShortLinesReadAsBlanksNotAsNothing) {
   // "ab" reads as "ab ": after "ab\x1f", before "ab!"; without the padding
   // it would come first.
   const std::string data = "ab!\nab\nab\x1f\n";
-  EXPECT_EQ(sort_lines_to_string(data, *parse_key_switch("/+1,3"), 1), "ab\x1f\nab\nab!\n");
+  EXPECT_EQ(SortLinesToString(data, *ParseKeySwitch("/+1,3"), 1), "ab\x1f\nab\nab!\n");
 }
 
 TEST(LineSort, TheLastLineGetsTheFilesEndingOnlyWhenItMoves) {
-  const KeySpec key = *parse_key_switch("/+1,1");
+  const KeySpec key = *ParseKeySwitch("/+1,1");
   const std::pair<const char*, const char*> cases[] = {
+      // clang-format off
       {"b\r\nc\r\na", "a\r\nb\r\nc\r\n"}, {"b\na\nc", "a\nb\nc"}, {"c\nb\na\nb", "a\nb\nb\nc\n"},
       {"only", "only"},                {"", ""},                {"\n\n", "\n\n"},
+      // clang-format on
   };
   for (unsigned threads : {1u, 2u, 4u}) {
-    for (const auto& [data, sorted] : cases) EXPECT_EQ(sort_lines_to_string(data, key, threads), sorted) << threads;
+    for (const auto& [data, sorted] : cases) EXPECT_EQ(SortLinesToString(data, key, threads), sorted) << threads;
   }
 }
 
@@ -404,9 +409,9 @@ TEST(LineSort, KeysSpreadByTheirFirstTwoBytesComeOutInOrder) {
   }
   data += "m last";
   for (const KeyCase& key_case : {KeyCase{"/+1,6", 1, 6}, KeyCase{"/+1,1", 1, 1}, KeyCase{"/+2,3", 2, 3}}) {
-    const std::string expected = reference_sort(data, key_case.first, key_case.last);
+    const std::string expected = ReferenceSort(data, key_case.first, key_case.last);
     for (unsigned threads : {2u, 5u, 8u}) {
-      EXPECT_TRUE(sort_lines_to_string(data, *parse_key_switch(key_case.key_switch), threads) == expected)
+      EXPECT_TRUE(SortLinesToString(data, *ParseKeySwitch(key_case.key_switch), threads) == expected)
           << key_case.key_switch << ", threads " << threads;
     }
   }
@@ -419,12 +424,12 @@ TEST(LineSort, LinesLongerThanABufferOrTheirLengthFieldComeOutWhole) {
   std::string data = huge + long_line + "a\n";
   for (int i = 0; i < 2000; ++i) data += "d" + std::to_string(i) + "\n";
   for (const char* key_switch : {"/+1,1", "/+2,40"}) {
-    const KeySpec key = *parse_key_switch(key_switch);
-    EXPECT_TRUE(sort_lines_to_string(data, key, 4) == reference_sort(data, key.first, key.last)) << key_switch;
+    const KeySpec key = *ParseKeySwitch(key_switch);
+    EXPECT_TRUE(SortLinesToString(data, key, 4) == ReferenceSort(data, key.first, key.last)) << key_switch;
   }
   // To the end of the line: few lines, since the reference pads every key to the longest.
   const std::string few = huge + "bxx\n" + long_line + "bx";
-  EXPECT_TRUE(sort_lines_to_string(few, *parse_key_switch("/+1"), 2) == "bx\nbxx\n" + huge + long_line);
+  EXPECT_TRUE(SortLinesToString(few, *ParseKeySwitch("/+1"), 2) == "bx\nbxx\n" + huge + long_line);
 }
 
 // A sink that takes the first `accepted` writes, then refuses.
@@ -432,7 +437,7 @@ class RefusingSink : public OutputSink {
  public:
   explicit RefusingSink(int accepted) : accepted_(accepted) {}
   bool prepare(std::uint64_t) override { return true; }
-  bool write_at(std::uint64_t, const char*, std::size_t) override { return accepted_-- > 0; }
+  bool WriteAt(std::uint64_t, const char*, std::size_t) override { return accepted_-- > 0; }
 
  private:
   int accepted_;
@@ -443,7 +448,7 @@ TEST(LineSort, AWriteThatFailsIsReportedAndEndsTheSort) {
   for (int i = 0; i < 200000; ++i) data += std::to_string((i * 7919) % 100000) + " line\n";
   for (int accepted : {0, 3}) {
     RefusingSink sink(accepted);
-    const SortOutcome outcome = sort_lines(data, *parse_key_switch("/+1,6"), 4, sink);
+    const SortOutcome outcome = SortLines(data, *ParseKeySwitch("/+1,6"), 4, sink);
     EXPECT_FALSE(outcome.written) << accepted;
     EXPECT_EQ(outcome.records, 200000u);
   }
@@ -455,11 +460,10 @@ TEST(LineSort, ThreadsFollowTheSizeOfTheInput) {
     unsigned cpus, threads;
   };
   const Case cases[] = {
-      {1000, 16, 1},        {5'000'000, 16, 1},  {8'000'000, 16, 2},   {24'000'000, 16, 4},
-      {80'000'000, 16, 5},  {790'000'000, 16, 8}, {790'000'000, 6, 6}, {80'000'000, 2, 2},
-      {80'000'000, 0, 1},
+      {1000, 16, 1},        {5'000'000, 16, 1},  {8'000'000, 16, 2}, {24'000'000, 16, 4}, {80'000'000, 16, 5},
+      {790'000'000, 16, 8}, {790'000'000, 6, 6}, {80'000'000, 2, 2}, {80'000'000, 0, 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(choose_threads(c.bytes, c.cpus), c.threads) << c.bytes << " on " << c.cpus;
+  for (const Case& c : cases) EXPECT_EQ(ChooseThreads(c.bytes, c.cpus), c.threads) << c.bytes << " on " << c.cpus;
 }
 
 }  // namespace

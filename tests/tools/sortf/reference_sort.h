@@ -22,7 +22,7 @@ struct ReferenceLine {
   std::string ending;  // "\n", "\r\n" or "" (the last line only)
 };
 
-inline std::vector<ReferenceLine> split_reference_lines(std::string_view data) {
+inline std::vector<ReferenceLine> SplitReferenceLines(std::string_view data) {
   std::vector<ReferenceLine> lines;
   while (!data.empty()) {
     const auto feed = data.find('\n');
@@ -40,8 +40,8 @@ inline std::vector<ReferenceLine> split_reference_lines(std::string_view data) {
 
 // The first `count` characters of a line (all when it has fewer): bytes in
 // PC text, code points with their marks in UTF-8.
-inline std::vector<std::string> reference_characters(const std::string& text, bool utf8,
-                                                     std::size_t count = std::string::npos) {
+inline std::vector<std::string> ReferenceCharacters(const std::string& text, bool utf8,
+                                                    std::size_t count = std::string::npos) {
   std::vector<std::string> characters;
   const tools::Encoding encoding = utf8 ? tools::Encoding::Utf8 : tools::Encoding::PcText;
   for (std::size_t at = 0; at < text.size() && characters.size() < count;) {
@@ -52,14 +52,14 @@ inline std::vector<std::string> reference_characters(const std::string& text, bo
   return characters;
 }
 
-inline std::size_t reference_character_count(const std::string& text, bool utf8) {
+inline std::size_t ReferenceCharacterCount(const std::string& text, bool utf8) {
   const tools::Encoding encoding = utf8 ? tools::Encoding::Utf8 : tools::Encoding::PcText;
   std::size_t count = 0;
   for (std::size_t at = 0; at < text.size(); ++count) at = tools::CharacterEnd(text, at, encoding);
   return count;
 }
 
-inline std::string reference_fold(const std::string& character, bool utf8) {
+inline std::string ReferenceFold(const std::string& character, bool utf8) {
   if (!utf8) {
     const char c = character[0];
     return std::string(1, c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
@@ -74,22 +74,22 @@ inline std::string reference_fold(const std::string& character, bool utf8) {
 }
 
 // first and last are 1-based; last 0 runs to the end of the longest line.
-inline std::string reference_sort(std::string_view data, std::size_t first, std::size_t last, bool fold = true,
-                                  bool utf8 = false) {
-  std::vector<ReferenceLine> lines = split_reference_lines(data);
+inline std::string ReferenceSort(std::string_view data, std::size_t first, std::size_t last, bool fold = true,
+                                 bool utf8 = false) {
+  std::vector<ReferenceLine> lines = SplitReferenceLines(data);
   std::size_t longest = 0;
   if (last == 0)
-    for (const auto& l : lines) longest = std::max(longest, reference_character_count(l.text, utf8));
+    for (const auto& l : lines) longest = std::max(longest, ReferenceCharacterCount(l.text, utf8));
   const std::size_t end = last != 0 ? last : std::max(longest, first);
   // Only the characters up to the key's end: a line of millions of
   // characters is not cut into millions of strings.
   std::vector<std::vector<std::string>> characters;
-  for (const auto& l : lines) characters.push_back(reference_characters(l.text, utf8, end));
+  for (const auto& l : lines) characters.push_back(ReferenceCharacters(l.text, utf8, end));
   const auto key = [&](std::size_t i) {
     std::string k;
     for (std::size_t col = first; col <= end; ++col) {
       const std::string c = col <= characters[i].size() ? characters[i][col - 1] : " ";
-      k += fold ? reference_fold(c, utf8) : c;
+      k += fold ? ReferenceFold(c, utf8) : c;
     }
     return k;
   };
@@ -97,9 +97,9 @@ inline std::string reference_sort(std::string_view data, std::size_t first, std:
   for (std::size_t i = 0; i < lines.size(); ++i) keyed.emplace_back(key(i), i);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
     // Compared as unsigned bytes, as sortf does.
-    return std::lexicographical_compare(a.first.begin(), a.first.end(), b.first.begin(), b.first.end(),
-                                        [](char x, char y) { return static_cast<unsigned char>(x) <
-                                                                    static_cast<unsigned char>(y); });
+    return std::lexicographical_compare(
+        a.first.begin(), a.first.end(), b.first.begin(), b.first.end(),
+        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
   });
   const std::string file_ending = lines.empty() || lines[0].ending.empty() ? "\n" : lines[0].ending;
   std::string out;

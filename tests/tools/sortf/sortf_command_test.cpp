@@ -25,25 +25,25 @@ const std::string kOldOutput = "the old output\n";
 const std::string kInput = "delta 4\nAlpha 1\ncharlie 3\nbravo 2\n";
 
 TEST(KeySwitch, ParsesTheTwoFormsAndRefusesTheRest) {
-  const auto range = parse_key_switch("/+26,36");
+  const auto range = ParseKeySwitch("/+26,36");
   ASSERT_TRUE(range);
   EXPECT_EQ(range->first, 26u);
   EXPECT_EQ(range->last, 36u);
-  const auto to_end = parse_key_switch("/+50");
+  const auto to_end = ParseKeySwitch("/+50");
   ASSERT_TRUE(to_end);
   EXPECT_EQ(to_end->first, 50u);
-  EXPECT_TRUE(to_end->to_end());
-  EXPECT_TRUE(parse_key_switch("/+7,7"));
-  for (const char* bad : {"", "/", "/+", "+1,24", "/+0,5", "/+5,3", "/+a", "/+1,", "/+,5", "/-1,2", "/+1,2,3",
-                          "/+ 1", "/+1,99999999999999999999", "/+-1"}) {
-    EXPECT_FALSE(parse_key_switch(bad)) << bad;
+  EXPECT_TRUE(to_end->ToEnd());
+  EXPECT_TRUE(ParseKeySwitch("/+7,7"));
+  for (const char* bad : {"", "/", "/+", "+1,24", "/+0,5", "/+5,3", "/+a", "/+1,", "/+,5", "/-1,2", "/+1,2,3", "/+ 1",
+                          "/+1,99999999999999999999", "/+-1"}) {
+    EXPECT_FALSE(ParseKeySwitch(bad)) << bad;
   }
 }
 
 TEST(KeySwitch, DescribesItsColumns) {
-  EXPECT_EQ(describe_columns(*parse_key_switch("/+1,24")), "columns 1 to 24");
-  EXPECT_EQ(describe_columns(*parse_key_switch("/+5,5")), "column 5");
-  EXPECT_EQ(describe_columns(*parse_key_switch("/+50")), "columns 50 to the end of the line");
+  EXPECT_EQ(DescribeColumns(*ParseKeySwitch("/+1,24")), "columns 1 to 24");
+  EXPECT_EQ(DescribeColumns(*ParseKeySwitch("/+5,5")), "column 5");
+  EXPECT_EQ(DescribeColumns(*ParseKeySwitch("/+50")), "columns 50 to the end of the line");
 }
 
 class SortfCommand : public ::testing::Test {
@@ -57,10 +57,10 @@ class SortfCommand : public ::testing::Test {
     for (auto& a : args) {
       if (a == "IN" || a == "OUT" || a == "MISSING") a = folder.Path(a);
     }
-    return run_sortf(args, 4);
+    return RunSortf(args, 4);
   }
 
-  void expect_old_output_intact() {
+  void ExpectOldOutputIntact() {
     EXPECT_EQ(folder.Read("OUT"), kOldOutput);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"IN", "OUT"})) << "a temporary file stayed behind";
   }
@@ -83,7 +83,7 @@ TEST_F(SortfCommand, KeepsThePermissionsOfTheFileItReplaces) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-mode_t current_umask() {
+mode_t CurrentUmask() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return mask;
@@ -94,10 +94,10 @@ TEST_F(SortfCommand, ANewOutputGetsThePermissionsOfItsInputNeverWider) {
   for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}, mode_t{0400}}) {
     ASSERT_EQ(::chmod(folder.Path("IN").c_str(), mode), 0);
     ::unlink(folder.Path("NEW").c_str());
-    ASSERT_EQ(run_sortf({folder.Path("IN"), folder.Path("NEW"), "/+1"}, 4).status, 0) << std::oct << mode;
+    ASSERT_EQ(RunSortf({folder.Path("IN"), folder.Path("NEW"), "/+1"}, 4).status, 0) << std::oct << mode;
     struct stat info {};
     ASSERT_EQ(::stat(folder.Path("NEW").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, mode & ~current_umask()) << std::oct << mode;
+    EXPECT_EQ(info.st_mode & 0777, mode & ~CurrentUmask()) << std::oct << mode;
   }
 }
 
@@ -116,12 +116,12 @@ TEST_F(SortfCommand, AReplacedOutputKeepsItsOwnerAndGroup) {
 TEST_F(SortfCommand, AnOutputNameOfTheLongestLengthIsWritten) {
   for (const std::size_t length : {250u, 255u}) {
     const std::string name(length, 'n');
-    const auto result = run_sortf({folder.Path("IN"), folder.Path(name), "/+1,5"}, 4);
+    const auto result = RunSortf({folder.Path("IN"), folder.Path(name), "/+1,5"}, 4);
     EXPECT_EQ(result.status, 0) << length << ": " << result.message;
     EXPECT_EQ(folder.Read(name), "Alpha 1\nbravo 2\ncharlie 3\ndelta 4\n") << length;
     ::unlink(folder.Path(name).c_str());
   }
-  expect_old_output_intact();
+  ExpectOldOutputIntact();
 }
 
 TEST_F(SortfCommand, MaySortAFileOntoItself) {
@@ -157,8 +157,8 @@ TEST_F(SortfCommand, ColumnsCountCharactersInAUtf8FileAndBytesInPcText) {
   const std::string pc = utf8 + "Ren\x82  DDD\n";
   folder.Write("IN", pc);
   ASSERT_EQ(sortf({"IN", "OUT", "/+8,10"}).status, 0);
-  EXPECT_EQ(folder.Read("OUT"), test::reference_sort(pc, 8, 10));
-  EXPECT_NE(folder.Read("OUT"), test::reference_sort(pc, 8, 10, true, true)) << "the columns must differ here";
+  EXPECT_EQ(folder.Read("OUT"), test::ReferenceSort(pc, 8, 10));
+  EXPECT_NE(folder.Read("OUT"), test::ReferenceSort(pc, 8, 10, true, true)) << "the columns must differ here";
 }
 
 TEST_F(SortfCommand, AMissingInputIsNamedAndChangesNothing) {
@@ -166,13 +166,13 @@ TEST_F(SortfCommand, AMissingInputIsNamedAndChangesNothing) {
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.message.find("cannot open " + folder.Path("MISSING")), std::string::npos) << result.message;
   EXPECT_NE(result.message.find("No such file"), std::string::npos) << result.message;
-  expect_old_output_intact();
+  ExpectOldOutputIntact();
 }
 
 TEST_F(SortfCommand, AFolderAsInputIsRefused) {
-  const auto result = run_sortf({folder.path(), folder.Path("OUT"), "/+1"}, 2);
+  const auto result = RunSortf({folder.path(), folder.Path("OUT"), "/+1"}, 2);
   EXPECT_EQ(result.status, 1);
-  expect_old_output_intact();
+  ExpectOldOutputIntact();
 }
 
 // A pipe would block sortf in open, a device would never end.
@@ -182,8 +182,8 @@ TEST_F(SortfCommand, AnInputThatIsNotARegularFileIsRefused) {
     const auto result = RunChild({SORTF_BINARY, input, folder.Path("OUT"), "/+1"});
     EXPECT_EQ(result.signal, 0) << input << ": blocked";
     EXPECT_EQ(result.status, 1) << input;
-    EXPECT_EQ(result.err, "sortf: cannot open " + input + ": not a regular file; " + folder.Path("OUT") +
-                              " is left as it was\n");
+    EXPECT_EQ(result.err,
+              "sortf: cannot open " + input + ": not a regular file; " + folder.Path("OUT") + " is left as it was\n");
     EXPECT_EQ(folder.Read("OUT"), kOldOutput);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"IN", "OUT", "PIPE"})) << "a temporary file stayed";
   }
@@ -197,7 +197,7 @@ TEST_F(SortfCommand, AReadOnlyOutputIsRefusedAndLeftAlone) {
     EXPECT_EQ(result.status, 1) << output;
     EXPECT_EQ(result.message, "sortf: " + folder.Path(output) + " is read-only; it is left as it was");
     EXPECT_EQ(folder.Read("IN"), kInput);
-    expect_old_output_intact();
+    ExpectOldOutputIntact();
     struct stat info {};
     ASSERT_EQ(::stat(folder.Path(output).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0444u) << output;
@@ -217,7 +217,7 @@ TEST_F(SortfCommand, AnotherUsersLinkInASharedFolderIsNotFollowedToBeWritten) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.message,
             "sortf: not following " + planted + ": another user's link in a folder that others may write");
-  expect_old_output_intact();
+  ExpectOldOutputIntact();
   EXPECT_EQ(shared.Look("OUT"), "link to " + folder.Path("OUT"));
   EXPECT_EQ(shared.Names(), (std::vector<std::string>{"IN", "OUT"}));
 
@@ -226,9 +226,11 @@ TEST_F(SortfCommand, AnotherUsersLinkInASharedFolderIsNotFollowedToBeWritten) {
 }
 
 TEST_F(SortfCommand, BadSwitchesAndWrongUseChangeNothing) {
+  // clang-format off
   const std::vector<std::vector<std::string>> cases = {
       {"IN", "OUT", "/+0,5"}, {"IN", "OUT", "/+5,3"}, {"IN", "OUT", "+1,24"},  {"IN", "OUT", "/+1,24", "/X"},
       {"IN", "OUT"},          {"IN"},                 {"IN", "OUT", "/+1", "/C", "more"}};
+  // clang-format on
   for (const auto& args : cases) {
     const auto result = sortf(args);
     EXPECT_EQ(result.status, 2) << args.back();
@@ -236,14 +238,14 @@ TEST_F(SortfCommand, BadSwitchesAndWrongUseChangeNothing) {
   }
   EXPECT_EQ(sortf({"IN", "OUT", "/+5,3"}).message, "bad switch /+5,3: use /+first,last or /+first, columns from 1");
   EXPECT_EQ(sortf({"IN", "OUT", "/+1,24", "/X"}).message, "bad switch /X: the only other switch is /C");
-  expect_old_output_intact();
+  ExpectOldOutputIntact();
 }
 
 TEST_F(SortfCommand, AnOutputFolderThatDoesNotExistIsNamed) {
-  const auto result = run_sortf({folder.Path("IN"), folder.Path("nowhere/OUT"), "/+1"}, 2);
+  const auto result = RunSortf({folder.Path("IN"), folder.Path("nowhere/OUT"), "/+1"}, 2);
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.message.find(folder.Path("nowhere/OUT")), std::string::npos) << result.message;
-  expect_old_output_intact();
+  ExpectOldOutputIntact();
 }
 
 // The input is mapped: cut short by another program while sortf reads it,
@@ -258,11 +260,11 @@ TEST_F(SortfCommand, AnInputCutShortWhileItIsSortedChangesNothing) {
   ASSERT_TRUE(opened.ok()) << opened.Text();
   ASSERT_EQ(::truncate(folder.Path("IN").c_str(), 0), 0);
   GTEST_FLAG_SET(death_test_style, "fast");  // the child must work in this test's folder
-  EXPECT_EXIT(sort_into(input, folder.Path("IN"), folder.Path("OUT"), *parse_key_switch("/+1"), 4),
+  EXPECT_EXIT(SortInto(input, folder.Path("IN"), folder.Path("OUT"), *ParseKeySwitch("/+1"), 4),
               ::testing::ExitedWithCode(1),
               "^sortf: " + folder.Path("IN") + " was cut short while it was sorted; " + folder.Path("OUT") +
                   " is left as it was\n$");
-  expect_old_output_intact();
+  ExpectOldOutputIntact();
 }
 
 // The real program under a file size limit smaller than its output: the
@@ -280,7 +282,7 @@ TEST_F(SortfCommand, AWriteBeyondTheFileSizeLimitChangesNothing) {
     EXPECT_EQ(result.status, 1) << result.err;
     EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find(folder.Path("OUT")), std::string::npos) << result.err;
-    expect_old_output_intact();
+    ExpectOldOutputIntact();
   }
 }
 
@@ -289,7 +291,7 @@ TEST_F(SortfCommand, TheProgramPrintsItsSummaryOnStandardOutput) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "4 records sorted on columns 1 to 24 into " + folder.Path("OUT") + "\n");
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(folder.Read("OUT"), test::reference_sort(kInput, 1, 24));
+  EXPECT_EQ(folder.Read("OUT"), test::ReferenceSort(kInput, 1, 24));
 }
 
 // A name that holds an escape sequence or a line feed reaches the terminal
@@ -299,7 +301,9 @@ TEST_F(SortfCommand, ControlBytesOfNamesAreShownAsQuestionMarks) {
   const auto sorted = RunChild({SORTF_BINARY, folder.Path("IN"), output, "/+1,24"});
   EXPECT_EQ(sorted.status, 0) << sorted.err;
   EXPECT_EQ(sorted.out, "4 records sorted on columns 1 to 24 into " + folder.Path("OUT?[2J?fake") + "\n");
+  // clang-format off
   const auto missing = RunChild({SORTF_BINARY, folder.Path("\x9b" "31mIN"), folder.Path("OUT"), "/+1"});
+  // clang-format on
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "sortf: cannot open " + folder.Path("?31mIN") + ": No such file or directory; " +
                              folder.Path("OUT") + " is left as it was\n");
