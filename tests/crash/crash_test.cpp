@@ -187,5 +187,29 @@ TEST(Crash, EdSaving) {
                  .dialogue = {{"Unchanged", "X\x1bOR"}, {"File Menu", "e"}}});
 }
 
+// The watch itself: a temporary file that lives for no time at all is
+// seen, and a write in place is seen to have none.
+TEST(Crash, TheWatchSeesEveryTemporaryFileAndOnlyThose) {
+  struct Case {
+    const char* what;
+    const char* script;
+    bool temp;
+  };
+  const Case cases[] = {
+      {"renamed at once", "printf 12345678 > t.tmp && mv t.tmp WIRDAT", true},
+      {"removed at once", "printf 12345678 > t.tmp && rm t.tmp", true},
+      {"written in place", "printf 12345678 > WIRDAT", false},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    folder.Write("WIRDAT", "old");
+    const WriterRun run = RunWriter({{"/bin/sh", "-c", c.script}, folder.path(), {}, 8}, std::nullopt);
+    EXPECT_EQ(run.failure, "") << c.what;
+    EXPECT_EQ(run.temp_seen, c.temp) << c.what;
+    EXPECT_EQ(run.temp_gone, c.temp) << c.what;
+    EXPECT_EQ(run.temp, c.temp ? "t.tmp" : "") << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace velt::crash

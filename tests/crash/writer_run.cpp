@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <fstream>
 
 #include "harness/child_process.h"
@@ -19,12 +21,42 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kLongest = std::chrono::seconds(60);
 constexpr int kScreenWaitMs = 30000;
 
-// The first name of `now` that `before` lacks; empty when there is none.
-std::string NewEntry(const std::set<std::string>& before, const std::set<std::string>& now) {
-  for (const std::string& name : now)
-    if (before.count(name) == 0) return name;
-  return {};
-}
+// The names that arrive in a folder and leave it, as the system queues
+// them: a temporary file that comes and goes while the watcher is not
+// running is still seen, however loaded the machine.
+class FolderEvents {
+ public:
+  explicit FolderEvents(const std::string& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~FolderEvents() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderEvents(const FolderEvents&) = delete;
+  FolderEvents& operator=(const FolderEvents&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+
+  // Calls on(name, arrived) for each event queued so far, in order.
+  template <typename On>
+  void Drain(On&& on) {
+    alignas(inotify_event) char block[64 * (sizeof(inotify_event) + NAME_MAX + 1)];
+    ssize_t got = 0;
+    while ((got = ::read(fd_, block, sizeof block)) > 0) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(block + at);
+        if (event->len > 0) on(std::string(event->name), (event->mask & (IN_CREATE | IN_MOVED_TO)) != 0);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+  }
+
+ private:
+  int fd_;
+};
 
 // The bytes the process has handed to write(2) and its kin so far; nullopt
 // when the system does not tell.
@@ -38,12 +70,15 @@ std::optional<std::uint64_t> BytesWrittenBy(pid_t pid) {
 }
 
 // Leads the program through its dialogue; false when a text does not come.
-bool Converse(test::Pty& pty, const Writer& writer, WriterRun& run) {
+// The count of its writes begins just before the last keys, which start
+// the write: the program may be well into it before the watch begins.
+bool Converse(test::Pty& pty, pid_t pid, const Writer& writer, WriterRun& run, std::uint64_t& base) {
   for (const auto& [awaited, keys] : writer.dialogue) {
     if (pty.ReadUntil(awaited, kScreenWaitMs).find(awaited) == std::string::npos) {
       run.failure = "\"" + awaited + "\" never showed";
       return false;
     }
+    base = BytesWrittenBy(pid).value_or(0);
     if (::write(pty.master(), keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
       run.failure = "the keys could not be typed";
       return false;
@@ -52,40 +87,47 @@ bool Converse(test::Pty& pty, const Writer& writer, WriterRun& run) {
   return true;
 }
 
-void Ended(int wait_status, WriterRun& run) {
+// What the folder's events tell of the temporary file: the first name
+// that was not there before is it; then it leaves, renamed or removed.
+void NoteEvents(FolderEvents& events, const std::set<std::string>& before, Nanos now, WriterRun& run) {
+  events.Drain([&](const std::string& name, bool arrived) {
+    if (arrived && !run.temp_seen && before.count(name) == 0) {
+      run.temp = name;
+      run.temp_seen = true;
+      run.appeared = now;
+    } else if (!arrived && run.temp_seen && !run.temp_gone && name == run.temp) {
+      run.temp_gone = true;
+      run.gone = now;
+    }
+  });
+}
+
+// The program has ended: what it did to the folder up to its end is all
+// queued by now.
+void Ended(int wait_status, FolderEvents& events, const std::set<std::string>& before, Nanos now, WriterRun& run) {
+  NoteEvents(events, before, now, run);
   if (WIFEXITED(wait_status)) run.status = WEXITSTATUS(wait_status);
   run.killed = WIFSIGNALED(wait_status) && WTERMSIG(wait_status) == SIGKILL;
 }
 
-// Watches the folder and the writes until the program ends or its moment
-// comes.  The program is not waited for (reaped) before it is killed, so
-// its id cannot have passed to another process.
-void Watch(pid_t pid, const Writer& writer, const std::set<std::string>& before, std::optional<Moment> kill_at,
-           test::Pty* pty, WriterRun& run) {
+// Watches the folder and the writes (those since `base`) until the program
+// ends or its moment comes.  The program is not waited for (reaped) before
+// it is killed, so its id cannot have passed to another process.
+void Watch(pid_t pid, const Writer& writer, FolderEvents& events, const std::set<std::string>& before,
+           std::uint64_t base, std::optional<Moment> kill_at, test::Pty* pty, WriterRun& run) {
   const auto start = Clock::now();
-  const std::uint64_t base = BytesWrittenBy(pid).value_or(0);
-  std::string temp;
   std::optional<Nanos> reached;  // when the moment's bytes were written
   for (;;) {
     if (pty != nullptr) pty->ReadWritten();  // so that its screen never blocks it
-    const std::set<std::string> entries = EntriesOf(writer.folder);
     const std::optional<std::uint64_t> total = BytesWrittenBy(pid);
     const auto now = Clock::now() - start;
     int wait_status = 0;
-    if (!total && ::waitpid(pid, &wait_status, WNOHANG) == pid) return Ended(wait_status, run);
+    if (!total && ::waitpid(pid, &wait_status, WNOHANG) == pid) return Ended(wait_status, events, before, now, run);
     if (total) run.written = *total - base;
-    if (!run.temp_seen && !(temp = NewEntry(before, entries)).empty()) {
-      run.temp = temp;
-      run.temp_seen = true;
-      run.appeared = now;
-    }
+    NoteEvents(events, before, now, run);
     if (run.temp_seen && !run.all_written && run.written >= writer.size) {
       run.all_written = true;
       run.finished_writing = now;
-    }
-    if (run.temp_seen && !run.temp_gone && entries.count(temp) == 0) {
-      run.temp_gone = true;
-      run.gone = now;
     }
     if (kill_at && run.temp_seen && !reached && run.written >= kill_at->written) reached = now;
     const bool due = reached && now >= *reached + kill_at->after;
@@ -94,9 +136,10 @@ void Watch(pid_t pid, const Writer& writer, const std::set<std::string>& before,
     if (due || !run.failure.empty()) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &wait_status, 0);
-      return Ended(wait_status, run);
+      return Ended(wait_status, events, before, Clock::now() - start, run);
     }
-    if (::waitpid(pid, &wait_status, WNOHANG) == pid) return Ended(wait_status, run);
+    if (::waitpid(pid, &wait_status, WNOHANG) == pid)
+      return Ended(wait_status, events, before, Clock::now() - start, run);
   }
 }
 
@@ -129,14 +172,20 @@ WriterRun RunWriter(const Writer& writer, std::optional<Moment> kill_at) {
     }
     options.terminal = pty.slave();
   }
+  FolderEvents events(writer.folder);
+  if (!events.ok()) {
+    run.failure = "the folder cannot be watched (inotify)";
+    return run;
+  }
   const pid_t pid = test::StartChild(writer.argv, options);
-  if (on_terminal && !Converse(pty, writer, run)) {
+  std::uint64_t base = 0;  // a child's count begins at its fork
+  if (on_terminal && !Converse(pty, pid, writer, run, base)) {
     int wait_status = 0;
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &wait_status, 0);
     return run;
   }
-  Watch(pid, writer, before, kill_at, on_terminal ? &pty : nullptr, run);
+  Watch(pid, writer, events, before, base, kill_at, on_terminal ? &pty : nullptr, run);
   return run;
 }
 

@@ -1,8 +1,8 @@
 // One run of a program that replaces a file, watched from outside: when its
-// temporary file (whatever new entry the folder gets) appears, when the
-// program has written the file's size (as the system counts its writes),
-// when the temporary file goes, and, when asked, a SIGKILL at a moment of
-// the write.  A program on a terminal (ed) is first led through
+// temporary file (the first new name the folder's events tell of)
+// appears, when the program has written the file's size (as the system
+// counts its writes), when the temporary file goes, and, when asked, a
+// SIGKILL at a moment of the write.  A program on a terminal (ed) is first led through
 // a dialogue: text awaited on its screen, then keys typed.
 #pragma once
 
@@ -28,8 +28,8 @@ struct Writer {
 };
 
 // When to kill: once the temporary file is there and the writer has
-// written `written` bytes since the watch began, `after` later.  The watch
-// begins with the program, or after the last key of its dialogue.
+// written `written` bytes, `after` later.  The bytes are counted from the
+// program's start, or from just before the last keys of its dialogue.
 struct Moment {
   std::uint64_t written = 0;
   Nanos after{};
