@@ -45,7 +45,7 @@ e2e_expect_eq "640" "$(stat -c %a "$E2E_DIR/data/WIRDAT.save")" "the mode of WIR
 # then takes the next name.
 data="$E2E_DIR/data"
 cp "$data/WIRDAT.save" "$E2E_DIR/first.save"
-e2e_tmux kill-server
+e2e_kill_server
 rm -f "$E2E_DIR/status" "$E2E_DIR/stderr"
 e2e_start --stderr --cwd "$data" "$ED" WIRDAT
 e2e_wait_text "There is a WIRDAT.save beside it: text kept from an edit that was cut off"
@@ -70,7 +70,7 @@ e2e_wait_text "Unchanged"
 e2e_keys C-End
 e2e_type "three"
 e2e_wait_text "Changed"
-e2e_tmux kill-server
+e2e_kill_server
 _e2e_until "$E2E_TIMEOUT" test -f "$E2E_DIR/data/WIRDAT.save" || e2e_fail "no WIRDAT.save after the terminal went"
 _e2e_until "$E2E_TIMEOUT" grep -q "unsaved text is in WIRDAT.save" "$E2E_DIR/stderr" ||
   e2e_fail "the last line: '$(e2e_stderr)'"

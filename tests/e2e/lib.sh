@@ -22,17 +22,21 @@
 # A test that needs no terminal takes only the scratch folder: e2e_scratch.
 #
 # e2e_pid NAME gives the pid of the command for kill; e2e_stderr its
-# standard error (with --stderr).
+# standard error (with --stderr).  e2e_kill_server ends the server, the
+# command's terminal with it, and waits until it is gone.
 #
 # The command runs in a small wrapper in the pane: it records `stty -g`
 # before and after (e2e_stty_before, e2e_stty_after) and the exit status,
-# then keeps the pane open so the last screen can be read.
+# then keeps the pane open so the last screen can be read.  e2e_wait_exit
+# and e2e_wait_stopped return once tmux has read all the command wrote.
 
 set -u
 
 : "${VELT_BUILD:?VELT_BUILD must name the build directory}"
 VELT_BIN="$VELT_BUILD/bin/velt"
-E2E_TIMEOUT="${E2E_TIMEOUT:-10}"
+# Long enough for a heavily loaded machine: a wait costs this only when
+# what it waits for never comes.
+E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
 E2E_NAME=""
 E2E_DIR=""
 
@@ -50,7 +54,7 @@ e2e_fail() {
 e2e_tmux() { TMUX_TMPDIR="$E2E_DIR" tmux -L "$E2E_NAME" -f /dev/null "$@"; }
 
 e2e_cleanup() {
-  [ -n "$E2E_NAME" ] && e2e_tmux kill-server 2>/dev/null
+  [ -n "$E2E_NAME" ] && e2e_kill_server
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
   return 0
 }
@@ -100,20 +104,61 @@ e2e_start() {
     if [ -n "$jobs" ]; then
       # Stopped: note the modes, wait to be told, then bring it back.
       echo 'while [ -n "$(jobs -s)" ]; do'
-      printf '  stty -g > %q; touch %q\n' "$d/stty.stopped" "$d/stopped"
+      printf '  stty -g > %q; printf %%s %q; touch %q\n' "$d/stty.stopped" "$(_e2e_title stopped)" "$d/stopped"
       printf '  while [ ! -f %q ]; do sleep 0.05; done\n' "$d/resume"
-      printf '  rm -f %q %q\n' "$d/resume" "$d/stopped"
+      printf '  rm -f %q %q; printf %%s %q\n' "$d/resume" "$d/stopped" "$(_e2e_title resumed)"
       echo '  fg > /dev/null; status=$?'
       echo 'done'
     fi
     printf 'echo $status > %q\n' "$d/status.tmp"
     printf 'stty -g > %q\n' "$d/stty.after"
+    printf 'printf %%s %q\n' "$(_e2e_title ended)"
     printf 'mv %q %q\n' "$d/status.tmp" "$d/status"
     echo 'exec sleep 100000'
   } > "$d/run.sh"
-  e2e_tmux new-session -d -s main -x 80 -y 25 "bash --norc --noprofile $d/run.sh" \; set -g escape-time 0 \
-    || e2e_fail "tmux cannot start a session"
-  e2e_tmux has-session -t main 2>/dev/null || e2e_fail "tmux session did not start"
+  _e2e_new_session "bash --norc --noprofile $d/run.sh"
+}
+
+# A loaded machine now and then fails to start a server, or starts one that
+# does not last: tried three times, and then the test fails.
+_e2e_new_session() {
+  local try error
+  for try in 1 2 3; do
+    if error=$(e2e_tmux new-session -d -s main -x 80 -y 25 "$1" \; set -g escape-time 0 2>&1) &&
+      e2e_tmux has-session -t main 2>/dev/null; then
+      return 0
+    fi
+    echo "tmux did not start a session (try $try): $error" >&2
+    e2e_kill_server
+    sleep 1
+  done
+  e2e_fail "tmux cannot start a session"
+}
+
+# Ends the server and waits until its process is gone (or only its exit
+# status is left): a new server on the same socket while the old one is
+# still ending would not last.
+_e2e_server_gone() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  stat="${stat##*) }"
+  [ "${stat%% *}" = Z ]
+}
+e2e_kill_server() {
+  local pid
+  pid=$(e2e_tmux display -p '#{pid}' 2>/dev/null)
+  e2e_tmux kill-server 2>/dev/null
+  [ -z "$pid" ] || _e2e_until "$E2E_TIMEOUT" _e2e_server_gone "$pid" || e2e_fail "the tmux server did not end"
+}
+
+# The wrapper names the pane by what it has come to (stopped, resumed,
+# ended) after all that the command wrote: once the pane bears the name,
+# tmux has read everything before it, and the screen and the modes are the
+# command's last.  A title is no cell of the screen.
+_e2e_title() { printf '\e]2;velt-e2e-%s\e\\' "$1"; }
+_e2e_titled() { [ "$(e2e_tmux display -p -t main '#{pane_title}' 2>/dev/null)" = "velt-e2e-$1" ]; }
+_e2e_wait_title() {
+  _e2e_until "$2" _e2e_titled "$1" || e2e_fail "the pane did not show all that came before '$1' within ${2}s"
 }
 
 # _e2e_until SECONDS COMMAND [ARG ...]: runs COMMAND every 50 ms until it
@@ -132,6 +177,7 @@ _e2e_until() {
 e2e_wait_stopped() {
   local limit="${1:-$E2E_TIMEOUT}"
   _e2e_until "$limit" test -f "$E2E_DIR/stopped" || e2e_fail "the command was not stopped within ${limit}s"
+  _e2e_wait_title stopped "$limit"
 }
 # The terminal's modes while the command was stopped.
 e2e_stty_stopped() { cat "$E2E_DIR/stty.stopped"; }
@@ -310,6 +356,7 @@ e2e_expect_cell() { e2e_expect_eq "$3" "$(e2e_cell "$1" "$2")" "colours at row $
 e2e_wait_exit() {
   local limit="${1:-$E2E_TIMEOUT}"
   _e2e_until "$limit" test -f "$E2E_DIR/status" || e2e_fail "the command did not end within ${limit}s"
+  _e2e_wait_title ended "$limit"
   cat "$E2E_DIR/status"
 }
 
