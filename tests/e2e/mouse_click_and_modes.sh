@@ -26,6 +26,10 @@ e2e_wait_cell 2 20 "93 45"
 # tmux brackets the paste only when the pane asked for it; unbracketed,
 # this would quit.
 e2e_tmux set-buffer "qy" && e2e_tmux paste-buffer -p -t main || e2e_fail "paste"
+# A click that waits behind the paste belongs to an earlier screen and is
+# ignored: the screen after it (Right moves to Edit) is shown first.
+e2e_keys Right
+e2e_wait_cell 2 35 "93 45"
 click 2 50  # Help: the paste was dropped and VELT still takes the mouse
 e2e_wait_text "Help Facility Invoked"
 e2e_keys Escape

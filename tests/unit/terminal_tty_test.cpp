@@ -109,7 +109,17 @@ TEST(Tty, WhatTakingTurnsOnGivingAndTheCrashRestoreTurnOff) {
   ::_exit(0);
 }
 
-std::string ReadAll(int fd) {
+// Everything until the writing end is closed (a terminal's master reads
+// EIO then), however slowly the writer comes to it.
+std::string ReadToEnd(int fd) {
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  return out;
+}
+
+// What the terminal holds now and until it has been quiet for a while.
+std::string ReadWaiting(int fd) {
   std::string out;
   char buffer[512];
   pollfd p{fd, POLLIN, 0};
@@ -134,7 +144,7 @@ TEST(Tty, TakeSetsRawModeAndGiveRestoresTheModesFound) {
   if (pid == 0) TakeAndGiveInChild(slaveName.c_str());
   int status = 0;
   ::waitpid(pid, &status, 0);
-  const std::string written = ReadAll(master);
+  const std::string written = ReadToEnd(master);
   ::close(master);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0)
@@ -163,7 +173,7 @@ TEST(Tty, NoControllingTerminalIsAnErrorWithoutOutput) {
     ::_exit(failed ? 0 : 1);
   }
   ::close(out[1]);
-  const std::string report = ReadAll(out[0]);
+  const std::string report = ReadToEnd(out[0]);
   ::close(out[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -283,12 +293,10 @@ TEST(Console, AWriteThatFailsEndsTheSessionAtTheNextKeyWait) {
   ::close(out[1]);
   char byte = 0;
   ASSERT_EQ(::read(opened[0], &byte, 1), 1);
-  ReadAll(master);
+  ReadWaiting(master);
   ::close(master);
   ASSERT_EQ(::write(gone[1], "1", 1), 1);
-  std::string report;
-  char buffer[256];
-  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  const std::string report = ReadToEnd(out[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
   EXPECT_EQ(report, std::to_string(SIGHUP) + " writing to the terminal: " + std::strerror(EIO));
