@@ -238,9 +238,9 @@ TEST(Tty, WithoutAControllingTerminalStandardInputAndOutputServe) {
     }
     ::close(report[1]);
     ::close(sink[1]);
-    const std::string said = ReadAll(report[0]);
+    const std::string said = ReadToEnd(report[0]);
     ::close(report[0]);
-    EXPECT_EQ(ReadAll(sink[0]), "") << "written to standard output";
+    EXPECT_EQ(ReadToEnd(sink[0]), "") << "written to standard output";
     ::close(sink[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
