@@ -162,14 +162,14 @@ _e2e_wait_title() {
 }
 
 # _e2e_until SECONDS COMMAND [ARG ...]: runs COMMAND every 50 ms until it
-# succeeds (0) or SECONDS have gone (1).  Every wait of the tests is this one.
+# succeeds (0) or SECONDS have gone by the clock (1), however long each try
+# takes on a loaded machine.  Every wait of the tests is this one.
 _e2e_until() {
-  local tries=$(($1 * 20))
+  local end=$((SECONDS + $1 + 1))  # whole seconds: at least SECONDS
   shift
   until "$@"; do
-    [ "$tries" -gt 0 ] || return 1
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.05
-    tries=$((tries - 1))
   done
 }
 
