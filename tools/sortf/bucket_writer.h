@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/workers/worker_pool.h"
 #include "fresh_array.h"
 #include "line_order.h"
 #include "line_sort.h"
 #include "output_lines.h"
-#include "parallel.h"
 #include "radix_sort.h"
 #include "write_behind.h"
 
@@ -74,12 +74,12 @@ class BucketWriter {
 
   // Between the passes, on the threads: each bucket's room in the array,
   // and in it each chunk's, after those of the chunks before it.
-  void MakeRoom(Workers& workers) {
+  void MakeRoom(tools::WorkerPool& workers) {
     const std::size_t chunks = counts_.size();
     const std::size_t slices = workers.threads();
     bucket_bytes_.resize(kBuckets);
     starts_.resize(kBuckets + 1);
-    workers.run(slices, [&](std::size_t slice) {
+    workers.Run(slices, [&](std::size_t slice) {
       for (std::size_t b = kBuckets * slice / slices; b < kBuckets * (slice + 1) / slices; ++b) {
         std::uint64_t records = 0, bytes = 0;
         for (std::size_t c = 0; c < chunks; ++c) {
@@ -95,8 +95,8 @@ class BucketWriter {
     for (std::size_t b = 0; b < kBuckets; ++b) starts_[b + 1] += starts_[b];
     // Where each chunk's next record goes: after the chunks before it.
     next_.resize(chunks);
-    workers.run(chunks, [&](std::size_t c) { next_[c].resize(kBuckets); });
-    workers.run(slices, [&](std::size_t slice) {
+    workers.Run(chunks, [&](std::size_t c) { next_[c].resize(kBuckets); });
+    workers.Run(slices, [&](std::size_t slice) {
       for (std::size_t b = kBuckets * slice / slices; b < kBuckets * (slice + 1) / slices; ++b) {
         std::uint64_t next = starts_[b];
         for (std::size_t c = 0; c < chunks; ++c) {
@@ -116,14 +116,14 @@ class BucketWriter {
 
   // sort_range(range, worker) sorts a range of more than one record.
   template <typename SortRange>
-  bool write(Workers& workers, OutputSink& sink, SortRange&& sort_range) {
+  bool write(tools::WorkerPool& workers, OutputSink& sink, SortRange&& sort_range) {
     next_.clear();
     DecideLastLineEnding();
     const std::uint64_t total = lines_.OutputSize();
     if (!sink.prepare(total)) return false;
     const OutputParts parts = PlanParts(starts_, bucket_bytes_, workers.threads() * kPartsPerThread);
     WriteBehind writer(sink, workers.threads(), total);
-    workers.run(parts.count(), [&](std::size_t part, std::size_t worker) {
+    workers.Run(parts.count(), [&](std::size_t part, std::size_t worker) {
       if (writer.failed()) return;
       PartBuffer buffer(writer, parts.offset[part]);
       for (std::size_t b = parts.first[part]; b < parts.first[part + 1]; ++b) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "big_array.h"
-#include "parallel.h"
+#include "common/workers/worker_pool.h"
 
 namespace velt::sortf {
 
@@ -45,7 +45,7 @@ class FreshArray {
 
   // `n` elements, all given their memory (by the workers, where the
   // threads did not); where they start.
-  T* take(std::size_t n, Workers& workers) {
+  T* take(std::size_t n, tools::WorkerPool& workers) {
     for (std::jthread& toucher : touchers_) toucher.join();
     touchers_.clear();
     if (n > array_.capacity()) {
@@ -55,7 +55,7 @@ class FreshArray {
     T* room = array_.append(n);
     const std::size_t from = std::min(touched_, n);
     const std::size_t touching = std::min(workers.threads(), kTouchingThreads);
-    workers.run(touching, [&](std::size_t slice) {
+    workers.Run(touching, [&](std::size_t slice) {
       touch(room + from + (n - from) * slice / touching, room + from + (n - from) * (slice + 1) / touching, {});
     });
     return room;

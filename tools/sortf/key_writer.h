@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "big_array.h"
+#include "common/workers/worker_pool.h"
 #include "fresh_array.h"
 #include "key_dictionary.h"
 #include "line_order.h"
 #include "line_sort.h"
 #include "output_lines.h"
-#include "parallel.h"
 #include "write_behind.h"
 
 namespace velt::sortf {
@@ -112,7 +112,7 @@ class KeyWriter {
   // Between the passes: the keys of all chunks in order, and where in the
   // output each chunk's lines of each key go, after those of the chunks
   // before it.
-  void MakeRoom(Workers& workers) {
+  void MakeRoom(tools::WorkerPool& workers) {
     const std::size_t chunks = chunks_.size();
     std::vector<std::vector<std::uint32_t>> all_keys(chunks);  // each chunk's keys' numbers among all
     for (std::size_t c = 0; c < chunks; ++c) {
@@ -152,14 +152,14 @@ class KeyWriter {
 
   std::size_t records() const { return lines_in_order_.size(); }
 
-  bool write(Workers& workers, OutputSink& sink) {
+  bool write(tools::WorkerPool& workers, OutputSink& sink) {
     DecideLastLineEnding();
     const std::uint64_t total = lines_.OutputSize();
     if (!sink.prepare(total)) return false;
     const OutputParts parts = PlanParts(starts_, key_bytes_, workers.threads() * kPartsPerThread);
     WriteBehind writer(sink, workers.threads(), total);
     std::uint64_t* places = lines_in_order_.begin();
-    workers.run(parts.count(), [&](std::size_t part) {
+    workers.Run(parts.count(), [&](std::size_t part) {
       if (writer.failed()) return;
       for (std::size_t k = parts.first[part]; k < parts.first[part + 1]; ++k) SortRest(k);
       PartBuffer buffer(writer, parts.offset[part]);

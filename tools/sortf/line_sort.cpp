@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/workers/worker_pool.h"
 #include "sort_engine.h"
 
 namespace velt::sortf {
@@ -17,9 +18,6 @@ namespace {
 // for each doubling.
 // Rounded, so that 6 MiB is one doubling.
 constexpr double kDoublingsCountedFrom = 4.0 * 1024 * 1024;
-// Past eight threads the sort waits on memory, not on processors: on 15
-// cores fifteen threads took as long as eight and a third more CPU time.
-constexpr unsigned kMaxThreads = 8;
 
 class StringSink : public OutputSink {
  public:
@@ -60,7 +58,7 @@ SortOutcome SortUtf8(std::string_view data, const KeySpec& key, unsigned threads
 unsigned ChooseThreads(std::size_t bytes, unsigned cpus) {
   const double doublings = std::log2(std::max(1.0, static_cast<double>(bytes) / kDoublingsCountedFrom));
   const auto wanted = static_cast<unsigned>(std::lround(doublings)) + 1;
-  return std::clamp(wanted, 1u, std::clamp(cpus, 1u, kMaxThreads));
+  return std::clamp(wanted, 1u, std::clamp(cpus, 1u, tools::kMostUsefulThreads));
 }
 
 SortOutcome SortLines(std::string_view data, const KeySpec& key, unsigned threads, OutputSink& sink) {

@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/workers/worker_pool.h"
 #include "line_order.h"
 #include "line_sort.h"
 #include "output_lines.h"
-#include "parallel.h"
 #include "radix_sort.h"
 #include "write_behind.h"
 
@@ -62,7 +62,7 @@ class MergeWriter {
 
   // sort_range(range, worker) sorts a range of more than one record.
   template <typename SortRange>
-  bool write(Workers& workers, OutputSink& sink, SortRange&& sort_range) {
+  bool write(tools::WorkerPool& workers, OutputSink& sink, SortRange&& sort_range) {
     const std::size_t threads = workers.threads();
     const std::uint64_t total = lines_.OutputSize();
     if (!sink.prepare(total)) return false;
@@ -71,7 +71,7 @@ class MergeWriter {
     std::vector<char> done(ranges_.size());
     for (std::size_t r = 0; r < ranges_.size(); ++r) done[r] = ranges_[r]->end - ranges_[r]->begin <= 1;
     Progress progress(std::move(done), splitters_.size() + 1);
-    workers.run(tasks_.size(), [&](std::size_t t, std::size_t worker) {
+    workers.Run(tasks_.size(), [&](std::size_t t, std::size_t worker) {
       try {
         const Task& task = tasks_[t];
         if (task.merge) {

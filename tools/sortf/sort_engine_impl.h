@@ -22,11 +22,11 @@
 #include "big_array.h"
 #include "bucket_writer.h"
 #include "common/text/text_encoding.h"
+#include "common/workers/worker_pool.h"
 #include "key_writer.h"
 #include "line_order.h"
 #include "line_reading.h"
 #include "merge_writer.h"
-#include "parallel.h"
 #include "radix_sort.h"
 #include "sort_engine.h"
 
@@ -76,7 +76,7 @@ class Engine {
   Reading found() const { return found_; }
 
   SortOutcome run(OutputSink& sink) {
-    Workers workers(threads_);
+    tools::WorkerPool workers(threads_);
     if (threads_ > 1) {
       if (const std::optional<SortOutcome> outcome = RunByKeys(workers, sink)) return *outcome;
     }
@@ -102,12 +102,12 @@ class Engine {
   // its records by their first byte; the ranges that leaves are sorted by
   // whichever thread is free, in ascending order, while the parts of the
   // output whose ranges are sorted are merged and written.
-  SortOutcome RunByMerge(Workers& workers, OutputSink& sink) {
+  SortOutcome RunByMerge(tools::WorkerPool& workers, OutputSink& sink) {
     const std::size_t chunks = threads_;
     std::vector<BigArray<Rec>> records(chunks);
     std::vector<Chunk> split(chunks);
     std::vector<char> beyond(chunks, 0);  // a line of the chunk has a byte beyond ASCII
-    workers.run(chunks, [&](std::size_t c, std::size_t worker) {
+    workers.Run(chunks, [&](std::size_t c, std::size_t worker) {
       records[c] = IndexChunk(ChunkStart(c, chunks), ChunkStart(c + 1, chunks), beyond[c]);
       split[c] = {records[c].begin(), records[c].end(), sorter(worker).split(records[c].begin(), records[c].end())};
     });
@@ -125,12 +125,12 @@ class Engine {
 
   // Each thread counts its chunk's lines by their keys, then places them
   // where the counts say; nothing when a chunk has too many keys.
-  std::optional<SortOutcome> RunByKeys(Workers& workers, OutputSink& sink) {
+  std::optional<SortOutcome> RunByKeys(tools::WorkerPool& workers, OutputSink& sink) {
     const std::size_t chunks = threads_;
     Keys keys(places_, order_, chunks, LastLineStart());
     const std::vector<std::size_t> expected = ExpectedLinesOfChunks(chunks);
     keys.expect(sum(expected));
-    workers.run(chunks, [&](std::size_t c) {
+    workers.Run(chunks, [&](std::size_t c) {
       keys.BeginCount(c, expected[c]);
       bool counting = true;
       ForEachRecord(c, chunks, [&](const Rec& record, std::size_t length, std::string_view line) {
@@ -146,7 +146,7 @@ class Engine {
     }
     if (keys.GivenUp()) return std::nullopt;
     keys.MakeRoom(workers);
-    workers.run(chunks, [&](std::size_t c) {
+    workers.Run(chunks, [&](std::size_t c) {
       keys.place(c, FirstStartAtOrAfter(data_.data(), data_.size(), ChunkStart(c, chunks)));
     });
     return SortOutcome{keys.records(), keys.write(workers, sink)};
@@ -154,12 +154,12 @@ class Engine {
 
   // Each thread counts its chunk's lines into the buckets, then places
   // their records in the rooms that the counts give.
-  SortOutcome RunByBuckets(Workers& workers, OutputSink& sink) {
+  SortOutcome RunByBuckets(tools::WorkerPool& workers, OutputSink& sink) {
     const std::size_t chunks = threads_;
     Buckets buckets(places_, order_, chunks, LastLineStart());
     buckets.expect(sum(ExpectedLinesOfChunks(chunks)));
     std::vector<char> beyond(chunks, 0);
-    workers.run(chunks, [&](std::size_t c) {
+    workers.Run(chunks, [&](std::size_t c) {
       buckets.BeginCount(c);
       ForEachRecord(c, chunks, [&](const Rec& record, std::size_t length, std::string_view line) {
         buckets.count(c, record, length);
@@ -171,7 +171,7 @@ class Engine {
       return {};
     }
     buckets.MakeRoom(workers);
-    workers.run(chunks, [&](std::size_t c) {
+    workers.Run(chunks, [&](std::size_t c) {
       ForEachRecord(c, chunks, [&](const Rec& record, std::size_t, std::string_view) {
         buckets.place(c, Buckets::bucket(record)) = record;
       });
@@ -260,11 +260,11 @@ class Engine {
   // the chunks where a line has one (`beyond`) are all there is of it.
   // Those chunks are scanned, from the first line that starts in them to
   // the first that starts after them, so that no character is cut.
-  bool ScansAsUtf8(Workers& workers, const std::vector<char>& beyond) const {
+  bool ScansAsUtf8(tools::WorkerPool& workers, const std::vector<char>& beyond) const {
     const std::size_t chunks = beyond.size();
     if (std::find(beyond.begin(), beyond.end(), 1) == beyond.end()) return false;
     std::vector<char> valid(chunks, 1);
-    workers.run(chunks, [&](std::size_t c) {
+    workers.Run(chunks, [&](std::size_t c) {
       if (!beyond[c]) return;
       const std::size_t from = FirstStartAtOrAfter(data_.data(), data_.size(), data_.size() * c / chunks);
       const std::size_t to = FirstStartAtOrAfter(data_.data(), data_.size(), data_.size() * (c + 1) / chunks);

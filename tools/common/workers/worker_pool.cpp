@@ -11,6 +11,6 @@ unsigned AvailableProcessors() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-unsigned ThreadsForBigFiles() { return std::min(AvailableProcessors(), 8u); }
+unsigned ThreadsForBigFiles() { return std::min(AvailableProcessors(), kMostUsefulThreads); }
 
 }  // namespace velt::tools
