@@ -10,6 +10,7 @@
 #include "line_render.h"
 #include "pc/keys.h"
 #include "screen_layout.h"
+#include "search_side_by_side.h"
 #include "viewer.h"
 
 namespace velt::list {
@@ -88,28 +89,25 @@ Viewer::Search Viewer::SearchFiles(Direction direction) {
   return anyCouldHold ? Search::kNotFound : Search::kCannotStand;
 }
 
-// One file, a step at a time, each step's pages let go after it; ESC is
-// looked for between steps.  `at` is where the match starts.
+// One file, a step at a time, each step searched side by side and its
+// pages let go after it; ESC is looked for between steps.  `at` is where
+// the match starts.
 Viewer::Search Viewer::SearchFile(ShownFile& file, const FilePattern& pattern, Direction direction,
                                   std::size_t from, std::size_t& at) {
   const std::string_view text = file.ok() ? file.bytes() : std::string_view();
-  // A match that starts in a step may end past it.
-  const auto through = [&](std::size_t end) { return text.substr(0, std::min(text.size(), end + pattern.MaxLength())); };
+  const std::size_t step = kSearchStep;
+  const Searched forget = [&file](std::size_t a, std::size_t b) { file.file().Forget(a, b); };
   if (direction == Direction::kForward) {
-    for (std::size_t step = from; step < text.size(); step += kSearchStep) {
-      if (step != from && EscWhileSearching()) return Search::kStopped;
-      const std::size_t end = std::min(text.size(), step + kSearchStep);
-      at = pattern.Next(through(end - 1), step);
-      file.file().Forget(step, end);
+    for (std::size_t start = from; start < text.size(); start += step) {
+      if (start != from && EscWhileSearching()) return Search::kStopped;
+      at = FindForwardSideBySide(text, pattern, start, std::min(text.size(), start + step), forget);
       if (at != npos) return Search::kFound;
     }
     return Search::kNotFound;
   }
-  for (std::size_t end = std::min(from, text.size()); end > 0; end = end > kSearchStep ? end - kSearchStep : 0) {
+  for (std::size_t end = std::min(from, text.size()); end > 0; end = end > step ? end - step : 0) {
     if (end != std::min(from, text.size()) && EscWhileSearching()) return Search::kStopped;
-    const std::size_t step = end > kSearchStep ? end - kSearchStep : 0;
-    at = pattern.Previous(through(end - 1), step, end);
-    file.file().Forget(step, end);
+    at = FindBackwardSideBySide(text, pattern, end > step ? end - step : 0, end, forget);
     if (at != npos) return Search::kFound;
   }
   return Search::kNotFound;
