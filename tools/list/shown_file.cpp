@@ -1,6 +1,7 @@
 #include "shown_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/text/whole_file_scan.h"
 
@@ -21,17 +22,83 @@ std::size_t LastCharacterStart(std::string_view bytes) {
 
 tools::TextScan Both(tools::TextScan a, tools::TextScan b) { return {.ascii = a.ascii && b.ascii, .utf8 = a.utf8 && b.utf8}; }
 
+// Less than this is scanned before the line is shown: a millisecond's work.
+constexpr std::size_t kScanAtOnce = std::size_t{8} << 20;
+// The pages around a line that decide its reading until the verdict.
+constexpr std::size_t kAround = std::size_t{64} << 10;
+
+// The bytes around `at`, up to `end`, cut where characters start, as the
+// whole file scan cuts them: four continuation bytes in a row are never
+// valid, and a cut that still falls on one says so.
+std::string_view Around(std::string_view bytes, std::size_t at, std::size_t end) {
+  const auto start = [&bytes](std::size_t cut) {
+    for (int k = 0; k < 3 && cut > 0 && cut < bytes.size() && IsContinuation(bytes[cut]); ++k) --cut;
+    return cut;
+  };
+  const std::size_t from = start(at > kAround ? at - kAround : 0);
+  const std::size_t to = std::max(from, start(std::min(end, at + kAround)));
+  return bytes.substr(from, to - from);
+}
+
 }  // namespace
 
 tools::Encoding ShownFile::Reading() {
   if (!utf8_) return tools::Encoding::PcText;
+  if (rest_) FinishRest();
   if (!reading_) ScanOn();
   return *reading_;
 }
 
 tools::Encoding ShownFile::ReadingOf(std::string_view line) {
   if (!utf8_ || tools::IsAscii(line)) return tools::Encoding::PcText;
-  return Reading();
+  if (reading_) return *reading_;
+  if (rest_) return *nearby_;
+  const std::string_view bytes = file_.bytes();
+  if (bytes.size() - scanned_ <= kScanAtOnce || !scan_.utf8) return Reading();
+  ScanRestMeanwhile(static_cast<std::size_t>(line.data() - bytes.data()));
+  return reading_ ? *reading_ : *nearby_;
+}
+
+int ShownFile::VerdictFd() const { return rest_ ? rest_->fd() : -1; }
+
+bool ShownFile::TakeVerdict() {
+  if (rest_ && rest_->Done()) FinishRest();
+  return std::exchange(verdictChanged_, false);
+}
+
+// Pages around the line that are not UTF-8 decide at once, since the whole
+// file cannot be then; pages that are, only until the rest is scanned.  No
+// thread to be had, the rest is scanned now.
+void ShownFile::ScanRestMeanwhile(std::size_t near) {
+  const std::string_view bytes = file_.bytes();
+  const std::size_t end = std::max(scanned_, LastCharacterStart(bytes));
+  if (!tools::ScanText(Around(bytes, near, end)).utf8) {
+    scan_.utf8 = false;
+    reading_ = tools::Encoding::PcText;
+    return;
+  }
+  const std::size_t from = scanned_;
+  rest_ = BackgroundScan::Start(bytes.substr(from, end - from),
+                                [this, from](std::size_t a, std::size_t b) { file_.Forget(from + a, from + b); });
+  if (!rest_) return ScanOn();
+  nearby_ = tools::Encoding::Utf8;
+  restEnd_ = end;
+}
+
+// Waits for the rest's scan if it is still going: the reading is then the
+// rule's on the scan, with the last character on its own, as ScanOn has it.
+void ShownFile::FinishRest() {
+  const std::optional<tools::TextScan> rest = rest_->Result();
+  rest_.reset();
+  if (rest) {
+    scan_ = Both(scan_, *rest);
+    scanned_ = restEnd_;
+    reading_ = tools::EncodingOf(Both(scan_, tools::ScanText(file_.bytes().substr(scanned_))));
+  } else {
+    ScanOn();  // it could not go through on threads of its own
+  }
+  verdictChanged_ = nearby_ && *reading_ != *nearby_;
+  nearby_.reset();
 }
 
 // The bytes not scanned yet up to the last character, each stretch's pages
@@ -53,6 +120,7 @@ void ShownFile::ScanOn() {
 
 ShownFile::Change ShownFile::Refresh() {
   if (!file_.Changed()) return Change::kNone;
+  if (rest_) FinishRest();  // it reads the mapping about to go
   const std::size_t before = file_.bytes().size();
   const bool cut = file_.Cut();
   file_.Remap();
@@ -63,6 +131,7 @@ ShownFile::Change ShownFile::Refresh() {
   }
   lines_ = LineIndex(file_.bytes());
   reading_.reset();
+  verdictChanged_ = false;  // it spoke of the file as it was
   scan_ = {};
   scanned_ = 0;
   return Change::kRewritten;

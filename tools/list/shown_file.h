@@ -2,10 +2,12 @@
 // One file of the list while it is on the screen: its mapped bytes (or the
 // reason it cannot be read), the index of its lines and their reading.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "background_scan.h"
 #include "common/text/text_encoding.h"
 #include "line_index.h"
 #include "mapped_file.h"
@@ -31,8 +33,17 @@ class ShownFile {
   tools::Encoding Reading();
   // The reading `line` of the file is shown in.  An ASCII line reads the
   // same either way; only a line beyond ASCII needs the file's reading:
-  // so a big ASCII file is never read whole for it.
+  // so a big ASCII file is never read whole for it.  For a big file, the
+  // rule is taken at once from the pages around the line, and the rest of
+  // the file is scanned meanwhile on threads of its own; until the
+  // verdict on the whole file is in, a line is shown in the pages' reading.
   tools::Encoding ReadingOf(std::string_view line);
+  // Readable once the verdict on the rest of the file is in; -1 when none
+  // is awaited.
+  int VerdictFd() const;
+  // Takes the verdict when it is in: true when the reading shown changed
+  // with it (the rest of the file was not UTF-8 after all), once.
+  bool TakeVerdict();
 
   // Counts the line feeds on towards `upTo`, a stretch at most, and lets
   // the pages read go.
@@ -50,6 +61,8 @@ class ShownFile {
 
  private:
   void ScanOn();
+  void ScanRestMeanwhile(std::size_t near);
+  void FinishRest();
 
   MappedFile file_;
   LineIndex lines_;  // refers to file_'s mapping
@@ -58,6 +71,12 @@ class ShownFile {
   // The rule's scan of the bytes before scanned_, which starts a character.
   tools::TextScan scan_;
   std::size_t scanned_ = 0;
+  // While the rest is scanned meanwhile: the pages' reading, shown until
+  // the verdict, and the scan of [scanned_, restEnd_).
+  std::optional<tools::Encoding> nearby_;
+  std::unique_ptr<BackgroundScan> rest_;  // before file_ goes, since it reads its mapping
+  std::size_t restEnd_ = 0;
+  bool verdictChanged_ = false;
 };
 
 }  // namespace velt::list

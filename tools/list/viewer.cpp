@@ -45,6 +45,7 @@ int Viewer::Run() {
     CountNearNumbers();
     DrawAsItIsNow();
     CountWhileIdle();
+    AwaitVerdict();
     const InputEvent input = NextInput();
     const auto* key = std::get_if<KeyEvent>(&input);
     const int wheel = WheelLines(input);
@@ -83,6 +84,22 @@ ShownFile::Change Viewer::FollowChanges() {
   }
   message_ = " The file was changed by another program; shown as it is now.";
   return change;
+}
+
+// A big file is shown in the reading of the pages around the view while
+// the rest of it is scanned; the verdict on the whole file comes while no
+// key does.
+void Viewer::AwaitVerdict() {
+  while (typedAhead_.empty() && shown_->VerdictFd() >= 0) {
+    if (io_.WaitInputOr(shown_->VerdictFd(), -1)) return;
+    DrawAsItIsNow();
+  }
+}
+
+// Where the rest disagrees, the file is shown again in its own reading,
+// from the same line, and row 25 says why.
+void Viewer::NoteVerdict() {
+  if (shown_->TakeVerdict()) message_ = " The file is not UTF-8 throughout; shown as PC text.";
 }
 
 void Viewer::Enter(std::size_t fileNo, Place place) {

@@ -78,6 +78,8 @@ class Viewer {
   std::size_t CountWanted() const;
   void CountNearNumbers();
   void CountWhileIdle(const FileWatch* watch = nullptr);
+  void AwaitVerdict();
+  void NoteVerdict();
   // Searching (viewer_search.cpp).
   void Find(Direction direction, bool ask);
   Search SearchFiles(Direction direction);  // for lastFind_

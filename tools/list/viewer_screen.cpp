@@ -78,6 +78,7 @@ std::size_t Viewer::NumberWidth() const {
 // from the file as it is now.
 void Viewer::DrawAsItIsNow() {
   FollowChanges();
+  NoteVerdict();
   Draw();
   if (FollowChanges() != ShownFile::Change::kNone) Draw();
 }

@@ -45,7 +45,7 @@ TEST(SearchSideBySide, FindsWhatOneThreadFinds) {
   };
   const std::string needles[] = {"NeEdLe", "M\xC3\xBCller"};  // ASCII, and beyond ASCII in UTF-8
   for (const std::string& typed : needles) {
-    const auto pattern = FilePattern::Make(typed, true, Encoding::kUtf8);
+    const auto pattern = FilePattern::Make(typed, true, Encoding::Utf8);
     ASSERT_TRUE(pattern);
     for (const Stretch& c : cases) {
       SCOPED_TRACE(std::string(c.name) + ", " + typed);
