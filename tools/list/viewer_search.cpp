@@ -18,9 +18,6 @@ namespace velt::list {
 namespace {
 
 constexpr std::size_t npos = LineIndex::npos;
-// A search looks for keys after each step of this many bytes (a few
-// milliseconds), so that ESC can stop it.
-constexpr std::size_t kSearchStep = 16 << 20;
 
 }  // namespace
 
@@ -89,28 +86,20 @@ Viewer::Search Viewer::SearchFiles(Direction direction) {
   return anyCouldHold ? Search::kNotFound : Search::kCannotStand;
 }
 
-// One file, a step at a time, each step searched side by side and its
-// pages let go after it; ESC is looked for between steps.  `at` is where
-// the match starts.
+// One file, on every processor, each piece's pages let go after it; ESC
+// is looked for every 16 MiB, from a searching thread, while nothing else
+// reads the keyboard.  `at` is where the match starts.
 Viewer::Search Viewer::SearchFile(ShownFile& file, const FilePattern& pattern, Direction direction,
                                   std::size_t from, std::size_t& at) {
   const std::string_view text = file.ok() ? file.bytes() : std::string_view();
-  const std::size_t step = kSearchStep;
   const Searched forget = [&file](std::size_t a, std::size_t b) { file.file().Forget(a, b); };
-  if (direction == Direction::kForward) {
-    for (std::size_t start = from; start < text.size(); start += step) {
-      if (start != from && EscWhileSearching()) return Search::kStopped;
-      at = FindForwardSideBySide(text, pattern, start, std::min(text.size(), start + step), forget);
-      if (at != npos) return Search::kFound;
-    }
-    return Search::kNotFound;
-  }
-  for (std::size_t end = std::min(from, text.size()); end > 0; end = end > step ? end - step : 0) {
-    if (end != std::min(from, text.size()) && EscWhileSearching()) return Search::kStopped;
-    at = FindBackwardSideBySide(text, pattern, end > step ? end - step : 0, end, forget);
-    if (at != npos) return Search::kFound;
-  }
-  return Search::kNotFound;
+  const StopWanted esc = [this] { return EscWhileSearching(); };
+  const Found found = direction == Direction::kForward
+                          ? FindForwardSideBySide(text, pattern, std::min(from, text.size()), text.size(), forget, esc)
+                          : FindBackwardSideBySide(text, pattern, 0, std::min(from, text.size()), forget, esc);
+  at = found.at;
+  if (found.stopped) return Search::kStopped;
+  return at != npos ? Search::kFound : Search::kNotFound;
 }
 
 // The string typed, as this file reads; a string of ASCII alone needs no

@@ -58,8 +58,9 @@ TEST(SearchSideBySide, FindsWhatOneThreadFinds) {
       }
       std::atomic<std::size_t> searched{0};
       const Searched count = [&](std::size_t a, std::size_t b) { searched += b - a; };
-      EXPECT_EQ(FindForwardSideBySide(text, *pattern, c.from, c.to, count), first);
-      EXPECT_EQ(FindBackwardSideBySide(text, *pattern, c.from, c.to, count), last);
+      const StopWanted never = [] { return false; };
+      EXPECT_EQ(FindForwardSideBySide(text, *pattern, c.from, c.to, count, never).at, first);
+      EXPECT_EQ(FindBackwardSideBySide(text, *pattern, c.from, c.to, count, never).at, last);
       if (c.places.empty()) {
         EXPECT_EQ(searched.load(), 2 * (c.to - c.from)) << "every piece searched, and said";
       }
