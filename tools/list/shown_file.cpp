@@ -45,18 +45,42 @@ std::string_view Around(std::string_view bytes, std::size_t at, std::size_t end)
 tools::Encoding ShownFile::Reading() {
   if (!utf8_) return tools::Encoding::PcText;
   if (rest_) FinishRest();
-  if (!reading_) ScanOn();
+  if (!reading_) {
+    ScanOn();
+    Decided();
+  }
   return *reading_;
 }
 
+// Pages around the line that are not UTF-8 decide at once, since the whole
+// file cannot be then; pages that are, only until the rest is scanned.
 tools::Encoding ShownFile::ReadingOf(std::string_view line) {
   if (!utf8_ || tools::IsAscii(line)) return tools::Encoding::PcText;
   if (reading_) return *reading_;
-  if (rest_) return *nearby_;
+  if (nearby_) return *nearby_;
   const std::string_view bytes = file_.bytes();
   if (bytes.size() - scanned_ <= kScanAtOnce || !scan_.utf8) return Reading();
-  ScanRestMeanwhile(static_cast<std::size_t>(line.data() - bytes.data()));
-  return reading_ ? *reading_ : *nearby_;
+  const auto near = static_cast<std::size_t>(line.data() - bytes.data());
+  if (tools::ScanText(Around(bytes, near, std::max(scanned_, LastCharacterStart(bytes)))).utf8) {
+    nearby_ = tools::Encoding::Utf8;
+  } else {
+    scan_.utf8 = false;
+    reading_ = tools::Encoding::PcText;
+  }
+  return nearby_ ? *nearby_ : *reading_;
+}
+
+bool ShownFile::RestToScan() const { return nearby_ && !rest_; }
+
+// No thread to be had, the rest is scanned now.
+void ShownFile::ScanTheRest() {
+  if (!RestToScan()) return;
+  const std::string_view bytes = file_.bytes();
+  const std::size_t from = scanned_;
+  restEnd_ = std::max(scanned_, LastCharacterStart(bytes));
+  rest_ = BackgroundScan::Start(bytes.substr(from, restEnd_ - from),
+                                [this, from](std::size_t a, std::size_t b) { file_.Forget(from + a, from + b); });
+  if (!rest_) Reading();
 }
 
 int ShownFile::VerdictFd() const { return rest_ ? rest_->fd() : -1; }
@@ -64,25 +88,6 @@ int ShownFile::VerdictFd() const { return rest_ ? rest_->fd() : -1; }
 bool ShownFile::TakeVerdict() {
   if (rest_ && rest_->Done()) FinishRest();
   return std::exchange(verdictChanged_, false);
-}
-
-// Pages around the line that are not UTF-8 decide at once, since the whole
-// file cannot be then; pages that are, only until the rest is scanned.  No
-// thread to be had, the rest is scanned now.
-void ShownFile::ScanRestMeanwhile(std::size_t near) {
-  const std::string_view bytes = file_.bytes();
-  const std::size_t end = std::max(scanned_, LastCharacterStart(bytes));
-  if (!tools::ScanText(Around(bytes, near, end)).utf8) {
-    scan_.utf8 = false;
-    reading_ = tools::Encoding::PcText;
-    return;
-  }
-  const std::size_t from = scanned_;
-  rest_ = BackgroundScan::Start(bytes.substr(from, end - from),
-                                [this, from](std::size_t a, std::size_t b) { file_.Forget(from + a, from + b); });
-  if (!rest_) return ScanOn();
-  nearby_ = tools::Encoding::Utf8;
-  restEnd_ = end;
 }
 
 // Waits for the rest's scan if it is still going: the reading is then the
@@ -97,7 +102,12 @@ void ShownFile::FinishRest() {
   } else {
     ScanOn();  // it could not go through on threads of its own
   }
-  verdictChanged_ = nearby_ && *reading_ != *nearby_;
+  Decided();
+}
+
+// The verdict is in: whether it differs from the reading shown until then.
+void ShownFile::Decided() {
+  if (nearby_) verdictChanged_ = *reading_ != *nearby_;
   nearby_.reset();
 }
 
@@ -131,6 +141,7 @@ ShownFile::Change ShownFile::Refresh() {
   }
   lines_ = LineIndex(file_.bytes());
   reading_.reset();
+  nearby_.reset();
   verdictChanged_ = false;  // it spoke of the file as it was
   scan_ = {};
   scanned_ = 0;

@@ -34,10 +34,15 @@ class ShownFile {
   // The reading `line` of the file is shown in.  An ASCII line reads the
   // same either way; only a line beyond ASCII needs the file's reading:
   // so a big ASCII file is never read whole for it.  For a big file, the
-  // rule is taken at once from the pages around the line, and the rest of
-  // the file is scanned meanwhile on threads of its own; until the
-  // verdict on the whole file is in, a line is shown in the pages' reading.
+  // rule is taken at once from the pages around the line; until the
+  // verdict on the whole file is in, a line is shown in their reading.
   tools::Encoding ReadingOf(std::string_view line);
+  // Whether a line's reading was taken from the pages around it, and the
+  // rest of the file is still to be scanned; ScanTheRest scans it on
+  // threads of its own, to be called once the screen is shown, since the
+  // scan reads the disk too.
+  bool RestToScan() const;
+  void ScanTheRest();
   // Readable once the verdict on the rest of the file is in; -1 when none
   // is awaited.
   int VerdictFd() const;
@@ -61,8 +66,8 @@ class ShownFile {
 
  private:
   void ScanOn();
-  void ScanRestMeanwhile(std::size_t near);
   void FinishRest();
+  void Decided();
 
   MappedFile file_;
   LineIndex lines_;  // refers to file_'s mapping
@@ -71,8 +76,8 @@ class ShownFile {
   // The rule's scan of the bytes before scanned_, which starts a character.
   tools::TextScan scan_;
   std::size_t scanned_ = 0;
-  // While the rest is scanned meanwhile: the pages' reading, shown until
-  // the verdict, and the scan of [scanned_, restEnd_).
+  // Until the verdict: the pages' reading, shown meanwhile, and the scan
+  // of the rest, [scanned_, restEnd_), once it started.
   std::optional<tools::Encoding> nearby_;
   std::unique_ptr<BackgroundScan> rest_;  // before file_ goes, since it reads its mapping
   std::size_t restEnd_ = 0;

@@ -90,6 +90,10 @@ ShownFile::Change Viewer::FollowChanges() {
 // the rest of it is scanned; the verdict on the whole file comes while no
 // key does.
 void Viewer::AwaitVerdict() {
+  if (shown_->RestToScan()) {
+    io_.video.Show();  // the screen before the scan, which reads the disk too
+    shown_->ScanTheRest();
+  }
   while (typedAhead_.empty() && shown_->VerdictFd() >= 0) {
     if (io_.WaitInputOr(shown_->VerdictFd(), -1)) return;
     DrawAsItIsNow();

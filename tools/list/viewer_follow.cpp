@@ -24,7 +24,9 @@ void Viewer::Follow() {
     ShowLastPage();
     message_ = note + std::string(kAnyKey);
     CountNearNumbers();
+    NoteVerdict();
     Draw();
+    shown_->ScanTheRest();
     CountWhileIdle(&watch);
     if (io_.WaitInputOr(watch.fd(), watch.WaitMillis())) break;
     if (watch.Take()) note = FollowFile(watch, note);

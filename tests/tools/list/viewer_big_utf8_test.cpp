@@ -95,6 +95,8 @@ TEST(ShownBigFile, AFileThatGrowsWhileItsRestIsScannedCountsWhatCame) {
   const std::string_view first = file.lines().Line(*file.lines().StartOfLine(9));
   ASSERT_EQ(first, "M\xC3\xBCller 10");
   EXPECT_EQ(file.ReadingOf(first), tools::Encoding::Utf8);
+  ASSERT_TRUE(file.RestToScan());
+  file.ScanTheRest();
   EXPECT_GE(file.VerdictFd(), 0) << "the rest is scanned meanwhile";
   std::ofstream(path, std::ios::app) << "PC's \x82\n";
   EXPECT_EQ(file.Refresh(), ShownFile::Change::kGrown);
