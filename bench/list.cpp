@@ -4,7 +4,10 @@
 //   The first page, from list's start to its screen, and its resident
 //   memory then.  Goal: no slower than before.  The same for the file in
 //   UTF-8 (every tenth name begins with three letters beyond ASCII), whose
-//   reading the one rule takes from the whole file.
+//   reading the one rule takes from the whole file.  Goal: within 2 times
+//   the ASCII file's, warm, and cold: the file's pages dropped from the
+//   cache before the start (posix_fadvise, which needs no privilege and
+//   leaves the other files' pages, the program's among them, alone).
 //   End from the first page, to the last page shown, and list's resident
 //   memory then and once the lines are counted; beside less's End (G).
 //     Goal: within 10 ms, at most 64 MiB resident.
@@ -12,8 +15,9 @@
 //     numbers come once the lines are counted.  Goal: within 10 ms.
 //   A find from the top of a text 200 lines before the end, from Enter to
 //   the match shown; beside reading the file (dd, a MiB a read) and
-//   grep -F -i.
-//     Goal: within 0.5 s.
+//   grep -F -i; and the same find on two processors (taskset -c 0,1).
+//     Goal: within 1.3 times reading the file; on two processors, within
+//     1.2 times the find of one thread (0.19 s before it was split).
 //   A find backwards (?) from the end of a text 200 lines after the top.
 //     Goal: within 1.2 times the find forwards.
 //   Following the file (--follow): from a line appended to it to the
@@ -30,6 +34,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,12 +112,41 @@ std::string Shown(std::string text) {
   return text;
 }
 
+// The files whose pages a cold run dropped from the cache.
+std::set<std::string>& Dropped() {
+  static std::set<std::string> dropped;
+  return dropped;
+}
+
+// Drops the file's pages from the cache, as if it had not been read since
+// the machine started.
+void DropFromTheCache(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fdatasync(fd) != 0 || ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0) std::abort();
+  ::close(fd);
+  Dropped().insert(path);
+}
+
+// Reads a file dropped by a cold run back into the cache, for the warm
+// runs interleaved with the cold ones.
+void Warm(const std::string& path) {
+  if (Dropped().erase(path) == 0) return;
+  if (RunSeconds({"dd", "if=" + path, "of=/dev/null", "bs=1M", "status=none"}) < 0) std::abort();
+}
+
 // `utf8`: the same file in UTF-8, whose reading takes the whole file.
-void BM_ListFirstPage(benchmark::State& state, bool utf8) {
-  const std::string name = utf8 ? "list first page UTF-8 " : "list first page ";
+// `cold`: its pages dropped from the cache first.
+void BM_ListFirstPage(benchmark::State& state, bool utf8, bool cold) {
+  const std::string name = std::string(utf8 ? "list first page UTF-8 " : "list first page ") + (cold ? "cold " : "");
+  const std::string& path = utf8 ? TheInput().utf8Path : TheInput().path;
   for (auto _ : state) {
+    if (cold) {
+      DropFromTheCache(path);
+    } else {
+      Warm(path);
+    }
     const auto start = Clock::now();
-    PtyProgram list({kTools + "/list", utf8 ? TheInput().utf8Path : TheInput().path});
+    PtyProgram list({kTools + "/list", path});
     const double seconds = Seconds(list.WaitFrames(1) - start);
     state.SetIterationTime(seconds);
     Note(state, name + "ms", seconds * 1000);
@@ -123,6 +157,7 @@ void BM_ListFirstPage(benchmark::State& state, bool utf8) {
 
 void BM_ListEnd(benchmark::State& state) {
   for (auto _ : state) {
+    Warm(TheInput().path);
     PtyProgram list({kTools + "/list", TheInput().path});
     list.WaitFrames(1);
     list.Settle(0.05);
@@ -144,6 +179,7 @@ void BM_LessEnd(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
+    Warm(TheInput().path);
     PtyProgram less({"/usr/bin/less", TheInput().path});
     less.WaitText(Shown(TheInput().firstLine));
     less.Settle(0.05);
@@ -157,9 +193,14 @@ void BM_LessEnd(benchmark::State& state) {
   }
 }
 
-void BM_ListFind(benchmark::State& state) {
+// `two`: on two processors.
+void BM_ListFind(benchmark::State& state, bool two) {
+  const std::string name = two ? "list find on two s" : "list find s";
   for (auto _ : state) {
-    PtyProgram list({kTools + "/list", TheInput().path});
+    Warm(TheInput().path);
+    std::vector<std::string> argv{kTools + "/list", TheInput().path};
+    if (two) argv.insert(argv.begin(), {"/usr/bin/taskset", "-c", "0,1"});
+    PtyProgram list(argv);
     list.WaitFrames(1);
     list.Send("F" + TheInput().needle);
     list.Settle(0.1);
@@ -167,14 +208,15 @@ void BM_ListFind(benchmark::State& state) {
     list.Send("\r");
     const double seconds = Seconds(list.WaitFrames(2) - start);  // "Searching...", then the match
     state.SetIterationTime(seconds);
-    Note(state, "list find s", seconds);
-    Note(state, "list find MiB", list.ResidentMib());
+    Note(state, name, seconds);
+    if (!two) Note(state, "list find MiB", list.ResidentMib());
     list.Quit("x");
   }
 }
 
 void BM_ListEndNumbered(benchmark::State& state) {
   for (auto _ : state) {
+    Warm(TheInput().path);
     PtyProgram list({kTools + "/list", "-N", TheInput().path});
     list.WaitFrames(1);
     list.Settle(0.05);
@@ -190,6 +232,7 @@ void BM_ListEndNumbered(benchmark::State& state) {
 // From the last page, the lines counted meanwhile.
 void BM_ListFindBackward(benchmark::State& state) {
   for (auto _ : state) {
+    Warm(TheInput().path);
     PtyProgram list({kTools + "/list", TheInput().path});
     list.WaitFrames(1);
     list.Send("G");
@@ -223,6 +266,7 @@ double ProcessorSeconds(pid_t pid) {
 // A line appended to the gigabyte, which is cut back to its size after.
 void BM_ListFollow(benchmark::State& state) {
   for (auto _ : state) {
+    Warm(TheInput().path);
     PtyProgram list({kTools + "/list", "--follow", TheInput().path});
     list.WaitFrames(1);
     list.Settle(1.0);  // the lines counted, the numbers shown
@@ -245,6 +289,7 @@ void BM_ListFollow(benchmark::State& state) {
 
 void BM_ReadTheFile(benchmark::State& state) {
   for (auto _ : state) {
+    Warm(TheInput().path);
     const double seconds = RunSeconds({"dd", "if=" + TheInput().path, "of=/dev/null", "bs=1M", "status=none"});
     state.SetIterationTime(seconds);
     Note(state, "read s", seconds);
@@ -253,6 +298,7 @@ void BM_ReadTheFile(benchmark::State& state) {
 
 void BM_GrepTheText(benchmark::State& state) {
   for (auto _ : state) {
+    Warm(TheInput().path);
     const double seconds = RunSeconds({"grep", "-F", "-i", "-m1", "-c", TheInput().needle, TheInput().path});
     state.SetIterationTime(seconds);
     Note(state, "grep s", seconds);
@@ -271,13 +317,19 @@ void PrintMedians() {
   std::printf("\nlist, %.2f GB (%ld records), medians of %zu interleaved runs:\n",
               static_cast<double>(kRecords) * 79 / 1e9, kRecords, Figures()["list End ms"].size());
   std::printf("  first page   list %7.2f ms, %6.1f MiB resident\n", m("list first page ms"), m("list first page MiB"));
-  std::printf("  first page of the file in UTF-8   list %7.2f ms, %6.1f MiB resident\n", m("list first page UTF-8 ms"),
-              m("list first page UTF-8 MiB"));
+  std::printf("  first page of the file in UTF-8   list %7.2f ms, %6.1f MiB resident   %.2f times the ASCII file's\n",
+              m("list first page UTF-8 ms"), m("list first page UTF-8 MiB"),
+              m("list first page UTF-8 ms") / m("list first page ms"));
+  std::printf("  first page, cold   list %7.2f ms   in UTF-8 %7.2f ms   %.2f times the ASCII file's\n",
+              m("list first page cold ms"), m("list first page UTF-8 cold ms"),
+              m("list first page UTF-8 cold ms") / m("list first page cold ms"));
   std::printf("  End          list %7.2f ms, %6.1f MiB resident (%.1f MiB once counted)   less %7.2f ms, %6.1f MiB\n",
               m("list End ms"), m("list End MiB"), m("list counted MiB"), m("less End ms"), m("less End MiB"));
   std::printf("  G with -N    list %7.2f ms\n", m("list -N G ms"));
   std::printf("  find         list %7.3f s,  %6.1f MiB resident   reading the file %.3f s   grep -F -i %.3f s\n",
               m("list find s"), m("list find MiB"), m("read s"), m("grep s"));
+  std::printf("  find         %.2f times reading the file; on two processors list %7.3f s\n",
+              m("list find s") / m("read s"), m("list find on two s"));
   std::printf("  find backwards  list %7.3f s,  %6.1f MiB resident   %.2f times the find forwards\n",
               m("list find backwards s"), m("list find backwards MiB"), m("list find backwards s") / m("list find s"));
   std::printf("  follow       list %7.2f ms to show a line appended, %.1f ms of processor a second idle\n",
@@ -286,15 +338,20 @@ void PrintMedians() {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_ListFirstPage, ascii, false)
+BENCHMARK_CAPTURE(BM_ListFirstPage, ascii, false, false)
     // clang-format off
     ->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ListFirstPage, utf8, true)
+BENCHMARK_CAPTURE(BM_ListFirstPage, utf8, true, false)
     ->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListFirstPage, ascii_cold, false, true)
+    ->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListFirstPage, utf8_cold, true, true)
+    ->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListFind, all, false)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListFind, two, true)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 // clang-format on
 BENCHMARK(BM_ListEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LessEnd)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListFind)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListEndNumbered)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFindBackward)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFollow)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
