@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/text/line_ending.h"
 #include "common/workers/worker_pool.h"
 
 namespace velt::ed {
@@ -75,8 +76,8 @@ TextBuffer TextBuffer::FromBytes(FileBytes bytes) {
     std::size_t line = firstLine[k];
     std::size_t start = firstStart[k];
     each_feed(k, [&](std::size_t feed) {
-      const bool crlf = feed > start && data[feed - 1] == '\r';
-      entry(line++) = LineEntry{start, feed - start - (crlf ? 1 : 0), crlf ? Ending::CrLf : Ending::Lf};
+      const std::size_t ending = tools::LineEndingLength({data + start, feed + 1 - start});
+      entry(line++) = LineEntry{start, feed + 1 - start - ending, ending == 2 ? Ending::CrLf : Ending::Lf};
       start = feed + 1;
     });
   });

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/text/line_ending.h"
+
 namespace velt::list {
 
 namespace {
@@ -52,12 +54,8 @@ std::size_t LineIndex::LastStart() const { return text_.empty() ? npos : StartOf
 
 std::string_view LineIndex::Line(std::size_t start) const {
   const std::size_t next = Next(start);
-  std::size_t end = next == npos ? text_.size() : next;
-  if (end > start && text_[end - 1] == '\n') {
-    --end;
-    if (end > start && text_[end - 1] == '\r') --end;
-  }
-  return text_.substr(start, end - start);
+  const std::size_t end = next == npos ? text_.size() : next;
+  return tools::WithoutLineEnding(text_.substr(start, end - start));
 }
 
 std::optional<std::size_t> LineIndex::Number(std::size_t start) const {

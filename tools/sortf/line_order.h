@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "base/ascii_case.h"
+#include "common/text/line_ending.h"
 #include "key_switch.h"
 #include "utf8_key.h"
 
@@ -53,15 +54,6 @@ class Places {
  private:
   std::string_view data_;
 };
-
-// A line without its ending (LF or CRLF).
-inline std::string_view WithoutEnding(std::string_view line) {
-  if (!line.empty() && line.back() == '\n') {
-    line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  }
-  return line;
-}
 
 using ByteTable = std::array<unsigned char, 256>;
 
@@ -201,8 +193,8 @@ class LineOrder {
   }
 
   int CompareTail(std::uint64_t a, std::uint64_t b) const {
-    const std::string_view la = WithoutEnding(places_.line(a));
-    const std::string_view lb = WithoutEnding(places_.line(b));
+    const std::string_view la = tools::WithoutLineEnding(places_.line(a));
+    const std::string_view lb = tools::WithoutLineEnding(places_.line(b));
     if (utf8_) return utf8_key_.CompareRest(la, lb);
     const std::size_t from = column_ + kPrefix;
     const std::size_t to = width_ != 0 ? column_ + width_ : std::max(la.size(), lb.size());

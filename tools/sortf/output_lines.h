@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/text/line_ending.h"
 #include "line_order.h"
 #include "write_behind.h"
 
@@ -37,7 +38,10 @@ class OutputLines {
   void decide(std::uint64_t greatest) {
     if (IsLastLine(greatest)) return;
     const char* feed = static_cast<const char*>(std::memchr(places_.data(), '\n', places_.size()));
-    extra_ = feed > places_.data() && feed[-1] == '\r' ? std::string_view("\r\n") : std::string_view("\n");
+    const bool crlf =
+        feed != nullptr &&
+        tools::LineEndingLength({places_.data(), static_cast<std::size_t>(feed + 1 - places_.data())}) == 2;
+    extra_ = crlf ? std::string_view("\r\n") : std::string_view("\n");
   }
 
   // What the last line gets after it: nothing, or an ending.

@@ -216,7 +216,7 @@ class Engine {
       const void* feed = std::memchr(data + at, '\n', size - at);
       const std::size_t next =
           feed == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
-      const std::string_view line = WithoutEnding({data + at, next - at});
+      const std::string_view line = tools::WithoutLineEnding({data + at, next - at});
       if constexpr (std::is_same_v<decltype(fn(at, next, line)), bool>) {
         if (!fn(at, next, line)) return;
       } else {

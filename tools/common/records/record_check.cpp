@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/text/line_ending.h"
 #include "common/workers/worker_pool.h"
 #include "records/record_layout.h"
 
@@ -201,8 +202,7 @@ void RecordBytes::Read(std::size_t piece, Reader& reader) const {
       return;
     }
     const auto feed = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-    const bool crlf = feed > at && data[feed - 1] == '\r';
-    reader.Line(bytes_.substr(at, feed - at - (crlf ? 1 : 0)));
+    reader.Line(WithoutLineEnding(bytes_.substr(at, feed + 1 - at)));
     at = feed + 1;
   }
 }
