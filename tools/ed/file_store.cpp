@@ -15,6 +15,7 @@
 #include "common/files/file_size_limit.h"
 #include "common/files/link_rule.h"
 #include "common/files/path_parts.h"
+#include "common/files/reserve_room.h"
 #include "common/files/write_all.h"
 #include "common/workers/worker_pool.h"
 #include "first_free_name.h"
@@ -262,15 +263,6 @@ std::size_t SizeOf(const TextBuffer& text) {
   return size;
 }
 
-// Room for the whole text, taken before a byte is changed, so that a full
-// disk or the file-size limit fails while the file is still as it was.
-Status TakeRoom(int fd, std::size_t size) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || static_cast<off_t>(size) <= info.st_size) return {};
-  if (::fallocate(fd, 0, 0, static_cast<off_t>(size)) == 0 || errno == EOPNOTSUPP || errno == ENOSYS) return {};
-  return Status::FromErrno("no room for the text");
-}
-
 // Writes the text over the file's own bytes, once the file open for it is
 // seen to be still the one `agreed` describes; when it is not, the copy of
 // its old text made for this save goes again.
@@ -286,7 +278,7 @@ std::optional<SaveFailure> WriteInPlace(const std::string& target, const TextBuf
     return Moved();
   }
   const std::size_t size = SizeOf(text);
-  if (const Status room = TakeRoom(fd, size); !room.ok()) {
+  if (const Status room = tools::ReserveRoom(fd, size, "no room for the text"); !room.ok()) {
     ::close(fd);
     return Untouched(room);
   }

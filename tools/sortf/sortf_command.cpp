@@ -13,6 +13,7 @@
 #include "bus_error_guard.h"
 #include "common/files/atomic_file.h"
 #include "common/files/file_checks.h"
+#include "common/files/reserve_room.h"
 #include "common/files/signal_guard.h"
 #include "common/files/write_all.h"
 #include "input_file.h"
@@ -52,15 +53,12 @@ class FileSink : public OutputSink {
     }
   }
 
-  // Reserving the whole output first makes a full disk or the file size
-  // limit fail before anything is written.
+  // The whole output's room, before anything is written.
   bool prepare(std::uint64_t total) override {
     if (letting_go_.joinable()) letting_go_.join();
-    if (total == 0) return true;
-    if (::fallocate(fd_, 0, 0, static_cast<off_t>(total)) == 0) return true;
-    if (errno == EOPNOTSUPP || errno == ENOSYS) return true;  // then the writes tell
-    error_ = errno;
-    return false;
+    const Status room = tools::ReserveRoom(fd_, total, "");
+    if (!room.ok()) error_ = room.err();
+    return room.ok();
   }
 
   bool WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) override {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/files/file_size_limit.h"
+#include "common/files/reserve_room.h"
 #include "common/files/signal_guard.h"
 #include "common/files/write_all.h"
 #include "harness/child_process.h"
@@ -48,6 +49,26 @@ TEST(FileSizeLimitFails, AWriteBeyondTheLimitFailsAndTheSignalIsGivenBackAfter) 
     return seen + ", then " + Disposition(SIGXFSZ);
   });
   EXPECT_EQ(said, "ignored, File too large, then default");
+}
+
+// Room past the file-size limit fails before a byte is written, saying
+// why; room within what the file has already takes nothing.
+TEST(ReserveRoom, PastTheSizeLimitItFailsAndWithinTheFileItIsThere) {
+  velt::test::TempFolder folder;
+  const std::string path = folder.Write("OUT", std::string(150, 'x'));
+  const std::string said = InChild([&] {
+    const rlimit limit{100, 100};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("cannot limit the file size");
+    const FileSizeLimitFails limited;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    const Status within = ReserveRoom(fd, 120, "no room");
+    const Status past = ReserveRoom(fd, 200, "no room");
+    ::close(fd);
+    return (within.ok() ? std::string("within: ok") : "within: " + within.Text()) +
+           (past.ok() ? ", past: ok" : ", past: " + past.Text());
+  });
+  EXPECT_EQ(said, "within: ok, past: no room: File too large");
+  EXPECT_EQ(folder.Read("OUT"), std::string(150, 'x'));
 }
 
 // The signal is held while the guard lives and seen as pending; ignored by
