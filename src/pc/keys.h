@@ -29,12 +29,24 @@ enum Scan : unsigned char {
   // A typed character that the PC had no code for (the euro sign, a Greek
   // or Cyrillic letter; Alt+x sent as 8-bit meta, which arrives as UTF-8
   // o with stroke): likewise one key that no screen uses.
-  kScanNoPcCode = 254,
+  kScanNoPcCode = 251,
   // Alt-V kept apart, for a program that asks the decoder for it (list,
   // which pages up with it as pagers do); to every other it is kScanAlt.
   kScanAltV = 252,
   // clang-format on
 };
+
+// The codes of ours are keys apart: no two may meet in one program's input.
+constexpr bool OwnCodesDistinct() {
+  constexpr Scan kOwn[] = {kScanShiftUp, kScanShiftDown, kScanAlt, kScanNoPcCode, kScanAltV};
+  for (Scan a : kOwn) {
+    int same = 0;
+    for (Scan b : kOwn) same += a == b;
+    if (same != 1) return false;
+  }
+  return true;
+}
+static_assert(OwnCodesDistinct(), "two of the codes of ours are the same key");
 
 inline std::string ExtendedKey(unsigned char scan) { return std::string(1, '\0') + static_cast<char>(scan); }
 inline bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
