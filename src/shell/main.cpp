@@ -9,6 +9,7 @@
 #include "base/command_options.h"
 #include "base/terminal_safe.h"
 #include "menu/context.h"
+#include "shell/quit.h"
 #include "shell/trampoline.h"
 #include "terminal/console.h"
 #include "terminal/full_screen_options.h"
@@ -50,6 +51,8 @@ int RunOnTheConsole(const velt::CommandDescription&, const std::vector<std::stri
     console->Restore();
     std::fprintf(stderr, "velt: %s\n", velt::TerminalSafe(e.what()).c_str());  // COMSPEC may hold any byte
     return 1;
+  } catch (const velt::LeftAtNotice&) {
+    velt::EndWithoutAsking(v);
   }
   v.video.Show();  // the termination banner stays on the screen
   console->Restore();

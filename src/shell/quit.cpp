@@ -32,16 +32,28 @@ Entry QuitCommand(Velt& v) {
   return Entry::MainBarLoop;
 }
 
-Entry NormalTermination(Velt& v) {
-  Video& video = v.video;
-  v.windows.RemoveWindow();
+namespace {
+
+void ShowTerminationBanner(Video& video) {
   video.QFILL(1, 1, 25, 80, ' ', MakeAttr(0, 0));
   video.SetColors(7, 0);
   video.ClearScreen();
   video.SetColors(15, 0);
   video.WriteText(kTerminationBanner, true);
   video.SetColors(7, 0);
+}
+
+}  // namespace
+
+Entry NormalTermination(Velt& v) {
+  v.windows.RemoveWindow();
+  ShowTerminationBanner(v.video);
   return Entry::End;
+}
+
+void EndWithoutAsking(Velt& v) {
+  while (v.windows.Count() > 0) v.windows.RemoveWindow();
+  ShowTerminationBanner(v.video);
 }
 
 }  // namespace velt

@@ -13,5 +13,9 @@ inline constexpr std::string_view kTerminationBanner =
 Entry QuitCommand(Velt& v);
 // Removes the main window and leaves the banner on a cleared screen.
 Entry NormalTermination(Velt& v);
+// The end without the question, from wherever the program stood (Q at the
+// notice of a terminal too small): every window removed, then the banner
+// on a cleared screen, as NormalTermination leaves it.
+void EndWithoutAsking(Velt& v);
 
 }  // namespace velt

@@ -30,6 +30,14 @@ struct EndedFromOutside : std::runtime_error {
   int signal;
 };
 
+// The user left at the notice that stands in place of the screen on a
+// terminal too small for it (Q or F10 there): the program ends as its own
+// quit ends it, without asking.  Thrown by a key wait; the text, empty as
+// the console throws it, is a line the program adds for standard error.
+struct LeftAtNotice : std::runtime_error {
+  explicit LeftAtNotice(const std::string& note = "") : std::runtime_error(note) {}
+};
+
 // What a key wait does when the session is ended from outside.
 enum class OutsideEnd {
   Die,     // restores the terminal, says so in one line, ends by the signal

@@ -42,6 +42,7 @@ Renderer::Renderer(TerminalTraits traits) : traits_(traits) {
 
 void Renderer::Invalidate() {
   valid_ = false;
+  notice_.clear();
   childOutput_ = false;
   cursor_ = -1;
   sgr_ = -1;
@@ -203,11 +204,35 @@ const std::string& Renderer::Notice(std::string_view text) {
   AppendAttr(-1, 0x07);
   out_ += kClearAll;
   out_ += "\x1b[H";
-  out_ += text;
+  int row = 1;
+  for (const char ch : text) {
+    if (ch != '\n') {
+      out_.push_back(ch);
+      continue;
+    }
+    out_ += "\x1b[";
+    AppendDecimal(out_, ++row);
+    out_.push_back('H');
+  }
   out_ += kSyncEnd;
   Invalidate();
   notice_ = text;
   return out_;
+}
+
+// The cells beyond the terminal's edge are taken as what a clear leaves
+// there, so they are never sent; nor is a glyph that would reach them.
+const std::string& Renderer::RenderWithin(const ScreenFrame& frame, int cols, int rows) {
+  ScreenFrame within = frame;
+  within.repaint = true;
+  const Cell cleared = MakeCell(' ', ClearAttr(frame.cells));
+  const auto beyond = [&](int cell) { return cell % kScreenCols >= cols || cell / kScreenCols >= rows; };
+  for (int i = 0; i < kScreenCells; ++i)
+    if (beyond(i)) within.cells[static_cast<std::size_t>(i)] = cleared;
+  std::erase_if(within.glyphs, [&](const Utf8Glyph& g) { return beyond(g.cell) || (g.wide && beyond(g.cell + 1)); });
+  within.cursorRow = std::clamp(frame.cursorRow, 1, std::max(rows, 1));
+  within.cursorCol = std::clamp(frame.cursorCol, 1, std::max(cols, 1));
+  return Render(within);
 }
 
 }  // namespace velt

@@ -22,12 +22,18 @@ class Renderer {
   // 80 x 25 cells).
   const std::string& Render(const ScreenFrame& frame);
 
-  // A one-line notice on a cleared terminal in place of the screen; empty
-  // when the same notice already stands.  The next frame is drawn whole.
+  // A notice on a cleared terminal in place of the screen, a line a row
+  // (`text` holds them apart with '\n'); empty when the same notice already
+  // stands.  The next frame is drawn whole.
   const std::string& Notice(std::string_view text);
 
+  // `frame` drawn whole on a terminal of only `cols` x `rows`, as far as it
+  // holds the screen: for the last frame of a program that ends on a
+  // terminal too small for it.
+  const std::string& RenderWithin(const ScreenFrame& frame, int cols, int rows);
+
   // The terminal shows something unknown (resized, resumed): the next frame
-  // is drawn whole.
+  // is drawn whole, and so is a notice.
   void Invalidate();
 
   // Another program had the terminal: what it left stays, so only the cells

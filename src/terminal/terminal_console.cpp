@@ -19,7 +19,6 @@ namespace velt {
 
 namespace {
 
-constexpr char kCtrlZ = 26;
 // On the PC each cell of an explode frame waited for a display retrace.
 constexpr long kNanosPerCell = 64'000;
 // How often the size of a terminal that sends no SIGWINCH is looked at, in ms.
@@ -27,11 +26,6 @@ constexpr int kSizeWatch = 250;
 
 KeyDecoder::Millis Now() {
   return std::chrono::duration_cast<KeyDecoder::Millis>(std::chrono::steady_clock::now().time_since_epoch());
-}
-
-bool IsCtrlZ(const InputEvent& event) {
-  const auto* key = std::get_if<KeyEvent>(&event);
-  return key != nullptr && key->key == std::string(1, kCtrlZ);
 }
 
 // "ended by SIGTERM"
@@ -46,6 +40,13 @@ std::string MoveTo(int row, int col) {
 
 }  // namespace
 
+// Ctrl-Z is a byte in raw mode; it suspends, as the terminal's own would.
+bool TerminalConsole::IsCtrlZ(const InputEvent& event) {
+  constexpr char kCtrlZ = 26;
+  const auto* key = std::get_if<KeyEvent>(&event);
+  return key != nullptr && key->key == std::string(1, kCtrlZ);
+}
+
 TerminalConsole::TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty, std::unique_ptr<SignalRelay> relay,
                                  TerminalTraits traits, OutsideEnd end, KeyForms forms)
     : name_(name),
@@ -58,6 +59,7 @@ TerminalConsole::TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty
       end_(end) {
   tty_->Take();
   UpdateSize();
+  AskForFullSize();
 }
 
 TerminalConsole::~TerminalConsole() { Restore(); }
@@ -75,21 +77,17 @@ void TerminalConsole::UpdateSize() {
   small_ = cols_ < kScreenCols || rows_ < kScreenRows;
 }
 
-std::string TerminalConsole::NoticeText() const {
-  std::string text = "VELT needs a terminal of 80 x 25; this one is " + std::to_string(cols_) + " x " +
-                     std::to_string(rows_) + ".";
-  text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(cols_ - 1, 1))));
-  return text;
-}
-
 void TerminalConsole::Show(const ScreenFrame& frame) {
   shown_ = frame;
   Draw(*shown_);
 }
 
+// Once the user has left at the notice, what the program shows as it ends
+// (VELT's banner) is drawn as far as the terminal holds it.
 void TerminalConsole::Draw(const ScreenFrame& frame) {
-  if (small_) tty_->Write(renderer_.Notice(NoticeText()));
-  else tty_->Write(renderer_.Render(frame));
+  if (!small_) tty_->Write(renderer_.Render(frame));
+  else if (leaving_) tty_->Write(renderer_.RenderWithin(frame, cols_, rows_));
+  else tty_->Write(renderer_.Notice(NoticeText()));
 }
 
 // Signals are acted on at a key wait, which comes after a showing: the last
@@ -125,7 +123,9 @@ void TerminalConsole::ServiceSignals() {
   }
   if (e.resumed) tty_->Take();  // whoever stopped us may have changed the modes
   if (e.resumed || e.resize) {
+    const bool wasSmall = small_;
     UpdateSize();
+    if (wasSmall && !small_) DropInputTypedAtTheNotice();
     // An outside program's output cannot be drawn again, so a resize that
     // leaves room for the screen keeps it; a resume may follow anything.
     if (e.resumed || small_ || !renderer_.HoldsOutsideOutput()) Repaint();
@@ -171,8 +171,7 @@ Status TerminalConsole::ReadInput() {
 // or `wake` is readable or the time is `until`, which is what true says.
 bool TerminalConsole::WaitForInput(int wake, std::optional<KeyDecoder::Millis> until) {
   long long timeout = -1;
-  if (!small_)
-    if (const auto due = decoder_.Deadline()) timeout = std::clamp<long long>((*due - Now()).count() + 1, 0, 1000);
+  if (const auto due = decoder_.Deadline()) timeout = std::clamp<long long>((*due - Now()).count() + 1, 0, 1000);
   if (!tty_->controlling()) timeout = timeout < 0 ? kSizeWatch : std::min<long long>(timeout, kSizeWatch);
   if (until) {
     const long long left = (*until - Now()).count();
@@ -196,7 +195,8 @@ bool TerminalConsole::InputWaiting() const {
 // An input is waiting when the decoder has one whole, from what was read
 // before or what the terminal holds now.  Ctrl-Z is never waiting, so the
 // screen is up to date when VELT suspends and when it is repainted on
-// resume; nor is any input while the terminal is too small.
+// resume; nor is any input while the terminal is too small: the notice
+// answers it.
 bool TerminalConsole::InputReady() {
   if (small_) return false;
   while (!ahead_) {
@@ -207,12 +207,14 @@ bool TerminalConsole::InputReady() {
   return !IsCtrlZ(*ahead_);
 }
 
-// Ctrl-Z suspends here too, so that the watching goes on after it.
+// Ctrl-Z suspends here too, so that the watching goes on after it; and
+// the notice of a terminal too small answers its keys as in ReadEvent.
 bool TerminalConsole::AwaitInput(int wake, int millis) {
   const std::optional<KeyDecoder::Millis> until =
       millis < 0 ? std::nullopt : std::optional(Now() + KeyDecoder::Millis(millis));
   for (;;) {
     ServiceSignals();
+    if (small_) AnswerAtNotice();
     if (InputReady()) return true;
     if (ahead_ && IsCtrlZ(*ahead_)) {
       ahead_.reset();
@@ -226,19 +228,21 @@ bool TerminalConsole::AwaitInput(int wake, int millis) {
 InputEvent TerminalConsole::ReadEvent() {
   for (;;) {
     ServiceSignals();
-    if (!small_) {
-      std::optional<InputEvent> event = std::exchange(ahead_, std::nullopt);
-      if (!event) event = decoder_.NextEvent(Now());
-      if (event) {
-        if (IsCtrlZ(*event)) {
-          Suspend();
-          continue;
-        }
-        return std::move(*event);
-      }
+    if (small_) {
+      AnswerAtNotice();
+    } else if (std::optional<InputEvent> event = NextInput()) {
+      if (!IsCtrlZ(*event)) return std::move(*event);
+      Suspend();
+      continue;
     }
     WaitForInput();
   }
+}
+
+std::optional<InputEvent> TerminalConsole::NextInput() {
+  std::optional<InputEvent> event = std::exchange(ahead_, std::nullopt);
+  if (!event) event = decoder_.NextEvent(Now());
+  return event;
 }
 
 void TerminalConsole::DiscardInput() {
@@ -253,6 +257,9 @@ void TerminalConsole::Run(std::string_view line) {
   DiscardInput();
   const Status ran = RunOutsideProgram(line, *tty_, *relay_);
   renderer_.ForgetCursorAndColours();  // the child's output stays; where it left off is unknown
+  // A terminal made too small meanwhile shows the notice, and not the
+  // screen after the program drawn beyond its edges first.
+  UpdateSize();
   // The one failure that ends VELT: without a command processor no file
   // command can run, and every entry point would have to carry the failure
   // back to main.  So it is thrown, and main restores the terminal and says it.

@@ -38,6 +38,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   void Pace(int cells) override;
 
  private:
+  static bool IsCtrlZ(const InputEvent& event);
   void ServiceSignals();
   void Suspend();
   [[noreturn]] void Terminate(int sig, const std::string& why);
@@ -49,7 +50,12 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   bool InputWaiting() const;
   bool WaitForInput(int wake = -1, std::optional<KeyDecoder::Millis> until = std::nullopt);
   void DiscardInput();
+  std::optional<InputEvent> NextInput();
+  // terminal_console_notice.cpp: a terminal smaller than the screen.
+  void AskForFullSize();
   std::string NoticeText() const;
+  void AnswerAtNotice();
+  void DropInputTypedAtTheNotice();
 
   std::string name_;  // the program's, first on its last line
   std::unique_ptr<Tty> tty_;
@@ -63,6 +69,7 @@ class TerminalConsole final : public Console, Keyboard, CommandRunner, Presenter
   int cols_ = 80;
   int rows_ = 25;
   bool small_ = false;
+  bool leaving_ = false;  // the user left at the notice
   OutsideEnd end_;
 };
 

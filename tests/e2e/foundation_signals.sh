@@ -1,5 +1,5 @@
-# Signals from outside: a resize to a small terminal holds the screen and
-# the keys back; Ctrl-Z suspends with the terminal restored and resumes with
+# Signals from outside: a resize to a small terminal holds the screen back
+# and answers keys at its notice; Ctrl-Z suspends with the terminal restored and resumes with
 # a whole repaint; kill -TERM and kill -HUP restore the terminal and end.
 source "$VELT_E2E_LIB"
 
@@ -11,12 +11,15 @@ e2e_wait_text "Press F1 for HELP"
 before=$(e2e_stty_before)
 [ "$(pane_stty)" != "$before" ] || e2e_fail "velt did not set raw mode"
 
-# Smaller than 80 x 25: a notice, keys held until it is large enough again.
+# Smaller than 80 x 25: a notice, whose keys do nothing once it is large
+# enough again.
 e2e_tmux resize-window -t main -x 70 -y 20
 e2e_wait_text "VELT needs a terminal of 80 x 25"
 e2e_keys Right
 e2e_tmux resize-window -t main -x 80 -y 25
 e2e_wait_text "Press F1 for HELP"
+e2e_wait_cell 2 6 "93 45"
+e2e_keys Right
 e2e_wait_cell 2 20 "93 45"
 # Larger: the screen at the top-left, black around it.
 e2e_tmux resize-window -t main -x 100 -y 30

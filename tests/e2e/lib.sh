@@ -15,6 +15,7 @@
 #   e2e_expect_cell 2 6 "93 45"         # foreground and background SGR at a cell
 #   e2e_wait_cell 2 20 "93 45"          # the same, waiting for it
 #   e2e_look 2 6                        # "bold reverse": the looks at a cell
+#   e2e_resize 70 20                    # the terminal made 70 x 20
 #   e2e_no_colours                      # not one colour on the screen
 #   status=$(e2e_wait_exit)             # the command's exit status
 #   e2e_quit_velt                       # how every test of VELT ends
@@ -72,17 +73,18 @@ e2e_init() {
   e2e_scratch
 }
 
-# e2e_start [--cwd DIR] [--stderr] [--job-control] [VAR=value ...] COMMAND [ARG ...]
-# Starts the command in an 80 x 25 pane with exactly that environment added
+# e2e_start [--cwd DIR] [--stderr] [--job-control] [--size COLS ROWS] [VAR=value ...] COMMAND [ARG ...]
+# Starts the command in an 80 x 25 pane (or COLS x ROWS) with exactly that environment added
 # (TERM defaults to xterm-256color, LANG to C.UTF-8).  --stderr sends its
 # standard error to a file (e2e_stderr) instead of the screen.
 # --job-control runs it as an interactive shell would, as a job that Ctrl-Z
 # can stop: see e2e_wait_stopped and e2e_resume.
 e2e_start() {
-  local cwd="$E2E_DIR" errfile="" jobs="" assigns=()
+  local cwd="$E2E_DIR" errfile="" jobs="" assigns=() cols=80 rows=25
   while [ $# -gt 0 ]; do
     case "$1" in
       --cwd) cwd="$2"; shift 2 ;;
+      --size) cols="$2"; rows="$3"; shift 3 ;;
       --stderr) errfile="$E2E_DIR/stderr"; shift ;;
       --job-control) jobs=1; shift ;;
       *=*) assigns+=("$1"); shift ;;
@@ -116,15 +118,16 @@ e2e_start() {
     printf 'mv %q %q\n' "$d/status.tmp" "$d/status"
     echo 'exec sleep 100000'
   } > "$d/run.sh"
-  _e2e_new_session "bash --norc --noprofile $d/run.sh"
+  _e2e_new_session "bash --norc --noprofile $d/run.sh" "$cols" "$rows"
 }
 
-# A loaded machine now and then fails to start a server, or starts one that
-# does not last: tried three times, and then the test fails.
+# _e2e_new_session COMMAND COLS ROWS.  A loaded machine now and then fails
+# to start a server, or starts one that does not last: tried three times,
+# and then the test fails.
 _e2e_new_session() {
   local try error
   for try in 1 2 3; do
-    if error=$(e2e_tmux new-session -d -s main -x 80 -y 25 "$1" \; set -g escape-time 0 2>&1) &&
+    if error=$(e2e_tmux new-session -d -s main -x "$2" -y "$3" "$1" \; set -g escape-time 0 2>&1) &&
       e2e_tmux has-session -t main 2>/dev/null; then
       return 0
     fi
@@ -183,6 +186,15 @@ e2e_wait_stopped() {
 e2e_stty_stopped() { cat "$E2E_DIR/stty.stopped"; }
 # Brings the stopped command back to the foreground, as `fg` does.
 e2e_resume() { touch "$E2E_DIR/resume"; }
+
+# e2e_resize COLS ROWS: the pane made that size, waiting until its terminal
+# has it (and so has sent SIGWINCH).
+_e2e_pane_size() { stty size < "$(e2e_tmux display -p -t main '#{pane_tty}')"; }
+_e2e_pane_size_is() { [ "$(_e2e_pane_size)" = "$1" ]; }
+e2e_resize() {
+  e2e_tmux resize-window -t main -x "$1" -y "$2" || e2e_fail "resize-window $1 x $2"
+  _e2e_until "$E2E_TIMEOUT" _e2e_pane_size_is "$2 $1" || e2e_fail "the terminal is $(_e2e_pane_size), not $2 $1"
+}
 
 # e2e_keys KEY ...: tmux key names, one after another.
 e2e_keys() { e2e_tmux send-keys -t main "$@" || e2e_fail "send-keys $*"; }

@@ -16,14 +16,6 @@ SCRIPT
   chmod +x "$1"
 }
 
-pane_size() { stty size < "$(e2e_tmux display -p -t main '#{pane_tty}')"; }
-_pane_size_is() { [ "$(pane_size)" = "$1" ]; }
-# resize_to COLS ROWS: until the terminal has that size, and so has sent SIGWINCH.
-resize_to() {
-  e2e_tmux resize-window -t main -x "$1" -y "$2" || e2e_fail "resize-window $1 x $2"
-  _e2e_until "$E2E_TIMEOUT" _pane_size_is "$2 $1" || e2e_fail "the terminal is $(pane_size), not $2 $1"
-}
-
 # Sort by user, up to the program's line.
 start_sort() {
   e2e_type o
@@ -41,8 +33,8 @@ e2e_wait_text "Press F1 for HELP"
 
 # Larger and back while the program runs: its line stays.
 start_sort
-resize_to 90 30
-resize_to 80 25
+e2e_resize 90 30
+e2e_resize 80 25
 touch "$E2E_DIR/go"
 e2e_wait_text "Press any key to continue."
 e2e_expect_row 1 "Creating: WIRDAT-U"
@@ -54,10 +46,10 @@ e2e_wait_text "Press F1 for HELP"
 
 # Smaller while it runs: the notice, then the pause's screen, whole.
 start_sort
-resize_to 70 20
+e2e_resize 70 20
 touch "$E2E_DIR/go"
 e2e_wait_text "VELT needs a terminal of 80 x 25; this one is 70 x 20."
-resize_to 80 25
+e2e_resize 80 25
 e2e_wait_text "Press any key to continue."
 e2e_expect_row 1 "Creating: WIRDAT-U"
 e2e_expect_eq "" "$(e2e_row 2)" "row 2 after the repaint"

@@ -3,6 +3,7 @@
 
 #include "golden_screens.h"
 #include "harness/session.h"
+#include "shell/quit.h"
 
 namespace velt::test {
 namespace {
@@ -58,15 +59,10 @@ TEST(Quit, AnyAnswerButYReturnsToTheBarWithOptionsSelected) {
 // A cleared screen: blanks in light grey on black.
 const AttrLegend kOnClearScreen{{'B', MakeAttr(15, 0)}, {' ', MakeAttr(7, 0)}};
 
-TEST(Quit, YEndsWithTheBannerOnAClearedScreen) {
-  for (const std::string& yes : {std::string("Y"), std::string("y")}) {
-    SCOPED_TRACE(yes);
-    Session s;
-    EXPECT_TRUE(s.Run({"Q", yes}));
-    ExpectQuitPrompt(s, s.waits[1]);
-    const Video& v = s.video();
-    EXPECT_EQ(s.v.windows.Count(), 0);
-    EXPECT_SCREEN(v, {.text = R"(
+// The banner alone on a cleared screen, the cursor below it in the
+// command processor's colours.
+void ExpectBannerScreen(const Video& v) {
+  EXPECT_SCREEN(v, {.text = R"(
 << Normal Termination - VELT v1.25      All WIRDAT files left as written >>
 
 
@@ -119,10 +115,46 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 
 
 )", .legend = kOnClearScreen});
-    EXPECT_EQ(v.CursorRow(), 2);
-    EXPECT_EQ(v.CursorCol(), 1);
-    EXPECT_EQ(v.Foreground(), 7);
-    EXPECT_EQ(v.Background(), 0);
+  EXPECT_EQ(v.CursorRow(), 2);
+  EXPECT_EQ(v.CursorCol(), 1);
+  EXPECT_EQ(v.Foreground(), 7);
+  EXPECT_EQ(v.Background(), 0);
+}
+
+TEST(Quit, YEndsWithTheBannerOnAClearedScreen) {
+  for (const std::string& yes : {std::string("Y"), std::string("y")}) {
+    SCOPED_TRACE(yes);
+    Session s;
+    EXPECT_TRUE(s.Run({"Q", yes}));
+    ExpectQuitPrompt(s, s.waits[1]);
+    EXPECT_EQ(s.v.windows.Count(), 0);
+    ExpectBannerScreen(s.video());
+  }
+}
+
+// Q at the notice of a terminal too small ends VELT from wherever it
+// stood, as Y does but without the question: every window gone, the same
+// banner, no tone.
+TEST(Quit, EndingWithoutAskingLeavesTheBannerFromAnywhere) {
+  const struct {
+    const char* where;
+    Inputs keys;
+  } places[] = {
+      {"the main bar", {}},
+      {"the Options bar", {"O"}},
+      {"Sort's choice bar", {"O", "S"}},
+      {"the Quit question", {"Q"}},
+      {"the pause after a sort, no window open", {"O", "S", "U", key::Enter}},
+  };
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.where);
+    Session s;
+    EXPECT_FALSE(s.Run(p.keys));
+    const std::size_t tones = s.speaker.tones.size();
+    EndWithoutAsking(s.v);
+    EXPECT_EQ(s.v.windows.Count(), 0);
+    ExpectBannerScreen(s.video());
+    EXPECT_EQ(s.speaker.tones.size(), tones);
   }
 }
 

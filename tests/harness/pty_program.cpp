@@ -4,9 +4,22 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace velt::test {
+
+ChildOptions OnAUsualTerminal(const std::string& folder, const std::vector<std::string>& env) {
+  ChildOptions options;
+  options.folder = folder;
+  for (const std::string usual : {"TERM=xterm", "LANG=C.UTF-8", "COMSPEC=/bin/true"}) {
+    const std::string name = usual.substr(0, usual.find('=') + 1);
+    if (std::none_of(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(name); }))
+      options.env.push_back(usual);
+  }
+  options.env.insert(options.env.end(), env.begin(), env.end());
+  return options;
+}
 
 PtyProgram::PtyProgram(Pty& pty, const std::vector<std::string>& argv, ChildOptions options) : pty_(pty) {
   options.terminal = pty.slave();

@@ -15,6 +15,11 @@
 
 namespace velt::test {
 
+// Options for a program run in `folder` on a usual terminal (xterm, a
+// UTF-8 locale, COMSPEC a command processor that does nothing), with
+// `env` over those settings.
+ChildOptions OnAUsualTerminal(const std::string& folder, const std::vector<std::string>& env = {});
+
 class PtyProgram {
  public:
   // Starts `argv` on `pty` as RunChild does with `options` (whose

@@ -2,7 +2,8 @@
 // controlling terminal of a child process that goes the way of a sort: the
 // shell screen, the program, the pause.  What the program wrote stays
 // until the pause's key while the terminal still holds 80 x 25; one made
-// smaller gets the notice, and the screen is drawn whole after it.
+// smaller gets the notice (before anything of the pause, when the program
+// ends on it), and the screen is drawn whole after it.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -48,6 +49,7 @@ struct ResizeCase {
   const char* program;      // what the outside program does after its line
   std::vector<ResizeStep> steps;
   std::string_view notice;  // the notice expected, then a whole repaint; empty: no clear at all
+  bool endsSmall = false;   // the program ends on a terminal too small: the notice comes first
 };
 
 void PrintTo(const ResizeCase& c, std::ostream* out) { *out << c.name; }
@@ -119,13 +121,16 @@ TEST_P(ResizeAfterProgram, KeepsTheProgramsOutputOrShowsTheNoticeThenTheScreen) 
   const std::size_t line = sent.find(kProgramLine);
   ASSERT_NE(line, std::string::npos) << "the program did not run";
   const std::string_view after = std::string_view(sent).substr(line);
-  ASSERT_NE(after.find(kPauseLine), std::string_view::npos);
+  ASSERT_NE(after.find(kPauseEnd), std::string_view::npos) << "no pause";
   if (c.notice.empty()) {
     EXPECT_EQ(after.find(kClearAll), std::string_view::npos) << "the program's output was cleared before the key";
     return;
   }
   const std::size_t notice = after.find(c.notice);
   ASSERT_NE(notice, std::string_view::npos) << "no notice of the small terminal";
+  if (c.endsSmall) {
+    EXPECT_GT(after.find(kPauseEnd), notice) << "the pause drawn on the small terminal first";
+  }
   const std::size_t clear = after.find(kClearAll, notice);
   ASSERT_NE(clear, std::string_view::npos) << "no whole repaint after the notice";
   EXPECT_NE(after.find(kPauseEnd, clear), std::string_view::npos) << "the pause line is not in the repaint";
@@ -141,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"LargerWhileItRuns", "stty cols 90 rows 30", {kPauseKey}, ""},
         ResizeCase{"LargerAndBackAtThePause", "", {{kPauseLine, 90, 30}, {"", 80, 25}, {""}}, ""},
         ResizeCase{"SmallerWhileItRuns", "stty cols 70 rows 20",
-                   {{"this one is 70 x 20.", 80, 25}, kRepaintedPauseKey}, "this one is 70 x 20."},
+                   {{"this one is 70 x 20.", 80, 25}, kRepaintedPauseKey}, "this one is 70 x 20.", true},
         ResizeCase{"SmallerAtThePause", "",
                    {{kPauseLine, 79, 25}, {"this one is 79 x 25.", 80, 25}, kRepaintedPauseKey},
                    "this one is 79 x 25."}),

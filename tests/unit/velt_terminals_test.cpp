@@ -11,6 +11,7 @@
 
 #include "harness/pty_program.h"
 #include "harness/temp_folder.h"
+#include "velt_on_a_pty.h"
 
 namespace velt {
 namespace {
@@ -19,35 +20,11 @@ using test::ChildOptions;
 using test::ChildResult;
 using test::Pty;
 using test::PtyProgram;
+using test::OnAUsualTerminal;
+using test::kBell;
+using test::kMainScreen;
+using test::QuitFromTheMainBar;
 using test::TempFolder;
-
-// The hint's last word: the blanks between its words may be the cleared
-// terminal's own, and so never sent.
-constexpr std::string_view kMainScreen = "sub-levels.";
-constexpr std::string_view kBell = "\a";
-
-// In `folder`, with `env` over the settings of a usual terminal.
-ChildOptions InFolder(const TempFolder& folder, const std::vector<std::string>& env = {}) {
-  ChildOptions options;
-  options.folder = folder.path();
-  for (const std::string usual : {"TERM=xterm", "LANG=C.UTF-8", "COMSPEC=/bin/true"}) {
-    const std::string name = usual.substr(0, usual.find('=') + 1);
-    if (std::none_of(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(name); }))
-      options.env.push_back(usual);
-  }
-  options.env.insert(options.env.end(), env.begin(), env.end());
-  return options;
-}
-
-// Q at the main bar, then Y: the banner, and status 0.
-void QuitFromTheMainBar(PtyProgram& velt) {
-  velt.Type("q");
-  ASSERT_TRUE(velt.WaitFor("Terminate"));
-  velt.Type("y");
-  const ChildResult ended = velt.End();
-  EXPECT_EQ(ended.status, 0) << ended.err;
-  EXPECT_NE(velt.written().find("<< Normal Termination - VELT v1.25"), std::string::npos);
-}
 
 // A character the PC had no code for is a key the main bar does not use:
 // the short tone, once, and nothing else.
@@ -55,7 +32,7 @@ TEST(VeltTerminals, ACharacterWithoutAPcCodeGetsTheShortToneOnTheMainBar) {
   TempFolder folder;
   Pty pty;
   ASSERT_TRUE(pty.ok() && pty.SetSize(80, 25));
-  PtyProgram velt(pty, {VELT_BINARY}, InFolder(folder));
+  PtyProgram velt(pty, {VELT_BINARY}, OnAUsualTerminal(folder.path()));
   ASSERT_TRUE(velt.WaitFor(kMainScreen)) << velt.written();
   for (const std::string_view typed : {"\xc3\xb8" /* Alt+x as 8-bit meta */, "\xe2\x82\xac" /* euro */}) {
     SCOPED_TRACE(std::string(typed));
@@ -76,7 +53,7 @@ TEST(VeltTerminals, WithoutAControllingTerminalStandardInputAndOutputAreTheTermi
   folder.Write("WIRDAT", "record-one\nrecord-two\n");
   Pty pty;
   ASSERT_TRUE(pty.ok() && pty.SetSize(80, 25));
-  ChildOptions options = InFolder(folder, {"COMSPEC="});
+  ChildOptions options = OnAUsualTerminal(folder.path(), {"COMSPEC="});
   options.terminal_not_controlling = true;
   options.stdout_on_terminal = true;
   PtyProgram velt(pty, {VELT_BINARY}, options);
@@ -100,7 +77,7 @@ TEST(VeltTerminals, WithoutAControllingTerminalAFileForOutputIsRefused) {
   TempFolder folder;
   Pty pty;
   ASSERT_TRUE(pty.ok() && pty.SetSize(80, 25));
-  ChildOptions options = InFolder(folder);
+  ChildOptions options = OnAUsualTerminal(folder.path());
   options.terminal = pty.slave();
   options.terminal_not_controlling = true;
   const ChildResult result = test::RunChild({VELT_BINARY}, options);

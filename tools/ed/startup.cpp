@@ -57,15 +57,14 @@ void NoteEmergencyCopy(Editor& editor, const std::string& path) {
     editor.Say("There is a " + tools::NameOf(copy) + " beside it: text kept from an edit that was cut off", false);
 }
 
-// The session goes on ending as it was told to, once the text that would
-// be lost is in a file of its own; the last line says where.
-[[noreturn]] void KeepUnsavedText(const Document& doc, const EditorIo& io, const EndedFromOutside& end) {
+// The text that would be lost, put in a file of its own before the session
+// goes on ending as it was told to; the words say where, for its last line.
+std::string KeepUnsavedText(const Document& doc, const EditorIo& io) {
   const mode_t mode = doc.disk.exists ? doc.disk.mode : 0600;
   const Result<std::string> copy =
       SaveEmergencyCopy(doc.path, doc.text, mode, {io.homeFolder, io.userHomeFolder, io.tempFolder});
-  const std::string where = copy.ok() ? "the unsaved text is in " + copy.value()
-                                      : "the unsaved text could not be saved: " + copy.status().Text();
-  throw EndedFromOutside(end.signal, std::string(end.what()) + "; " + where);
+  return copy.ok() ? "the unsaved text is in " + copy.value()
+                   : "the unsaved text could not be saved: " + copy.status().Text();
 }
 
 }  // namespace
@@ -91,7 +90,12 @@ Status RunEditor(EditorIo io, const std::string& path, bool viewOnly) {
     editor.Run();
   } catch (const EndedFromOutside& end) {
     if (!doc.value().changed) throw;
-    KeepUnsavedText(doc.value(), io, end);
+    throw EndedFromOutside(end.signal, std::string(end.what()) + "; " + KeepUnsavedText(doc.value(), io));
+  } catch (const LeftAtNotice&) {
+    // Q at the notice of a terminal too small asks nothing, so the changes
+    // are kept aside rather than lost.
+    if (!doc.value().changed) throw;
+    throw LeftAtNotice("left unsaved at the notice of a small terminal; " + KeepUnsavedText(doc.value(), io));
   }
   return {};
 }

@@ -13,7 +13,8 @@ namespace velt::ed {
 // Edits the file until the user leaves; fails, with the reason, when the
 // file could not be opened.  A session ended from outside (EndedFromOutside)
 // with unsaved changes puts the text in NAME.save first, and the exception
-// passed on names where it went.  With `viewOnly` the file is only looked
+// passed on names where it went; so does one left at the notice of a
+// terminal too small (LeftAtNotice).  With `viewOnly` the file is only looked
 // at: no key changes it, nothing is written, and it must exist.
 Status RunEditor(EditorIo io, const std::string& path, bool viewOnly = false);
 

@@ -39,6 +39,8 @@ int RunFullScreen(const CommandDescription& program, const std::function<ScreenO
     console->Restore();
     Complain(program, end.what());
     SignalRelay::DieBy(end.signal);
+  } catch (const LeftAtNotice& left) {
+    outcome = {0, left.what()};
   } catch (const std::exception& e) {
     console->Restore();
     Complain(program, e.what());

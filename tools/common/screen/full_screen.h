@@ -22,8 +22,10 @@ struct ScreenOutcome {
 // ended by an exception, either said on stderr after the program's name.
 // A run ended from outside (EndedFromOutside, thrown by a key wait and
 // passed on by the run once it has done what it must first) says so in one
-// line and ends the program by the signal.  The keyboard delivers keys in
-// the forms `forms` says.
+// line and ends the program by the signal.  A run left at the notice of a
+// terminal too small (LeftAtNotice, passed on likewise) ends by itself,
+// with status 0 and the line the run added, if any.  The keyboard delivers
+// keys in the forms `forms` says.
 int RunFullScreen(const CommandDescription& program, const std::function<ScreenOutcome(ScreenSession&)>& body,
                   KeyForms forms = {});
 
