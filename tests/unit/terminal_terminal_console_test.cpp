@@ -19,6 +19,7 @@
 
 #include "harness/pty.h"
 #include "pc/keys.h"
+#include "screen/screen_frame.h"
 #include "terminal/console.h"
 
 namespace velt {
@@ -122,6 +123,41 @@ TEST(TerminalConsole, InputReadyAnswersFromTheDecoderAndTheTerminal) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1x setup, 2x keys typed ahead, 3x half a sequence, 4x a lone ESC, "
                                        "5x Ctrl-Z and an outside program, 6x a click and a paste";
+}
+
+// While the terminal is too small, a wait for input or a wake answers the
+// notice's keys as a key wait does: a key rings, Q leaves.
+TEST(TerminalConsole, AwaitInputAnswersTheNoticesKeys) {
+  test::Pty pty;
+  ASSERT_TRUE(pty.ok());
+  ASSERT_TRUE(pty.SetSize(70, 20));
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::setsid() < 0 || ::ioctl(pty.slave(), TIOCSCTTY, 0) != 0) ::_exit(10);
+    ::setenv("TERM", "xterm", 1);
+    auto opened = Console::Open("velt");
+    if (!opened.ok()) ::_exit(11);
+    opened.value()->presenter().Show(ScreenFrame{});  // the notice
+    try {
+      for (int second = 0; second < 5; ++second)
+        if (opened.value()->keyboard().AwaitInput(-1, 1000)) ::_exit(12);  // a key waiting for the screen
+      ::_exit(13);
+    } catch (const LeftAtNotice&) {
+      opened.value()->Restore();
+      ::_exit(0);
+    }
+  }
+  const std::string notice = pty.ReadUntil("Q leaves", 5000);
+  ASSERT_EQ(::write(pty.master(), "x", 1), 1);
+  const std::string rung = pty.ReadUntil("\a", 5000);
+  ASSERT_EQ(::write(pty.master(), "q", 1), 1);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_NE(notice.find("Q leaves"), std::string::npos);
+  EXPECT_NE(rung.find('\a'), std::string::npos) << "no tone for a key at the notice";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 setup, 11 no console, 12 a key kept for the screen, 13 Q not answered";
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ TEST(ListSmallTerminal, TheNoticeAnswersKeysAndQLeaves) {
   list.Type("\x1b[6~");  // PgDn, were it kept for later
   ASSERT_TRUE(list.WaitFor("\a"));
   ASSERT_TRUE(list.Resize(80, 25));
-  ASSERT_TRUE(list.WaitFor("line-23")) << "not the first page";
+  ASSERT_TRUE(list.WaitFor("lines 1-")) << "not the first page";
   ASSERT_TRUE(list.Resize(80, 20));
   ASSERT_TRUE(list.WaitFor("this one is 80 x 20."));
   list.Type("q");
   const ChildResult ended = list.End();
   EXPECT_EQ(ended.status, 0) << ended.err;
   EXPECT_EQ(ended.err, "");
-  EXPECT_EQ(list.written().find("line-24"), std::string::npos) << "PgDn typed at the notice paged";
+  EXPECT_EQ(list.written().find("lines 2"), std::string::npos) << "PgDn typed at the notice paged";
 }
 
 }  // namespace
