@@ -27,8 +27,9 @@ struct ScreenFrame {
   std::array<Cell, kScreenCells> cells{};
   int cursorRow = 1;  // 1-based, where the text cursor is shown
   int cursorCol = 1;
-  int attr = 7;          // current colours, left active for whatever writes next
-  bool repaint = false;  // a ClearScreen came first: repaint from a cleared terminal
+  bool cursorShown = true;  // false: no text cursor on the screen
+  int attr = 7;             // current colours, left active for whatever writes next
+  bool repaint = false;     // a ClearScreen came first: repaint from a cleared terminal
   // The cells written since the last frame, whatever their value: after an
   // outside program only these are VELT's on the terminal.
   CellSet written;

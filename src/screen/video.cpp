@@ -187,7 +187,7 @@ const Utf8Glyph* Video::GlyphAt(int row, int col) const {
 }
 
 ScreenFrame Video::TakeFrame() {
-  ScreenFrame frame{cells_, cursorRow_, cursorCol_, CurrentAttr(), repaint_, written_, glyphs_};
+  ScreenFrame frame{cells_, cursorRow_, cursorCol_, cursorShown_, CurrentAttr(), repaint_, written_, glyphs_};
   repaint_ = false;
   written_.reset();
   return frame;

@@ -40,6 +40,8 @@ class Video {
   void SetColors(int fg, int bg);
   void MoveCursor(int row, int col);
   void WriteText(std::string_view text, bool lineEnd);
+  // The text cursor shown at its place (as ever) or not at all.
+  void ShowCursor(bool shown) { cursorShown_ = shown; }
 
   // Reading back, for tests.
   Cell At(int row, int col) const;
@@ -53,6 +55,7 @@ class Video {
   const std::array<Cell, kScreenCells>& Cells() const { return cells_; }
   int CursorRow() const { return cursorRow_; }
   int CursorCol() const { return cursorCol_; }
+  bool CursorShown() const { return cursorShown_; }
   int Foreground() const { return fg_; }
   int Background() const { return bg_; }
   int CurrentAttr() const { return MakeAttr(fg_, bg_); }
@@ -83,6 +86,7 @@ class Video {
   std::array<Cell, kScreenCells> cells_{};
   int cursorRow_ = 1;
   int cursorCol_ = 1;
+  bool cursorShown_ = true;
   int fg_ = 7;
   int bg_ = 0;
   bool repaint_ = true;

@@ -84,6 +84,7 @@ bool WindowStack::OpenWindow(int row, int col, int rows, int cols, int attr, Bor
   if (start + cells > kSaveWords) return false;
 
   windowCount_ = k;
+  if (hideCursor_) video_.ShowCursor(false);  // before the window grows over the text
   records_[static_cast<std::size_t>(k) + 1].saveStart = static_cast<std::int16_t>(start + 2 * cells + 1);
   WindowRecord& rec = records_[static_cast<std::size_t>(k)];
   rec.row = static_cast<std::int16_t>(row);
@@ -123,6 +124,7 @@ void WindowStack::RemoveWindow() {
   const SavedRect saved = SavedRectOf(rec.row, rec.col, rec.rows, rec.cols, rec.shadow);
   video_.QREST(saved.row, saved.col, saved.rows, saved.cols, save_, rec.saveStart);
   --windowCount_;
+  if (hideCursor_ && windowCount_ == 0) video_.ShowCursor(true);
 }
 
 void WindowStack::TitleWindow(TitleAt at, std::string_view title) {

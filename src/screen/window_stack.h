@@ -63,6 +63,10 @@ class WindowStack {
   void TitleWindow(TitleAt position, std::string_view title);
   void PrintWindow(int winRow, int winCol, std::string_view text);
 
+  // From now on the text cursor is hidden while a window is open, for a
+  // screen whose cursor stands in the text under the windows (ed's).
+  void HideCursorUnderWindows() { hideCursor_ = true; }
+
   int Count() const { return windowCount_; }
   const WindowRecord& Record(int k) const { return records_[static_cast<std::size_t>(k)]; }
   const WindowRecord& Top() const { return Record(windowCount_); }
@@ -70,6 +74,7 @@ class WindowStack {
  private:
   Video& video_;
   int windowCount_ = 0;
+  bool hideCursor_ = false;
   std::array<WindowRecord, kRecords> records_{};
   std::array<Cell, kSaveWords> save_{};
 };

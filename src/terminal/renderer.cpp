@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kSyncBegin = "\x1b[?2026h";
 constexpr std::string_view kSyncEnd = "\x1b[?2026l";
 constexpr std::string_view kClearAll = "\x1b[2J";
+constexpr std::string_view kCursorOn = "\x1b[?25h";
+constexpr std::string_view kCursorOff = "\x1b[?25l";
 
 bool IsBlank(Cell cell) { return CellChar(cell) == ' ' || CellChar(cell) == 0; }
 
@@ -190,11 +192,21 @@ const std::string& Renderer::Render(const ScreenFrame& frame) {
   }
   const int target = (frame.cursorRow - 1) * kScreenCols + (frame.cursorCol - 1);
   if (cursor_ != target) MoveTo(target);
+  if (frame.cursorShown == cursorHidden_) {
+    out_ += frame.cursorShown ? kCursorOn : kCursorOff;
+    cursorHidden_ = !frame.cursorShown;
+  }
   AppendAttr(sgr_, frame.attr & 0xFF);
   sgr_ = frame.attr & 0xFF;
   if (out_.size() == kSyncBegin.size()) out_.clear();
   else out_ += kSyncEnd;
   return out_;
+}
+
+std::string_view Renderer::CursorForOthers() {
+  if (!cursorHidden_) return {};
+  cursorHidden_ = false;
+  return kCursorOn;
 }
 
 const std::string& Renderer::Notice(std::string_view text) {

@@ -42,6 +42,11 @@ class Renderer {
   // colours are not known.
   void ForgetCursorAndColours();
 
+  // What shows the text cursor again, when a frame has hidden it, before
+  // the terminal goes to another program (or back to the shell), which
+  // expects it shown; empty when it is shown.
+  std::string_view CursorForOthers();
+
   // Whether what another program left stands on the terminal beside the
   // cells VELT has drawn since: from ForgetCursorAndColours on a terminal
   // whose cells are known, until the next clear.
@@ -75,6 +80,7 @@ class Renderer {
   std::string notice_;          // the notice standing, if any
   int cursor_ = -1;             // cell index of the terminal's cursor, -1 unknown
   int sgr_ = -1;                // attribute of the terminal's colours, -1 unknown
+  bool cursorHidden_ = false;   // a frame hid the text cursor (taking the terminal shows it)
   std::string out_;
 };
 

@@ -65,6 +65,7 @@ TerminalConsole::TerminalConsole(std::string_view name, std::unique_ptr<Tty> tty
 TerminalConsole::~TerminalConsole() { Restore(); }
 
 void TerminalConsole::Restore() {
+  if (tty_->raw()) tty_->Write(renderer_.CursorForOthers());
   tty_->Give(true);
   relay_->Uninstall();
 }
@@ -136,6 +137,7 @@ void TerminalConsole::ServiceSignals() {
 void TerminalConsole::Suspend() {
   if (!relay_->CanStop() || !tty_->controlling()) return;
   tty_->Write(MoveTo(std::min(rows_, kScreenRows), 1) + "\r\n");
+  tty_->Write(renderer_.CursorForOthers());
   tty_->Give(true);
   relay_->StopSelf();
   const SignalEvents e = relay_->Take();  // the SIGCONT that woke us
@@ -255,6 +257,7 @@ void TerminalConsole::Run(std::string_view line) {
   // screen that is going away: neither the child nor the main screen
   // after it should get them.
   DiscardInput();
+  tty_->Write(renderer_.CursorForOthers());
   const Status ran = RunOutsideProgram(line, *tty_, *relay_);
   renderer_.ForgetCursorAndColours();  // the child's output stays; where it left off is unknown
   // A terminal made too small meanwhile shows the notice, and not the

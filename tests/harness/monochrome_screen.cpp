@@ -102,7 +102,9 @@ const MonochromeScreen::Shown& MonochromeScreen::At(int row, int col) const {
 }
 
 std::string MonochromeDiff(const Video& video, ScreenArea area) {
-  ScreenFrame frame{video.Cells(), video.CursorRow(), video.CursorCol(), video.CurrentAttr(), true, {}, video.Glyphs()};
+  ScreenFrame frame{
+      video.Cells(), video.CursorRow(), video.CursorCol(), video.CursorShown(), video.CurrentAttr(), true, {},
+      video.Glyphs()};
   Renderer renderer({.utf8 = true, .monochrome = true});
   MonochromeScreen screen;
   screen.Apply(renderer.Render(frame));

@@ -2,7 +2,8 @@
 // A small model of an ANSI terminal with autowrap off, for checking what the
 // renderer sends: it understands exactly the sequences VELT may emit (cursor
 // position and column, SGR colours and blink, erase display, synchronized
-// output marks) and fails the test on anything else.  It knows a few wide
+// output marks, the text cursor shown or hidden) and fails the test on
+// anything else.  It knows a few wide
 // characters and combining marks, for the glyphs of list and ed; a
 // combining mark goes into the cell written just before it, as on xterm.
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ class TerminalModel {
   int row = 1, col = 1;
   int attr = -1;  // PC attribute of the current SGR state; -1 unknown
   int clears = 0;
+  bool cursorShown = true;  // as taking the terminal leaves it
 
  private:
   std::size_t Escape(std::string_view b, std::size_t i) {
@@ -66,7 +68,8 @@ class TerminalModel {
 
   void Csi(std::string_view p, char final) {
     if (!p.empty() && p[0] == '?') {
-      EXPECT_TRUE(p == "?2026" && (final == 'h' || final == 'l')) << "unexpected mode " << p << final;
+      EXPECT_TRUE((p == "?2026" || p == "?25") && (final == 'h' || final == 'l')) << "unexpected mode " << p << final;
+      if (p == "?25") cursorShown = final == 'h';
       return;
     }
     const std::vector<int> n = Params(p);

@@ -238,6 +238,35 @@ TEST(Renderer, NoticeStandsOnceAndTheScreenComesBackWhole) {
   ExpectShows(term, s.v, true);
 }
 
+// The text cursor is hidden and shown again only as the frames change it,
+// through a repaint too; before another program has the terminal it is
+// shown again, once.
+TEST(Renderer, TheTextCursorIsHiddenAndShownOnlyWhenFramesChangeIt) {
+  Shown s;
+  DrawBusyScreen(s.v);
+  TerminalModel term(true);
+  term.Apply(s.Show());
+  EXPECT_TRUE(term.cursorShown);
+  s.v.ShowCursor(false);
+  const std::string hidden = s.Show();
+  EXPECT_EQ(hidden, "\x1b[?2026h\x1b[?25l\x1b[?2026l") << "nothing but the cursor changed";
+  term.Apply(hidden);
+  EXPECT_FALSE(term.cursorShown);
+  s.renderer.Invalidate();
+  const std::string repaint = s.Show();
+  EXPECT_EQ(repaint.find("\x1b[?25"), std::string::npos) << "a repaint states it again";
+  EXPECT_EQ(s.renderer.CursorForOthers(), "\x1b[?25h");
+  EXPECT_EQ(s.renderer.CursorForOthers(), "");
+  s.v.ShowCursor(true);
+  EXPECT_EQ(s.Show(), "") << "shown for the other program, so shown already";
+  s.v.ShowCursor(false);
+  term.Apply(s.Show());
+  s.v.ShowCursor(true);
+  term.Apply(s.Show());
+  EXPECT_TRUE(term.cursorShown);
+  EXPECT_EQ(s.renderer.CursorForOthers(), "");
+}
+
 TEST(Renderer, InvalidateRepaintsWhole) {
   Shown s;
   DrawBusyScreen(s.v);

@@ -62,6 +62,30 @@ TEST(OpenWindow, ExplodeShowsAndPacesEachFrame) {
   EXPECT_EQ(p.shows, 7);
 }
 
+// A stack told to hide the cursor under its windows hides it from the
+// first frame of the first window's growth until the last window goes;
+// one not told shows it throughout, as VELT's does.
+TEST(WindowStack, HidesTheCursorUnderItsWindowsOnlyWhenTold) {
+  for (bool told : {true, false}) {
+    SCOPED_TRACE(told ? "told" : "not told");
+    struct CursorPresenter : Presenter {
+      void Show(const ScreenFrame& frame) override { shown.push_back(frame.cursorShown); }
+      std::vector<bool> shown;
+    } p;
+    Video v;
+    v.SetPresenter(&p);
+    WindowStack w(v);
+    if (told) w.HideCursorUnderWindows();
+    ASSERT_TRUE(w.OpenWindow(6, 20, 12, 52, 0x5F, Border::Single, Shadow::Left, Explode::Yes));
+    ASSERT_TRUE(w.OpenWindow(8, 25, 8, 32, 0x5F, Border::Single, Shadow::None, Explode::No));
+    EXPECT_EQ(p.shown, std::vector<bool>(7, !told)) << "while the first window grows";
+    w.RemoveWindow();
+    EXPECT_EQ(v.CursorShown(), !told) << "a window still open";
+    w.RemoveWindow();
+    EXPECT_TRUE(v.CursorShown()) << "no window open";
+  }
+}
+
 // The five frame styles in the box's colours, and one column beyond it.
 TEST(DrawBox, FrameStyles) {
   const struct {

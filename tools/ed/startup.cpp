@@ -78,6 +78,9 @@ tools::Encoding EditingEncoding(std::string_view bytes, bool utf8) {
 
 // Viewing writes nothing, so it leaves what killed saves left for the next edit.
 Status RunEditor(EditorIo io, const std::string& path, bool viewOnly) {
+  // The cursor stands in the text: a window over it (F3's menu, F1's help,
+  // a question) is no place for it.
+  io.screen.windows.HideCursorUnderWindows();
   if (!viewOnly) RemoveWhatKilledSavesLeft(path);
   Result<Document> doc = Load(path, io.screen.utf8, viewOnly);
   if (!doc.ok()) {

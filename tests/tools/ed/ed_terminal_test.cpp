@@ -1,7 +1,11 @@
-// The real ed on a terminal smaller than its screen: asked once to grow,
-// the notice meanwhile; Q there leaves as the file menu's Q does, but
-// without its question, so unsaved changes go to NAME.save, not lost.
+// The real ed on a pseudo-terminal.  One smaller than its screen is asked
+// once to grow, with the notice meanwhile; Q there leaves as the file
+// menu's Q does, but without its question, so unsaved changes go to
+// NAME.save, not lost.  And the text cursor goes while a window stands
+// over the text, and comes back after it and before the end.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <string>
 #include <string_view>
@@ -62,6 +66,28 @@ TEST(EdSmallTerminal, QAtTheNoticeKeepsUnsavedChangesAside) {
                            std::string("WIRDAT.save\n"));
   EXPECT_EQ(folder.Read("WIRDAT"), "a record\n") << "the file itself was written";
   EXPECT_EQ(folder.Read("WIRDAT.save"), "new a record\n");
+}
+
+TEST(EdTerminal, TheTextCursorGoesUnderTheFileMenuAndComesBack) {
+  velt::test::TempFolder folder;
+  folder.Write("WIRDAT", "a record\n");
+  Pty pty;
+  ASSERT_TRUE(pty.ok() && pty.SetSize(80, 25));
+  PtyProgram ed(pty, {ED_BINARY, "WIRDAT"}, OnAUsualTerminal(folder.path()));
+  ASSERT_TRUE(ed.WaitFor("Unchanged"));
+  EXPECT_EQ(ed.written().find("\x1b[?25l"), std::string::npos) << "hidden over the text";
+  ed.Type("\x1bOR");  // F3
+  ASSERT_TRUE(ed.WaitFor("\x1b[?25l")) << "shown under the menu";
+  ASSERT_TRUE(ed.WaitFor("Menu"));
+  ed.Type("\x1b");
+  ASSERT_TRUE(ed.WaitFor("\x1b[?25h")) << "not shown again after the menu";
+  ed.Type("\x1bOR");
+  ASSERT_TRUE(ed.WaitFor("\x1b[?25l"));
+  ASSERT_TRUE(ed.WaitFor("Menu"));
+  // Ended from outside with the menu open: the shell gets its cursor back.
+  ASSERT_EQ(::kill(ed.pid(), SIGTERM), 0);
+  ed.End();
+  EXPECT_NE(ed.SinceMark().find("\x1b[?25h"), std::string_view::npos) << "the cursor left hidden";
 }
 
 }  // namespace
