@@ -13,7 +13,7 @@ e2e_expect_text 2 6 " Options "
 e2e_expect_cell 2 6 "93 45"
 e2e_quit_velt
 
-e2e_tmux kill-session -t main
+e2e_kill_server || true
 rm -f "$E2E_DIR/status"
 e2e_start --stderr setsid -w sh -c "exec \"\$0\" > \"\$1\"" "$VELT_BIN" "$E2E_DIR/out"
 status=$(e2e_wait_exit)

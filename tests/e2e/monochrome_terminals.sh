@@ -13,7 +13,7 @@ for k in $(seq 1 30); do echo "record $k"; done > "$data/WIRDAT"
 
 # start_velt ASSIGNMENTS-AND-COMMAND...: VELT anew in the pane.
 start_velt() {
-  e2e_tmux kill-session -t main 2>/dev/null || true
+  e2e_kill_server || true
   rm -f "$E2E_DIR/status"
   e2e_start --cwd "$data" COMSPEC= "$@"
   e2e_wait_text "Press F1 for HELP"

@@ -8,7 +8,7 @@ source "$VELT_E2E_LIB"
 e2e_init small_terminal
 
 restart() {
-  e2e_tmux kill-session -t main 2>/dev/null || true
+  e2e_kill_server || true
   rm -f "$E2E_DIR/status" "$E2E_DIR/stopped" "$E2E_DIR/resume"
   e2e_start "$@"
 }
