@@ -188,7 +188,8 @@ TEST(Crash, EdSaving) {
 }
 
 // The watch itself: a temporary file that lives for no time at all is
-// seen, and a write in place is seen to have none.
+// seen, and all that was written into it, though the writer ended before
+// the next look; a write in place is seen to have none.
 TEST(Crash, TheWatchSeesEveryTemporaryFileAndOnlyThose) {
   struct Case {
     const char* what;
@@ -207,6 +208,7 @@ TEST(Crash, TheWatchSeesEveryTemporaryFileAndOnlyThose) {
     EXPECT_EQ(run.failure, "") << c.what;
     EXPECT_EQ(run.temp_seen, c.temp) << c.what;
     EXPECT_EQ(run.temp_gone, c.temp) << c.what;
+    EXPECT_EQ(run.all_written, c.temp) << c.what << ": " << run.written << " bytes written";
     EXPECT_EQ(run.temp, c.temp ? "t.tmp" : "") << c.what;
   }
 }

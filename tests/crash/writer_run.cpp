@@ -102,17 +102,40 @@ void NoteEvents(FolderEvents& events, const std::set<std::string>& before, Nanos
   });
 }
 
-// The program has ended: what it did to the folder up to its end is all
-// queued by now.
-void Ended(int wait_status, FolderEvents& events, const std::set<std::string>& before, Nanos now, WriterRun& run) {
+// Once the temporary file is there, the writer's size written.
+void NoteWritten(const Writer& writer, Nanos now, WriterRun& run) {
+  if (run.temp_seen && !run.all_written && run.written >= writer.size) {
+    run.all_written = true;
+    run.finished_writing = now;
+  }
+}
+
+// Whether the program has ended, without reaping it.
+bool HasEnded(pid_t pid) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+// Reaps the ended (or killed) program.  Its last bytes may have come after
+// the last look, so its count is taken at its end: the system adds a
+// reaped child's count to its parent's.  What it did to the folder is all
+// queued by now as well.
+void Ended(pid_t pid, const Writer& writer, std::uint64_t base, FolderEvents& events,
+           const std::set<std::string>& before, Nanos now, WriterRun& run) {
+  const std::optional<std::uint64_t> ours = BytesWrittenBy(::getpid());
+  int wait_status = 0;
+  ::waitpid(pid, &wait_status, 0);
+  const std::optional<std::uint64_t> reaped = BytesWrittenBy(::getpid());
+  if (ours && reaped) run.written = *reaped - *ours - base;
   NoteEvents(events, before, now, run);
+  NoteWritten(writer, now, run);
   if (WIFEXITED(wait_status)) run.status = WEXITSTATUS(wait_status);
   run.killed = WIFSIGNALED(wait_status) && WTERMSIG(wait_status) == SIGKILL;
 }
 
 // Watches the folder and the writes (those since `base`) until the program
-// ends or its moment comes.  The program is not waited for (reaped) before
-// it is killed, so its id cannot have passed to another process.
+// ends or its moment comes.  The program is not reaped before it is
+// killed, so its id cannot have passed to another process.
 void Watch(pid_t pid, const Writer& writer, FolderEvents& events, const std::set<std::string>& before,
            std::uint64_t base, std::optional<Moment> kill_at, test::Pty* pty, WriterRun& run) {
   const auto start = Clock::now();
@@ -121,25 +144,19 @@ void Watch(pid_t pid, const Writer& writer, FolderEvents& events, const std::set
     if (pty != nullptr) pty->ReadWritten();  // so that its screen never blocks it
     const std::optional<std::uint64_t> total = BytesWrittenBy(pid);
     const auto now = Clock::now() - start;
-    int wait_status = 0;
-    if (!total && ::waitpid(pid, &wait_status, WNOHANG) == pid) return Ended(wait_status, events, before, now, run);
+    // Still running after the count was read, so the count was whole.
+    if (HasEnded(pid)) return Ended(pid, writer, base, events, before, now, run);
     if (total) run.written = *total - base;
     NoteEvents(events, before, now, run);
-    if (run.temp_seen && !run.all_written && run.written >= writer.size) {
-      run.all_written = true;
-      run.finished_writing = now;
-    }
+    NoteWritten(writer, now, run);
     if (kill_at && run.temp_seen && !reached && run.written >= kill_at->written) reached = now;
     const bool due = reached && now >= *reached + kill_at->after;
     if (!total) run.failure = "the system does not count the writer's bytes (/proc/PID/io)";
     if (now > kLongest) run.failure = "still running after a minute";
     if (due || !run.failure.empty()) {
       ::kill(pid, SIGKILL);
-      ::waitpid(pid, &wait_status, 0);
-      return Ended(wait_status, events, before, Clock::now() - start, run);
+      return Ended(pid, writer, base, events, before, Clock::now() - start, run);
     }
-    if (::waitpid(pid, &wait_status, WNOHANG) == pid)
-      return Ended(wait_status, events, before, Clock::now() - start, run);
   }
 }
 
