@@ -67,6 +67,11 @@ Found SearchPieces(const Pieces& pieces, const Searched& searched, const StopWan
     for (std::size_t was = best.load(); (was == kNone || better(at, was)) && !best.compare_exchange_weak(was, at);) {
     }
   });
+  // Pages a thread's reads mapped past its piece, into one searched before.
+  if (pieces.count() > 0) {
+    const Piece first = pieces[0], last = pieces[pieces.count() - 1];
+    searched(std::min(first.from, last.from), std::max(first.to, last.to));
+  }
   if (stopped) return {kNone, true};
   return {best.load(), false};
 }

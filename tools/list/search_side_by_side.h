@@ -14,7 +14,8 @@
 namespace velt::list {
 
 // After each piece [from, to) is searched, `searched(from, to)` is called
-// from the thread that searched it, so that its pages can be let go.
+// from the thread that searched it, so that its pages can be let go; and
+// at the end once for the whole stretch, from the calling thread.
 using Searched = std::function<void(std::size_t, std::size_t)>;
 // Asked before every 16th piece (16 MiB), until a match is found, from the
 // thread that takes that piece, one such thread at a time: true stops the

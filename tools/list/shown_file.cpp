@@ -25,7 +25,7 @@ tools::TextScan Both(tools::TextScan a, tools::TextScan b) { return {.ascii = a.
 // Less than this is scanned before the line is shown: a millisecond's work.
 constexpr std::size_t kScanAtOnce = std::size_t{8} << 20;
 // The pages around a line that decide its reading until the verdict.
-constexpr std::size_t kAround = std::size_t{64} << 10;
+constexpr std::size_t kAround = std::size_t{16} << 10;
 
 // The bytes around `at`, up to `end`, cut where characters start, as the
 // whole file scan cuts them: four continuation bytes in a row are never

@@ -62,7 +62,7 @@ TEST(SearchSideBySide, FindsWhatOneThreadFinds) {
       EXPECT_EQ(FindForwardSideBySide(text, *pattern, c.from, c.to, count, never).at, first);
       EXPECT_EQ(FindBackwardSideBySide(text, *pattern, c.from, c.to, count, never).at, last);
       if (c.places.empty()) {
-        EXPECT_EQ(searched.load(), 2 * (c.to - c.from)) << "every piece searched, and said";
+        EXPECT_EQ(searched.load(), 4 * (c.to - c.from)) << "every piece searched, and said, then the whole";
       }
     }
   }
