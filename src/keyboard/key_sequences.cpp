@@ -14,7 +14,6 @@ namespace velt::keyseq {
 
 namespace {
 
-constexpr unsigned char kBackTab = 15;  // the PC's Shift-Tab
 constexpr int kNoNumber = -1;
 
 using Key = std::optional<std::string>;
@@ -173,7 +172,7 @@ Key CsiKey(std::string_view params, std::string_view intermediates, char final, 
     case '@': return NumberedKey(first, true);                     // rxvt: Ctrl, Ctrl-Shift
     case '$': return ShiftedIf(shift, NumberedKey(first, false));  // rxvt: Shift
     case 'u': return CharacterCode(first);
-    case 'Z': return params.empty() ? Ext(kBackTab) : std::nullopt;
+    case 'Z': return params.empty() ? Ext(kScanShiftTab) : std::nullopt;
     // clang-format off
     case 'a': case 'b': case 'c': case 'd': return params.empty() ? ShiftedIf(shift, RxvtArrow(final)) : std::nullopt;
     // clang-format on

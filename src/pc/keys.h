@@ -14,6 +14,7 @@ enum Scan : unsigned char {
   kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75, kScanRight = 77,
   kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
   kScanF11 = 133, kScanF12 = 134,
+  kScanShiftTab = 15,  // the PC's back tab
   kScanCtrlEnd = 117, kScanCtrlHome = 119,
   // Shift held with a key, for a program that asks the decoder to keep it
   // (ed, which selects lines with it); every other program gets the key

@@ -72,6 +72,15 @@ class ChunkedList {
     for (const std::vector<T>& items : chunks_) ends_.push_back(end += items.size());
   }
 
+  // Calls `visit` on the items [from, to) in order.
+  template <class Visit>
+  void VisitRange(std::size_t from, std::size_t to, Visit&& visit) const {
+    if (from >= to) return;
+    auto [chunk, offset] = Locate(from);
+    for (std::size_t n = to - from; n > 0; ++chunk, offset = 0)
+      for (; offset < chunks_[chunk].size() && n > 0; ++offset, --n) visit(chunks_[chunk][offset]);
+  }
+
   // Calls `visit` on every item in order while it returns true; false when
   // it stopped early.
   template <class Visit>

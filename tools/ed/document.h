@@ -18,6 +18,9 @@ struct Document {
   // UTF-8: what is typed is stored so, and columns count characters.
   tools::Encoding encoding = tools::Encoding::PcText;
   bool viewOnly = false;  // opened to be looked at: no key changes the text, and it is never saved
+  // Taken as the master file's records (common/record_file.h): edited and
+  // checked by field.
+  bool records = false;
 };
 
 }  // namespace velt::ed

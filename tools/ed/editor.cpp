@@ -49,8 +49,10 @@ bool IsShiftedArrow(const std::string& key) {
 }  // namespace
 
 void Editor::Run() {
+  if (!records_.Last() && !records_.Running()) StartRecordCheck();
   while (!done_) {
     Draw();
+    WaitWhileChecking();
     HandleInput(io_.screen.WaitEvent());
   }
 }
@@ -76,7 +78,8 @@ void Editor::HandleKey(const std::string& key) {
     return;
   }
   if (!IsShiftedArrow(key) && key != std::string(1, kCtrlK) && key != std::string(1, kCtrlC)) anchor_.reset();
-  if (ChangesText(key) && RefusedInView()) return;
+  const bool tabByField = doc_.records && key == std::string(1, kTab);
+  if (ChangesText(key) && !tabByField && RefusedInView()) return;
   if (IsExtended(key)) return HandleExtendedKey(static_cast<unsigned char>(key[1]));
   if (key.size() != 1) return TypeKey(key);
   if (key[0] == kCtrlK) return CutLines(cutLast);
@@ -95,6 +98,8 @@ void Editor::HandleExtendedKey(unsigned char scan) {
     case kScanF3: FileMenu(); return;
     case kScanF4: Replace(); return;
     case kScanF7: Find(true, Way::kForward); return;
+    case kScanF8: StepToBreaking(); return;
+    case kScanShiftTab: return doc_.records ? TabToField(true) : Tone();
     case kScanShiftF7: Find(true, Way::kBackward); return;
     case kScanF12: SaveAs(); return;
     default: Tone(); return;
@@ -120,7 +125,7 @@ void Editor::HandleControlKey(char ch) {
     case kCtrlBackslash: Replace(); return;
     case kCtrlS: SaveAndGoOn(); return;
     case kCtrlO: SaveAs(); return;
-    case kTab: TypeText(std::string(1, kTab)); return;
+    case kTab: return doc_.records ? TabToField(false) : TypeText(std::string(1, kTab));
     default: TypeKey(std::string(1, ch)); return;
   }
 }

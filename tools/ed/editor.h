@@ -16,6 +16,7 @@
 #include "common/screen/screen_session.h"
 #include "common/text/text_characters.h"
 #include "document.h"
+#include "record_watch.h"
 #include "spooler.h"
 #include "undo_history.h"
 
@@ -86,12 +87,23 @@ class Editor {
   const std::string& Message() const { return message_; }
   // Shows a message on row 25 until the next key.
   void Say(std::string text, bool error);
+  // The record check that runs in the background, waited for: for tests.
+  void FinishRecordCheck();
 
  private:
   // editor.cpp
   void HandleExtendedKey(unsigned char scan);
   void HandleControlKey(char ch);
   bool RefusedInView(bool saving = false);
+  // editor_records.cpp
+  void StartRecordCheck();
+  void WaitWhileChecking();
+  void TakeRecordCheck();
+  void TabToField(bool back);
+  void StepToBreaking();
+  std::string BreakingNote(std::size_t line) const;
+  void SayRegionFull();
+  bool ChangedRecordsAgreed();
   // editor_motion.cpp
   bool HandleMotion(unsigned char scan);
   void MoveTo(std::size_t line, std::size_t col);
@@ -190,6 +202,8 @@ class Editor {
     std::size_t line, from, to;
   };
   std::optional<Mark> mark_;
+  RecordWatch records_;
+  bool stepWhenChecked_ = false;  // F8 waits for the check that runs
 };
 
 }  // namespace velt::ed

@@ -6,6 +6,7 @@
 #include "base/utf8.h"
 #include "common/text/unicode_properties.h"
 #include "editor.h"
+#include "record_editing.h"
 #include "typed_character.h"
 
 namespace velt::ed {
@@ -39,6 +40,11 @@ void Editor::TypeText(const std::string& text) {
   const tools::ColumnPlace place = Place(line_, col_);
   const std::size_t joined = col_ > 0 && StartsWithMark(text, doc_.encoding) ? 1 : 0;
   const std::size_t columns = tools::ColumnCount(text, doc_.encoding) - joined;
+  if (insert_ && doc_.records) {
+    const RecordEdit edit = TypeInRecord(line, col_, text, columns, doc_.encoding);
+    if (edit.kind == RecordEdit::kFull) return SayRegionFull();
+    if (edit.kind == RecordEdit::kChange) return ChangeInLine(edit.at, edit.count, edit.bytes, col_ + columns);
+  }
   std::size_t over = 0;
   if (!insert_ && place.beyond == 0)
     over = tools::LocateColumn(line.substr(place.byte), columns, doc_.encoding).byte;
@@ -55,7 +61,8 @@ void Editor::SplitLine() {
 }
 
 // In overwrite mode Backspace blanks the character to the left instead of
-// pulling the rest of the line over, so the record's columns stay.
+// pulling the rest of the line over, so the record's columns stay; in a
+// file of records, insert mode pulls only the rest of the field over.
 void Editor::Backspace() {
   if (col_ == 0) {
     if (line_ == 0) return Tone();
@@ -64,6 +71,10 @@ void Editor::Backspace() {
   const std::string_view text = doc_.text.Text(line_);
   const tools::ColumnPlace place = Place(line_, col_ - 1);
   if (place.beyond > 0 || place.byte >= text.size()) return MoveTo(line_, col_ - 1);
+  if (insert_ && doc_.records) {
+    const RecordEdit edit = DeleteInRecord(text, col_ - 1, doc_.encoding);
+    if (edit.kind == RecordEdit::kChange) return ChangeInLine(edit.at, edit.count, edit.bytes, col_ - 1);
+  }
   const std::size_t end = tools::CharacterEnd(text, place.byte, doc_.encoding);
   ChangeInLine(place.byte, end - place.byte, insert_ || end == text.size() ? "" : " ", col_ - 1);
 }
@@ -71,6 +82,10 @@ void Editor::Backspace() {
 void Editor::DeleteForward() {
   const std::string_view text = doc_.text.Text(line_);
   const tools::ColumnPlace place = Place(line_, col_);
+  if (place.beyond == 0 && place.byte < text.size() && insert_ && doc_.records) {
+    const RecordEdit edit = DeleteInRecord(text, col_, doc_.encoding);
+    if (edit.kind == RecordEdit::kChange) return ChangeInLine(edit.at, edit.count, edit.bytes, col_);
+  }
   if (place.beyond == 0 && place.byte < text.size())
     return ChangeInLine(place.byte, tools::CharacterEnd(text, place.byte, doc_.encoding) - place.byte, "", col_);
   if (line_ + 1 >= doc_.text.LineCount()) return Tone();

@@ -1,6 +1,7 @@
 // Ctrl-F and F7 ask for a text on row 25 and move the cursor to where it
 // stands next, Ctrl-B and Shift-F7 to where it stood before; Ctrl-N looks
-// for the same text again, the same way.  Ctrl-G and Ctrl-L go to a line
+// for the same text again, the same way.  In a file of records "port:048"
+// is looked for within the port's columns only.  Ctrl-G and Ctrl-L go to a line
 // by its number.
 #include <optional>
 #include <string_view>
@@ -31,15 +32,21 @@ void Editor::Find(bool ask, Way way) {
     lastFind_ = std::move(*text);
   }
   const Position cursor{line_, Place(line_, col_).byte};
-  const std::optional<Found> found = findBackward_ ? FindPrevious(doc_.text, lastFind_, cursor, doc_.encoding)
-                                                   : FindNext(doc_.text, lastFind_, cursor, doc_.encoding);
+  const tools::SearchText search = tools::ReadSearchText(lastFind_, doc_.records);
+  const tools::TextMatcher matcher(search, doc_.encoding);
+  const std::optional<Found> found =
+      findBackward_ ? FindPrevious(doc_.text, matcher, cursor) : FindNext(doc_.text, matcher, cursor);
+  const std::string note = search.note.empty() ? "" : " (" + search.note + ")";
   // A long text may not fit on the row: the verdict goes first.
-  if (!found) return Say("Not found: \"" + lastFind_ + "\"", false);
+  if (!found) return Say("Not found: \"" + lastFind_ + "\"" + note, false);
   const std::string_view line = doc_.text.Text(found->at.line);
   MoveTo(found->at.line, tools::ColumnOfByte(line, found->at.col, doc_.encoding));
-  if (!found->wrapped) return;
-  Say(findBackward_ ? "Passed the top of the file and went on from the end"
-                    : "Passed the end of the file and went on from the top",
+  if (!found->wrapped) {
+    if (!note.empty()) Say("Found \"" + search.text + "\"" + note, false);
+    return;
+  }
+  Say(std::string(findBackward_ ? "Passed the top of the file and went on from the end"
+                                : "Passed the end of the file and went on from the top") + note,
       false);
 }
 

@@ -55,7 +55,7 @@ void Editor::Replace() {
 // none was made, where it stood, unless the user stopped at a place.
 std::size_t Editor::ReplaceMatches(const std::string& what, const std::string& with, std::size_t& found,
                                    bool& stopped) {
-  const Matches matches(what, doc_.encoding);
+  const Matches matches(tools::TextMatcher(tools::ReadSearchText(what, doc_.records), doc_.encoding));
   const Position before{line_, col_};
   Position after = before;
   Position at{line_, Place(line_, col_).byte};  // a place at the cursor itself counts

@@ -74,7 +74,10 @@ void Editor::SaveAs() {
 // it stood when the user agreed to save over it.  Once saved, `path` is the
 // file edited, and the text reads as unchanged; the steps to undo stay.
 // A file made by the save gets the mode of the file the text was read from.
+// In a file of records, changed records that break its shape are asked
+// about first.
 bool Editor::SaveText(const std::string& path, DiskState agreed, SaveKind kind) {
+  if (!ChangedRecordsAgreed()) return false;
   for (;;) {
     Result<SavePlan> plan = PlanSave(path);
     if (!plan.ok()) {

@@ -77,6 +77,7 @@ constexpr std::array<WindowText, 2> kMadeLines{{
 constexpr int kFailureRow = 9, kFailureRows = 6, kMaxFailureCols = 76;
 constexpr int kInPlaceCols = 58, kCopyNameRoom = 20;
 constexpr int kReplaceCols = 58, kReplaceNameRoom = 34;
+constexpr int kShapeCols = 56;
 
 }  // namespace
 
@@ -89,6 +90,17 @@ constexpr TextWindow kFileMenuWindow{8, 25, 8, 32, kMenuAttr, " File Menu ", kMe
 constexpr TextWindow kQuitWindow{10, 18, 6, 46, kErrorAttr, " Quit ", kQuitLines, {}};
 constexpr TextWindow kChangedOnDiskWindow{10, 16, 6, 50, kErrorAttr, " Changed on the Disk ", kChangedLines, {}};
 constexpr TextWindow kMadeMeanwhileWindow{10, 16, 6, 50, kErrorAttr, " Made Meanwhile ", kMadeLines, {}};
+
+bool OpenShapeWindow(WindowStack& windows, std::size_t changed) {
+  const std::string count = std::to_string(changed) +
+                            (changed == 1 ? " changed record breaks" : " changed records break");
+  const std::array<WindowText, 2> lines{{
+      {2, 3, count + " the file's shape:"},
+      {3, 3, "save anyway?  (Y/N)   F8 then steps to them."},
+  }};
+  const TextWindow window{10, (kScreenCols - kShapeCols) / 2 + 1, 6, kShapeCols, kErrorAttr, " Records ", lines, {}};
+  return OpenTextWindow(windows, window);
+}
 
 bool OpenReplaceWindow(WindowStack& windows, const std::string& path) {
   const std::string there = tools::FitName(path, kReplaceNameRoom) + " is there already.";

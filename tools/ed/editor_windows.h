@@ -20,6 +20,10 @@ extern const TextWindow kQuitWindow;      // before unsaved changes are lost
 extern const TextWindow kChangedOnDiskWindow;
 extern const TextWindow kMadeMeanwhileWindow;
 
+// Before a save that writes `changed` records, edited since the file was
+// opened, that break the file's shape.
+bool OpenShapeWindow(WindowStack& windows, std::size_t changed);
+
 // Before save as replaces the file `path` that is there already.
 bool OpenReplaceWindow(WindowStack& windows, const std::string& path);
 

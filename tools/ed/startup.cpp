@@ -28,7 +28,7 @@ void ShowOpenFailure(tools::ScreenSession& screen, const std::string& path, cons
 
 // The room for the file's bytes may fail as well as its line table.
 // A file to be viewed must be there: a new one would have nothing to show.
-Result<Document> Load(const std::string& path, bool utf8, bool viewOnly) try {
+Result<Document> Load(const std::string& path, bool utf8, bool viewOnly, tools::RecordsChoice records) try {
   Result<LoadedFile> loaded = ReadTextFile(path);
   if (!loaded.ok()) return loaded.status();
   if (viewOnly && !loaded.value().existed) return Status::Failed("there is no such file", 0);
@@ -39,6 +39,7 @@ Result<Document> Load(const std::string& path, bool utf8, bool viewOnly) try {
   doc.existed = loaded.value().existed;
   doc.disk = loaded.value().state;
   doc.viewOnly = viewOnly;
+  doc.records = tools::TakenAsRecords(path, records);
   return doc;
 } catch (const std::bad_alloc&) {
   return Status::Failed("not enough memory to hold it", 0);
@@ -77,12 +78,12 @@ tools::Encoding EditingEncoding(std::string_view bytes, bool utf8) {
 }
 
 // Viewing writes nothing, so it leaves what killed saves left for the next edit.
-Status RunEditor(EditorIo io, const std::string& path, bool viewOnly) {
+Status RunEditor(EditorIo io, const std::string& path, bool viewOnly, tools::RecordsChoice records) {
   // The cursor stands in the text: a window over it (F3's menu, F1's help,
   // a question) is no place for it.
   io.screen.windows.HideCursorUnderWindows();
   if (!viewOnly) RemoveWhatKilledSavesLeft(path);
-  Result<Document> doc = Load(path, io.screen.utf8, viewOnly);
+  Result<Document> doc = Load(path, io.screen.utf8, viewOnly, records);
   if (!doc.ok()) {
     ShowOpenFailure(io.screen, path, doc.status(), viewOnly);
     return doc.status();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/status.h"
+#include "common/records/record_file.h"
 #include "common/text/text_encoding.h"
 #include "editor.h"
 
@@ -15,8 +16,10 @@ namespace velt::ed {
 // with unsaved changes puts the text in NAME.save first, and the exception
 // passed on names where it went; so does one left at the notice of a
 // terminal too small (LeftAtNotice).  With `viewOnly` the file is only looked
-// at: no key changes it, nothing is written, and it must exist.
-Status RunEditor(EditorIo io, const std::string& path, bool viewOnly = false);
+// at: no key changes it, nothing is written, and it must exist.  Whether
+// it is taken as records is the name's and `records`'s to say.
+Status RunEditor(EditorIo io, const std::string& path, bool viewOnly = false,
+                 tools::RecordsChoice records = tools::RecordsChoice::kByName);
 
 // How the file's bytes are edited, by the one rule of tools/common, where
 // the terminal shows UTF-8 (`utf8`): a UTF-8 file as UTF-8; an ASCII one,

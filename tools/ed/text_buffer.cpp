@@ -106,6 +106,7 @@ std::int32_t TextBuffer::NewOwned(std::string text) {
 }
 
 std::string& TextBuffer::Edit(std::size_t line) {
+  ++version_;
   LineEntry& l = lines_[line];
   if (!l.edited()) l = LineEntry::Edited(NewOwned(std::string(Text(line))), l.ending());
   return owned_[static_cast<std::size_t>(l.own())];
@@ -115,21 +116,32 @@ std::string& TextBuffer::Edit(std::size_t line) {
 // ending, so a line whose ending changes becomes the buffer's own first.
 void TextBuffer::SetEnding(std::size_t line, Ending ending) {
   if (lines_[line].ending() == ending) return;
+  ++version_;
   Edit(line);
   lines_[line].SetEnding(ending);
 }
 
 void TextBuffer::InsertLine(std::size_t line, std::string text, Ending ending) {
+  ++version_;
   lines_.insert(line, LineEntry::Edited(NewOwned(std::move(text)), ending));
 }
 
 void TextBuffer::EraseLine(std::size_t line) {
+  ++version_;
   const LineEntry& l = lines_[line];
   if (l.edited()) {
     owned_[static_cast<std::size_t>(l.own())] = std::string();
     freeOwned_.push_back(l.own());
   }
   lines_.erase(line);
+}
+
+TextSnapshot TextBuffer::Snapshot() const {
+  TextSnapshot snapshot;
+  snapshot.original_ = original_.view();
+  snapshot.lines_ = lines_;
+  snapshot.owned_ = owned_;
+  return snapshot;
 }
 
 bool TextBuffer::WriteTo(const std::function<bool(std::string_view)>& sink) const {

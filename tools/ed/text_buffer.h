@@ -28,6 +28,26 @@ struct Position {
   bool operator==(const Position&) const = default;
 };
 
+class TextBuffer;
+
+// The lines as they stood at one moment, kept apart from the text's later
+// changes, to be read on other threads while the text is edited.  Its
+// unedited lines are read from the text's original bytes: it must not
+// outlive the text.
+class TextSnapshot {
+ public:
+  std::size_t LineCount() const { return lines_.size(); }
+  // Calls `visit(text, edited)` for the lines [from, to).
+  template <class Visit>
+  void VisitLines(std::size_t from, std::size_t to, Visit&& visit) const;
+
+ private:
+  friend class TextBuffer;
+  std::string_view original_;
+  ChunkedList<LineEntry> lines_;
+  std::vector<std::string> owned_;
+};
+
 class TextBuffer {
  public:
   TextBuffer();  // an empty file: one empty line without an ending
@@ -46,6 +66,20 @@ class TextBuffer {
   // Inserts a line before `line` (LineCount() appends).
   void InsertLine(std::size_t line, std::string text, Ending ending);
   void EraseLine(std::size_t line);
+
+  // Whether the line is the buffer's own now: edited, or put in, since the
+  // file was read.
+  bool Edited(std::size_t line) const { return lines_[line].edited(); }
+  // Calls `visit(text, edited)` for the lines [from, to).
+  template <class Visit>
+  void VisitLines(std::size_t from, std::size_t to, Visit&& visit) const;
+  // The bytes as read, which unedited lines point into: they stay as they
+  // are as long as the buffer lives.
+  std::string_view OriginalBytes() const { return original_.view(); }
+  // Counts every change to the lines, so that what was worked out from
+  // them can tell whether they are still as they were.
+  std::size_t Version() const { return version_; }
+  TextSnapshot Snapshot() const;
 
   // Hands the file's bytes to `sink` in order, in as few pieces as the
   // unedited runs allow; stops and returns false when the sink does.
@@ -67,6 +101,28 @@ class TextBuffer {
   std::vector<std::string> owned_;
   std::vector<std::int32_t> freeOwned_;
   Ending defaultEnding_ = Ending::Lf;
+  std::size_t version_ = 0;
 };
+
+template <class Visit>
+void TextSnapshot::VisitLines(std::size_t from, std::size_t to, Visit&& visit) const {
+  lines_.VisitRange(from, to, [&](const LineEntry& l) {
+    if (l.edited())
+      visit(std::string_view(owned_[static_cast<std::size_t>(l.own())]), true);
+    else
+      visit(original_.substr(l.start(), l.length()), false);
+  });
+}
+
+template <class Visit>
+void TextBuffer::VisitLines(std::size_t from, std::size_t to, Visit&& visit) const {
+  const std::string_view original = original_.view();
+  lines_.VisitRange(from, to, [&](const LineEntry& l) {
+    if (l.edited())
+      visit(std::string_view(owned_[static_cast<std::size_t>(l.own())]), true);
+    else
+      visit(original.substr(l.start(), l.length()), false);
+  });
+}
 
 }  // namespace velt::ed

@@ -18,7 +18,7 @@ using velt::test::CommandLineCase;
 // Without a terminal ed ends with 1 once its command line is right.
 TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
   velt::test::TempFolder folder;
-  const std::string usage = "Usage: ed [--no-mouse] [--mono] [--view | -R] [--] FILE\n";
+  const std::string usage = "Usage: ed [--no-mouse] [--mono] [--view | -R] [--records | --no-records] [--] FILE\n";
   const std::vector<CommandLineCase> cases = {
       {{"--help"}, 0, usage},
       {{"-h"}, 0, usage},
@@ -47,6 +47,12 @@ TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"WIRDAT", "-R"}, 1, "ed: no terminal"},
       {{"--", "--view"}, 1, "ed: no terminal"},
       {{"--views", "WIRDAT"}, 2, "ed: unknown option '--views'\n"},
+      {{"--records", "notes"}, 1, "ed: no terminal"},
+      {{"--rec", "notes"}, 1, "ed: no terminal"},
+      {{"--no-records", "WIRDAT"}, 1, "ed: no terminal"},
+      {{"--no-r", "WIRDAT"}, 1, "ed: no terminal"},
+      {{"--no", "WIRDAT"}, 2, "ed: option '--no' is ambiguous; possibilities: '--no-mouse' '--no-records'\n"},
+      {{"--records"}, 2, "ed: missing operand\n"},
   };
   test::ChildOptions options;
   options.folder = folder.path();
@@ -57,7 +63,8 @@ TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
 TEST(EdCommandLine, TheHelpNamesTheKeys) {
   const auto help = test::RunChild({ED_BINARY, "--help"});
   for (const char* key : {"F1", "F3", "E", "Ctrl-U", "Ctrl-F", "Ctrl-B", "Ctrl-\\", "Ctrl-G", "Ctrl-K", "Ctrl-C",
-                          "Ctrl-P", "--view", "-R"}) {
+                          "Ctrl-P", "--view", "-R", "--records", "--no-records", "F6", "F8", "Shift-Tab",
+                          "port:048"}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << key << " is not in:\n" << help.out;
   }
 }

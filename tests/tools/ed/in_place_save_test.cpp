@@ -249,7 +249,8 @@ TEST(InPlaceSave, ATextThereIsNoRoomForLeavesTheFileAsItWas) {
   WriteFile(path, old);
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-  const std::string seen = InPlaceAsUser(path, Join({Keys(std::string(200, 'n')), kSave, {"Y", "x"}}), 400);
+  const std::string seen =
+      InPlaceAsUser(path, Join({{key::End}, Keys(std::string(200, 'n')), kSave, {"Y", "x"}}), 400);
   ::chmod(folder.path().c_str(), 0700);
   EXPECT_TRUE(seen.ends_with("EDITING")) << seen;
   EXPECT_NE(seen.find("no room for the text: File too large"), std::string::npos) << seen;

@@ -206,7 +206,8 @@ TEST_P(FailingSave, OldFileIntactReasonShownEditGoesOn) {
   ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
   ASSERT_EQ(::chmod(folder.path().c_str(), c.folderMode), 0);
 
-  const std::string seen = SaveInChild(c, path, Join({Keys("typed"), kSaveAndLeave, {"x"}}));
+  // Typed after the line's end: the record's fields do not take it.
+  const std::string seen = SaveInChild(c, path, Join({{key::End}, Keys("typed"), kSaveAndLeave, {"x"}}));
   ::chmod(folder.path().c_str(), 0700);
   EXPECT_TRUE(seen.starts_with("EDITING\n")) << seen;
   EXPECT_NE(seen.find("Not Saved"), std::string::npos) << seen;          // the window's title
