@@ -98,6 +98,7 @@ void Editor::HandleExtendedKey(unsigned char scan) {
     case kScanF3: FileMenu(); return;
     case kScanF4: Replace(); return;
     case kScanF7: Find(true, Way::kForward); return;
+    case kScanF6: ToggleRuler(); return;
     case kScanF8: StepToBreaking(); return;
     case kScanShiftTab: return doc_.records ? TabToField(true) : Tone();
     case kScanShiftF7: Find(true, Way::kBackward); return;

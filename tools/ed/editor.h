@@ -25,7 +25,7 @@ namespace velt::ed {
 using tools::kFirstTextRow;
 using tools::kKeyRow;
 using tools::kStatusRow;
-using tools::kTextRows;
+using tools::kTextRows;  // without the ruler: FirstTextRow() and TextRows() say where the text is
 // The cursor may stand this far right of a line's end; typing there fills
 // the gap with blanks, so a field at a fixed column can be typed at once.
 inline constexpr std::size_t kMaxFreeColumn = 1000;
@@ -37,6 +37,9 @@ inline constexpr int kHelpAttr = MakeAttr(14, 4);
 inline constexpr int kMenuAttr = MakeAttr(15, 5);
 // Selected lines, and the match that replacing stands on.
 inline constexpr int kMarkAttr = MakeAttr(1, 7);
+// The ruler of the fields, and a field's columns on it, as list has them.
+inline constexpr int kRulerAttr = MakeAttr(7, 1);
+inline constexpr int kRulerFieldAttr = MakeAttr(0, 3);
 
 struct EditorIo {
   tools::ScreenSession screen;
@@ -96,6 +99,11 @@ class Editor {
   void HandleControlKey(char ch);
   bool RefusedInView(bool saving = false);
   // editor_records.cpp
+  bool RulerShown() const { return doc_.records && ruler_; }
+  int FirstTextRow() const { return kFirstTextRow + (RulerShown() ? 1 : 0); }
+  int TextRows() const { return kTextRows - (RulerShown() ? 1 : 0); }
+  void ToggleRuler();
+  void DrawRuler();
   void StartRecordCheck();
   void WaitWhileChecking();
   void TakeRecordCheck();
@@ -204,6 +212,7 @@ class Editor {
   std::optional<Mark> mark_;
   RecordWatch records_;
   bool stepWhenChecked_ = false;  // F8 waits for the check that runs
+  bool ruler_ = true;             // the ruler of the fields, over a file of records
 };
 
 }  // namespace velt::ed

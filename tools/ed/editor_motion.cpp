@@ -9,11 +9,11 @@ namespace velt::ed {
 namespace {
 constexpr auto kScreenWidth = static_cast<std::size_t>(kScreenCols);
 constexpr std::size_t kSideStep = 20;  // the text moves sideways in steps, not cell by cell
-constexpr std::size_t kPage = kTextRows - 1;  // a page keeps one line of the last one in view
 }  // namespace
 
 bool Editor::HandleMotion(unsigned char scan) {
   const std::size_t last = doc_.text.LineCount() - 1;
+  const auto page = static_cast<std::size_t>(TextRows() - 1);  // a page keeps one line of the last one in view
   switch (scan) {
     case kScanUp: MoveTo(line_ > 0 ? line_ - 1 : 0, col_); break;
     case kScanDown: MoveTo(std::min(line_ + 1, last), col_); break;
@@ -24,12 +24,12 @@ bool Editor::HandleMotion(unsigned char scan) {
     case kScanHome: MoveTo(line_, 0); break;
     case kScanEnd: MoveTo(line_, LineLength(line_)); break;
     case kScanPgUp:
-      top_ = top_ > kPage ? top_ - kPage : 0;
-      MoveTo(line_ > kPage ? line_ - kPage : 0, col_);
+      top_ = top_ > page ? top_ - page : 0;
+      MoveTo(line_ > page ? line_ - page : 0, col_);
       break;
     case kScanPgDn:
-      if (top_ + kPage <= last) top_ += kPage;
-      MoveTo(std::min(line_ + kPage, last), col_);
+      if (top_ + page <= last) top_ += page;
+      MoveTo(std::min(line_ + page, last), col_);
       break;
     case kScanCtrlHome: MoveTo(0, 0); break;
     case kScanCtrlEnd: MoveTo(last, LineLength(last)); break;
@@ -48,7 +48,7 @@ void Editor::MoveTo(std::size_t line, std::size_t col) {
 
 // The screen stays full: near the end the last line stands on the bottom row.
 void Editor::JumpTo(std::size_t line, std::size_t col) {
-  const auto rows = static_cast<std::size_t>(kTextRows);
+  const auto rows = static_cast<std::size_t>(TextRows());
   const std::size_t count = doc_.text.LineCount();
   if (line < top_ || line >= top_ + rows)
     top_ = std::min(line > rows / 2 ? line - rows / 2 : 0, count > rows ? count - rows : 0);
@@ -58,7 +58,7 @@ void Editor::JumpTo(std::size_t line, std::size_t col) {
 // Sideways by columns; where wide characters take more cells than the
 // columns they are, further, until the cursor's character is on the screen.
 void Editor::Scroll() {
-  const auto rows = static_cast<std::size_t>(kTextRows);
+  const auto rows = static_cast<std::size_t>(TextRows());
   if (line_ < top_) top_ = line_;
   if (line_ >= top_ + rows) top_ = line_ - rows + 1;
   if (col_ < left_) left_ = col_ / kSideStep * kSideStep;

@@ -45,17 +45,17 @@ void Editor::HandleMouse(const MouseEvent& mouse) {
     return WheelScroll(mouse.button == MouseButton::WheelDown ? kWheelLines : -kWheelLines);
   }
   if (mouse.button != MouseButton::Left || mouse.column < 1 || mouse.column > kScreenCols) return;
-  const int row = mouse.row - kFirstTextRow;
+  const int row = mouse.row - FirstTextRow();
   const std::size_t lastLine = doc_.text.LineCount() - 1;
   if (!mouse.press) {
     const std::optional<std::size_t> pressed = std::exchange(pressedLine_, std::nullopt);
-    const std::size_t line = std::min(top_ + static_cast<std::size_t>(std::clamp(row, 0, kTextRows - 1)), lastLine);
+    const std::size_t line = std::min(top_ + static_cast<std::size_t>(std::clamp(row, 0, TextRows() - 1)), lastLine);
     if (!pressed || line == *pressed) return;
     anchor_ = *pressed;
     return MoveTo(line, ColumnAtCell(line, mouse.column - 1));
   }
   pressedLine_.reset();
-  if (row < 0 || row >= kTextRows) return;
+  if (row < 0 || row >= TextRows()) return;
   message_.clear();
   anchor_.reset();
   const std::size_t line = std::min(top_ + static_cast<std::size_t>(row), lastLine);
@@ -66,7 +66,7 @@ void Editor::HandleMouse(const MouseEvent& mouse) {
 // The text moves under the cursor, which keeps its row on the screen, as
 // far as the last line can still stand on the bottom row.
 void Editor::WheelScroll(int lines) {
-  const auto rows = static_cast<std::size_t>(kTextRows);
+  const auto rows = static_cast<std::size_t>(TextRows());
   const std::size_t count = doc_.text.LineCount();
   const std::size_t lowest = std::max(count > rows ? count - rows : 0, top_);
   const auto n = static_cast<std::size_t>(lines < 0 ? -lines : lines);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "common/records/record_ruler.h"
 #include "common/text/text_characters.h"
 #include "editor.h"
 #include "editor_windows.h"
@@ -32,6 +33,25 @@ std::size_t StrayColumn(std::string_view line, const tools::RecordShape& shape, 
 }
 
 }  // namespace
+
+void Editor::ToggleRuler() {
+  if (!doc_.records) {
+    Tone();
+    return Say("Not a file of records, which the ruler names the fields of: ed --records FILE takes one", false);
+  }
+  ruler_ = !ruler_;
+  Scroll();
+}
+
+// Under the status line, scrolled sideways with the text.
+void Editor::DrawRuler() {
+  if (!RulerShown()) return;
+  Video& video = io_.screen.video;
+  const std::vector<tools::RulerCell> cells = tools::RecordRuler(left_, kScreenCols);
+  for (std::size_t k = 0; k < cells.size(); ++k)
+    video.QFILL(kFirstTextRow, static_cast<int>(k) + 1, 1, 1, cells[k].code,
+                cells[k].inField ? kRulerFieldAttr : kRulerAttr);
+}
 
 void Editor::StartRecordCheck() {
   if (doc_.records) records_.Check(doc_.text, doc_.encoding);

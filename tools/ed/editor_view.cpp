@@ -31,11 +31,12 @@ std::string Padded(std::string text) {
 
 void Editor::Draw() {
   DrawStatus();
+  DrawRuler();
   DrawText();
   DrawMarks();
   DrawMessage();
   const int screenCol = CellsBetween(line_, left_, col_) + 1;
-  io_.screen.video.MoveCursor(kFirstTextRow + static_cast<int>(line_ - top_), screenCol);
+  io_.screen.video.MoveCursor(FirstTextRow() + static_cast<int>(line_ - top_), screenCol);
 }
 
 // The cells that the columns from `from` up to `to` take on the screen;
@@ -71,12 +72,12 @@ std::size_t Editor::ColumnAtCell(std::size_t line, int cell) const {
 // PC text every byte as its CP437 code, whatever it is.
 void Editor::DrawText() {
   Video& video = io_.screen.video;
-  video.QFILL(kFirstTextRow, 1, kTextRows, kWidth, ' ', kTextAttr);
-  for (int row = 0; row < kTextRows; ++row) {
+  video.QFILL(FirstTextRow(), 1, TextRows(), kWidth, ' ', kTextAttr);
+  for (int row = 0; row < TextRows(); ++row) {
     const std::size_t line = top_ + static_cast<std::size_t>(row);
     if (line >= doc_.text.LineCount()) break;
     const auto looks = tools::LayOut(doc_.text.Text(line), doc_.encoding, left_, kWidth);
-    tools::DrawLooks(video, kFirstTextRow + row, 1, looks, kTextAttr);
+    tools::DrawLooks(video, FirstTextRow() + row, 1, looks, kTextAttr);
   }
 }
 
@@ -84,16 +85,16 @@ void Editor::DrawText() {
 // about, as far as it is on the screen.
 void Editor::DrawMarks() {
   Video& video = io_.screen.video;
-  const auto rows = static_cast<std::size_t>(kTextRows);
+  const auto rows = static_cast<std::size_t>(TextRows());
   if (const auto selected = Selection()) {
     for (std::size_t line = std::max(selected->first, top_); line <= selected->second && line < top_ + rows; ++line)
-      video.QATTR(kFirstTextRow + static_cast<int>(line - top_), 1, 1, kWidth, kMarkAttr);
+      video.QATTR(FirstTextRow() + static_cast<int>(line - top_), 1, 1, kWidth, kMarkAttr);
   }
   if (!mark_ || mark_->line < top_ || mark_->line >= top_ + rows) return;
   const int from = CellsBetween(mark_->line, left_, std::max(mark_->from, left_));
   const int to = std::min(CellsBetween(mark_->line, left_, std::max(mark_->to, left_)), kWidth);
   if (to > from)
-    video.QATTR(kFirstTextRow + static_cast<int>(mark_->line - top_), from + 1, 1, to - from, kMarkAttr);
+    video.QATTR(FirstTextRow() + static_cast<int>(mark_->line - top_), from + 1, 1, to - from, kMarkAttr);
 }
 
 void Editor::DrawStatus() {

@@ -92,10 +92,10 @@ constexpr TextWindow kChangedOnDiskWindow{10, 16, 6, 50, kErrorAttr, " Changed o
 constexpr TextWindow kMadeMeanwhileWindow{10, 16, 6, 50, kErrorAttr, " Made Meanwhile ", kMadeLines, {}};
 
 bool OpenShapeWindow(WindowStack& windows, std::size_t changed) {
-  const std::string count = std::to_string(changed) +
-                            (changed == 1 ? " changed record breaks" : " changed records break");
+  const std::string count = std::to_string(changed) + (changed == 1 ? " changed record breaks" : " changed records break") +
+                            " the file's shape:";
   const std::array<WindowText, 2> lines{{
-      {2, 3, count + " the file's shape:"},
+      {2, 3, count},
       {3, 3, "save anyway?  (Y/N)   F8 then steps to them."},
   }};
   const TextWindow window{10, (kScreenCols - kShapeCols) / 2 + 1, 6, kShapeCols, kErrorAttr, " Records ", lines, {}};

@@ -14,7 +14,6 @@ namespace velt::list {
 
 namespace {
 
-constexpr std::size_t npos = LineIndex::npos;
 constexpr int kWheelLines = 3;  // for each turn of the mouse wheel
 
 // The lines that `input` scrolls the view: down the file for the wheel

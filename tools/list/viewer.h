@@ -14,6 +14,9 @@
 
 namespace velt::list {
 
+// No place in the file: where a search found nothing.
+inline constexpr std::size_t npos = LineIndex::npos;
+
 class FilePattern;
 class FileWatch;
 enum class Command : int;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/records/record_file.h"
+#include "common/records/record_ruler.h"
 #include "common/screen/status_line.h"
 #include "file_pattern.h"
 #include "line_render.h"
-#include "record_ruler.h"
 #include "screen_layout.h"
 #include "viewer.h"
 
@@ -118,7 +118,7 @@ void Viewer::DrawRuler() {
   if (!RulerShown()) return;
   const auto numbers = static_cast<int>(NumberWidth());
   io_.video.QFILL(kFirstTextRow, 1, 1, kScreenCols, ' ', kRulerAttr);
-  const std::vector<RulerCell> cells = RecordRuler(left_, TextWidth());
+  const std::vector<tools::RulerCell> cells = tools::RecordRuler(left_, TextWidth());
   for (std::size_t k = 0; k < cells.size(); ++k)
     io_.video.QFILL(kFirstTextRow, numbers + 1 + static_cast<int>(k), 1, 1, cells[k].code,
                     cells[k].inField ? kRulerFieldAttr : kRulerAttr);

@@ -15,12 +15,6 @@
 
 namespace velt::list {
 
-namespace {
-
-constexpr std::size_t npos = LineIndex::npos;
-
-}  // namespace
-
 void Viewer::Find(Direction direction, bool ask) {
   if (ask) {
     const std::optional<std::string> typed = AskFindString(

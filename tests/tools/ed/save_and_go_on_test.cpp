@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, EveryWayOfSaving, ::testing::Values(kF3ThenE, kCt
 TEST(SaveAndGoOn, UndoGoesBackPastTheSave) {
   const Script typed = Join({Keys("1"), {key::Down, key::Home}, Keys("2"), {key::CtrlS}});
   TempFolder folder;
-  const std::string path = folder.Write("WIRDAT", "a\nb\n");
+  const std::string path = folder.Write("notes", "a\nb\n");
   Harness h;
   EXPECT_FALSE(h.RunFile(path, Join({typed, {key::CtrlU}})));
   EXPECT_EQ(ReadFile(path), "1a\n2b\n");
@@ -127,7 +127,7 @@ TEST(SaveAndGoOn, UndoGoesBackPastTheSave) {
   EXPECT_EQ(h.Last().video.RowText(kFirstTextRow + 1).substr(0, 2), "b ");
 
   TempFolder again;
-  const std::string older = again.Write("WIRDAT", "a\nb\n");
+  const std::string older = again.Write("notes", "a\nb\n");
   Harness back;
   EXPECT_FALSE(back.RunFile(older, Join({typed, {key::CtrlU, key::CtrlU, key::CtrlS, key::CtrlR}})));
   EXPECT_EQ(ReadFile(older), "a\nb\n");

@@ -182,7 +182,7 @@ TEST(Utf8Screen, AClickCountsCells) {
 TEST(Utf8Screen, WithoutAUtf8TerminalEveryByteIsItsGlyphAsEver) {
   Harness ed(false);
   TempFolder folder;
-  const std::string path = folder.Write("WIRDAT", "M" + kUe + "ller\n");
+  const std::string path = folder.Write("notes", "M" + kUe + "ller\n");
   EXPECT_FALSE(ed.RunFile(path, {key::End}));
   EXPECT_EQ(ed.Last().video.Text(kFirstTextRow, 1, 7), "M" + kUe + "ller");
   EXPECT_TRUE(ed.Last().video.Glyphs().empty());

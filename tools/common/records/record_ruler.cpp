@@ -1,10 +1,10 @@
-#include "record_ruler.h"
+#include "common/records/record_ruler.h"
 
 #include <string>
 
 #include "records/record_layout.h"
 
-namespace velt::list {
+namespace velt::tools {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::vector<RulerCell> RecordRuler(std::size_t left, std::size_t width) {
   return {line.begin() + static_cast<std::ptrdiff_t>(left) + 1, line.end()};
 }
 
-}  // namespace velt::list
+}  // namespace velt::tools
