@@ -131,10 +131,10 @@ std::string Editor::BreakingNote(std::size_t line) const {
   }
   if (faults & tools::kNoUserName) add("no user name");
   if (faults & tools::kStrayCharacter)
-    add("a character in column " + std::to_string(StrayColumn(text, check.Shape(), doc_.encoding) + 1) +
-        ", blank in nearly every record");
+    add("character in column " + std::to_string(StrayColumn(text, check.Shape(), doc_.encoding) + 1) +
+        ", blank in nearly all");
   if (faults & tools::kOverlong)
-    add("longer than nearly every record (" + std::to_string(tools::ColumnCount(text, doc_.encoding)) + " columns)");
+    add("longer than nearly all (" + std::to_string(tools::ColumnCount(text, doc_.encoding)) + " columns)");
   return note;
 }
 

@@ -103,6 +103,13 @@ TEST(RecordCheck, EachWayOfBreakingTheShapeIsFoundInItsRecordAlone) {
        {{40, kSharedUserName}, {200, kSharedUserName}}},
       {"text in a region many records use is never wrong",
        [](auto& r) { for (std::size_t i = 0; i < r.size(); i += 20) r[i].replace(60, 5, "note!"); }, {}},
+      {"one name in a hundred a character longer is the field's own", [](auto& r) {
+         for (std::size_t i = 0; i < r.size(); i += 100) r[i][22] = 'L';
+       }, {}},
+      {"notes between the fields that get rarer as they get longer",
+       [](auto& r) {
+         for (std::size_t i = 0; i < 60; ++i) r[i].replace(38, 2 + i / 6, std::string(2 + i / 6, 'n'));
+       }, {}},
       // clang-format on
       {"a record far longer than a record",
        [](auto& r) { r[50] += std::string(100000, 'z'); },

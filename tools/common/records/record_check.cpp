@@ -91,7 +91,9 @@ class Surveyor final : public RecordLines::Reader {
 
 // A column is stray where it is blank in nearly every record and clearly
 // rarer than the column before it; a rare column that follows a used one
-// gently, as the long names at the end of a field do, is a tail of it.
+// gently, as the ends of long notes between the fields do, is a tail of it.
+// A field's own columns hold its values, whose lengths vary: a long one is
+// no stray there however rare.
 RecordShape ShapeOf(std::size_t records, const std::vector<std::uint64_t>& filled,
                     const std::vector<std::uint64_t>& lengths) {
   RecordShape shape;
@@ -103,7 +105,8 @@ RecordShape ShapeOf(std::size_t records, const std::vector<std::uint64_t>& fille
     const bool used = count * 100 > n * (100 - kNearlyEvery);
     const bool gentle = c > 0 && count * 10 >= filled[c - 1];
     const bool nowTail = rare(count) && gentle && tail;
-    if (rare(count) && !nowTail) shape.strayColumns.push_back(static_cast<std::uint32_t>(c));
+    const bool inField = FieldAtColumn(static_cast<long>(c) + 1) != nullptr;
+    if (rare(count) && !nowTail && !inField) shape.strayColumns.push_back(static_cast<std::uint32_t>(c));
     tail = used || nowTail;
   }
   std::uint64_t upTo = 0;

@@ -3,10 +3,11 @@
 // The shape is read off the file, not guessed from a format, so that what
 // a user's file holds between and beyond the fields is never wrong by
 // itself.  A record breaks the shape when
-//   - it has a character in a column that is blank in nearly every record
-//     (99 in 100) and clearly rarer than in the column before it (at most a
-//     tenth), so that the rare long value at the end of a field is not taken
-//     for one;
+//   - it has a character between or beyond the fields, in a column that is
+//     blank in nearly every record (99 in 100) and clearly rarer than in the
+//     column before it (at most a tenth), so that the ends of notes of
+//     varying length are not taken for one (inside a field, a rare long
+//     value is the field's own);
 //   - it is longer than nearly every record;
 //   - its user name is blank;
 //   - its user name stands in another record too.
