@@ -1,11 +1,11 @@
 #include "record_watch.h"
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <new>
-#include <thread>
 #include <utility>
+
+#include "common/workers/background_work.h"
 
 namespace velt::ed {
 
@@ -113,15 +113,12 @@ RecordWatch::Outcome Examine(const CheckedText& text, tools::Encoding encoding, 
 
 }  // namespace
 
-// The thread is the last member, so that it is stopped and joined before
-// what it reads goes.
+// What the work reads is made before it starts and goes after it ends.
 struct RecordWatch::Run {
   std::unique_ptr<CheckedText> text;
   bool opening = false;
   std::size_t version = 0;
-  std::atomic<bool> done{false};
-  Outcome outcome;
-  std::jthread thread;
+  std::optional<tools::BackgroundWork<Outcome>> work;
 };
 
 RecordWatch::RecordWatch() = default;
@@ -144,13 +141,13 @@ void RecordWatch::Check(const TextBuffer& text, tools::Encoding encoding) {
     run->text = std::make_unique<OpenedBytes>(text.OriginalBytes());
   else
     run->text = std::make_unique<TextLines<TextSnapshot>>(text.Snapshot(), records);
-  run->thread = std::jthread([r = run.get(), encoding, version = text.Version(), open = openBreaking_](std::stop_token stop) {
+  run->work.emplace([text = run->text.get(), encoding, version = text.Version(), open = openBreaking_](
+                        const std::stop_token& stop) {
     try {
-      r->outcome = Examine(*r->text, encoding, version, open, stop);
+      return Examine(*text, encoding, version, open, stop);
     } catch (const std::bad_alloc&) {
-      r->outcome = Outcome{};  // no check: not enough memory for one
+      return Outcome{};  // no check: not enough memory for one
     }
-    r->done = true;
   });
   running_ = std::move(run);
 }
@@ -161,15 +158,14 @@ void RecordWatch::CheckNow(const TextBuffer& text, tools::Encoding encoding) {
 }
 
 bool RecordWatch::Poll() {
-  if (!running_ || !running_->done) return false;
+  if (!running_ || !running_->work->Done()) return false;
   Finish();
   return true;
 }
 
 void RecordWatch::Finish() {
   if (!running_) return;
-  running_->thread.join();
-  Outcome outcome = std::move(running_->outcome);
+  Outcome outcome = running_->work->Take();
   running_.reset();
   Take(std::move(outcome));
 }

@@ -19,7 +19,7 @@ namespace velt::ed {
 // at: no key changes it, nothing is written, and it must exist.  Whether
 // it is taken as records is the name's and `records`'s to say.
 Status RunEditor(EditorIo io, const std::string& path, bool viewOnly = false,
-                 tools::RecordsChoice records = tools::RecordsChoice::kByName);
+                 tools::RecordsChoice records = tools::RecordsChoice::ByName);
 
 // How the file's bytes are edited, by the one rule of tools/common, where
 // the terminal shows UTF-8 (`utf8`): a UTF-8 file as UTF-8; an ASCII one,

@@ -4,12 +4,15 @@
 // a text of ASCII alone in either reading, bytes compare through code page
 // 437's fold, sixteen places at a time; a text beyond ASCII in a UTF-8 file
 // compares by its characters' simple upper case, as the editor's find does.
+// A text that must stand within a field of the records ("port:048") is
+// found only where it does, by the field's columns in its line.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/text/text_encoding.h"
+#include "records/record_layout.h"
 
 namespace velt::list {
 
@@ -18,7 +21,8 @@ class FilePattern {
   // `typed` as the keyboard gave it: UTF-8 when `typedUtf8`, else PC codes.
   // Nothing when one of its characters has no code in `reading` (a "€" in
   // a file of PC text): then it cannot stand in that file.
-  static std::optional<FilePattern> Make(std::string_view typed, bool typedUtf8, tools::Encoding reading);
+  static std::optional<FilePattern> Make(std::string_view typed, bool typedUtf8, tools::Encoding reading,
+                                         const RecordField* field = nullptr);
   // ASCII is the same in either reading, so its file's reading is not needed.
   static bool SameInEveryReading(std::string_view typed);
 
@@ -33,10 +37,17 @@ class FilePattern {
   std::size_t MaxLength() const;
 
  private:
-  FilePattern(std::string bytes, tools::Encoding reading);
+  FilePattern(std::string bytes, tools::Encoding reading, const RecordField* field);
+  std::size_t AnyNext(std::string_view text, std::size_t from) const;
+  std::size_t AnyPrevious(std::string_view text, std::size_t from, std::size_t before) const;
+  // Where in its line the match at `at` stands: 0 within the field, else
+  // where a match within it could start next (npos for none in the line).
+  std::size_t OutsideField(std::string_view text, std::size_t at) const;
 
   std::string bytes_;      // in the file's reading
   std::u32string folded_;  // UTF-8 beyond ASCII: its characters folded; else empty
+  tools::Encoding reading_;
+  const RecordField* field_;  // null: anywhere
 };
 
 }  // namespace velt::list

@@ -1,11 +1,12 @@
-// list [--no-mouse] [--mono] [-N] [--follow] FILE|PATTERN...: shows the
-// files one after another; PgDn and PgUp page through them and on into the
-// next or previous file, the wheel scrolls, F finds a string, F1 shows the
-// keys (less's among them), X or ESC leaves.
+// list [--no-mouse] [--mono] [-N] [--follow] [--records | --no-records]
+// FILE|PATTERN...: shows the files one after another; PgDn and PgUp page
+// through them and on into the next or previous file, the wheel scrolls, F
+// finds a string, F1 shows the keys (less's among them), X or ESC leaves.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "common/records/record_file.h"
 #include "common/screen/full_screen.h"
 #include "file_patterns.h"
 #include "terminal/full_screen_options.h"
@@ -27,11 +28,13 @@ constexpr std::array kOptions{
     velt::kMonoOption,
     velt::ProgramOption{"-N", "", "show line numbers (L shows or hides them)", &AskLineNumbers},
     velt::ProgramOption{"--follow", "", "follow the first file's end as it grows (as T does)", &AskFollow},
+    velt::tools::kRecordsOption,
+    velt::tools::kNoRecordsOption,
 };
 
 constexpr velt::CommandDescription kList{
     .name = "list",
-    .usage = "[--no-mouse] [--mono] [-N] [--follow] [--] FILE|PATTERN...",
+    .usage = "[--no-mouse] [--mono] [-N] [--follow] [--records | --no-records] [--] FILE|PATTERN...",
     .about = "Shows text files one after another on a full screen.  A PATTERN, with *\n"
              "or ? in its last part, stands for the files of its folder that it matches,\n"
              "in name order.\n"
@@ -42,7 +45,13 @@ constexpr velt::CommandDescription kList{
              "F or / finds a string, ? finds it backwards, n and N again; :n and :p go\n"
              "to the next and the previous file; L shows line numbers, R the record\n"
              "ruler; T follows a growing file; F1 or h shows all the keys; X, q or ESC\n"
-             "leaves.\n",
+             "leaves.\n"
+             "\n"
+             "WIRDAT and its sorted copies are records (--records takes every file as\n"
+             "records, --no-records none): the ruler is on for them, the status line\n"
+             "counts the records that break the file's shape, which the ruler shows in\n"
+             "a colour of their own, and a search for port:048 looks inside the port's\n"
+             "columns only.\n",
     .min_operands = 1,
     .max_operands = velt::kAnyNumber,
     .options = kOptions,

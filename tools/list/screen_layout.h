@@ -20,6 +20,7 @@ inline constexpr int kOtherMatchAttr = MakeAttr(0, 7);   // every other one on t
 inline constexpr int kNumberAttr = MakeAttr(3, 0);       // the column of line numbers
 inline constexpr int kRulerAttr = MakeAttr(7, 1);        // the record ruler
 inline constexpr int kRulerFieldAttr = MakeAttr(0, 3);   // a field's columns on it
+inline constexpr int kBreakingAttr = MakeAttr(12, 0);    // a record that breaks the file's shape
 inline constexpr int kKeyAttr = MakeAttr(14, 1);
 inline constexpr int kHotKeyAttr = MakeAttr(11, 1);
 inline constexpr int kPromptAttr = MakeAttr(15, 1);

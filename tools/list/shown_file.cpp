@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <new>
 
 #include "common/text/whole_file_scan.h"
 
@@ -131,6 +132,9 @@ void ShownFile::ScanOn() {
 ShownFile::Change ShownFile::Refresh() {
   if (!file_.Changed()) return Change::kNone;
   if (rest_) FinishRest();  // it reads the mapping about to go
+  checking_.reset();  // it reads the mapping that goes
+  checked_.reset();
+  checkEnded_ = false;
   const std::size_t before = file_.bytes().size();
   const bool cut = file_.Cut();
   file_.Remap();
@@ -146,6 +150,40 @@ ShownFile::Change ShownFile::Refresh() {
   scan_ = {};
   scanned_ = 0;
   return Change::kRewritten;
+}
+
+// The file's reading as the one rule takes it, worked out on the check's
+// own thread, which may not touch what the screen's thread keeps; the
+// pages read are let go as it goes.  A check that fails for want of memory
+// is not tried again until the file changes.
+void ShownFile::CheckRecords() {
+  if (checkEnded_ || checking_ || !file_.ok()) return;
+  const auto check = [this, bytes = file_.bytes(), utf8 = utf8_](const std::stop_token& stop) {
+    try {
+      const auto forget = [this](std::size_t from, std::size_t to) { file_.Forget(from, to); };
+      const tools::Encoding reading =
+          utf8 ? tools::EncodingOf(tools::ScanWholeFile(bytes, forget)) : tools::Encoding::PcText;
+      const tools::RecordBytes records(bytes, tools::RecordBytes::kPieceBytes, forget);
+      return tools::CheckRecords(records, reading, tools::ThreadsForRecordCheck(), stop);
+    } catch (const std::bad_alloc&) {
+      return std::optional<tools::RecordCheck>();
+    }
+  };
+  if (file_.bytes().size() < kCheckedAtOnce) {
+    checked_ = check(std::stop_token{});
+    checkEnded_ = true;
+    return;
+  }
+  checking_ = std::make_unique<tools::BackgroundWork<std::optional<tools::RecordCheck>>>(check);
+}
+
+const tools::RecordCheck* ShownFile::RecordsChecked() {
+  if (checking_ && checking_->Done()) {
+    checked_ = checking_->Take();
+    checking_.reset();
+    checkEnded_ = true;
+  }
+  return checked_ ? &*checked_ : nullptr;
 }
 
 }  // namespace velt::list

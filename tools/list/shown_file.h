@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "background_scan.h"
+#include "common/records/record_check.h"
 #include "common/text/text_encoding.h"
+#include "common/workers/background_work.h"
 #include "line_index.h"
 #include "mapped_file.h"
 
@@ -64,6 +66,15 @@ class ShownFile {
   // and read of it; any other change has the lines indexed from the start.
   Change Refresh();
 
+  // The record check of the file (common/record_check.h), for a file of
+  // records: a small file is checked at once, a big one on a thread of its
+  // own, which a change of the file stops.
+  static constexpr std::size_t kCheckedAtOnce = std::size_t{8} << 20;  // bytes
+  void CheckRecords();
+  bool CheckingRecords() const { return checking_ != nullptr; }
+  // The check once it is done, taking it when it has just come; null before.
+  const tools::RecordCheck* RecordsChecked();
+
  private:
   void ScanOn();
   void FinishRest();
@@ -82,6 +93,10 @@ class ShownFile {
   std::unique_ptr<BackgroundScan> rest_;  // before file_ goes, since it reads its mapping
   std::size_t restEnd_ = 0;
   bool verdictChanged_ = false;
+  // After file_, whose mapping it reads: it is stopped first.
+  std::unique_ptr<tools::BackgroundWork<std::optional<tools::RecordCheck>>> checking_;
+  std::optional<tools::RecordCheck> checked_;
+  bool checkEnded_ = false;  // checked_ is what the check of the file as mapped gave
 };
 
 }  // namespace velt::list

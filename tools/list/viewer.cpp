@@ -42,9 +42,11 @@ int Viewer::Run() {
   if (options_.follow) Follow();
   for (;;) {
     CountNearNumbers();
+    StartRecordCheck();
     DrawAsItIsNow();
     CountWhileIdle();
     AwaitVerdict();
+    CheckWhileIdle();
     const InputEvent input = NextInput();
     const auto* key = std::get_if<KeyEvent>(&input);
     const int wheel = WheelLines(input);

@@ -83,12 +83,17 @@ class Viewer {
   void CountWhileIdle(const FileWatch* watch = nullptr);
   void AwaitVerdict();
   void NoteVerdict();
+  // The record check (viewer_records.cpp).
+  bool Records(std::size_t fileNo) const;
+  void StartRecordCheck();
+  void CheckWhileIdle();
+  const tools::RecordCheck* RecordsChecked();
   // Searching (viewer_search.cpp).
   void Find(Direction direction, bool ask);
   Search SearchFiles(Direction direction);  // for lastFind_
   Search SearchFile(ShownFile& file, const FilePattern& pattern, Direction direction, std::size_t from,
                     std::size_t& at);
-  std::optional<FilePattern> PatternIn(ShownFile& file) const;
+  std::optional<FilePattern> PatternIn(ShownFile& file, std::size_t fileNo) const;
   bool EscWhileSearching();
   void ShowMatch(std::size_t offset, std::size_t length);
   // Following (viewer_follow.cpp).

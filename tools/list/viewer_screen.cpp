@@ -49,9 +49,7 @@ std::size_t Digits(std::size_t n) { return std::to_string(n).size(); }
 
 }  // namespace
 
-bool Viewer::RulerShown() const {
-  return ruler_.value_or(tools::TakenAsRecords(files_[fileNo_], tools::RecordsChosen()));
-}
+bool Viewer::RulerShown() const { return ruler_.value_or(Records(fileNo_)); }
 int Viewer::FirstTextRow() const { return kFirstTextRow + (RulerShown() ? 1 : 0); }
 std::size_t Viewer::PageRows() const { return static_cast<std::size_t>(kTextRows - (RulerShown() ? 1 : 0)); }
 std::size_t Viewer::TextWidth() const { return static_cast<std::size_t>(kScreenCols) - NumberWidth(); }
@@ -105,6 +103,10 @@ void Viewer::DrawStatus() {
     where += "counting lines...";  // filled in once the lines above are counted
   }
   if (left_ > 0) where += "   columns " + std::to_string(left_ + 1) + "-" + std::to_string(left_ + TextWidth());
+  if (const tools::RecordCheck* checked = RecordsChecked()) {
+    const std::size_t breaking = checked->Breaking();
+    where += "   " + std::to_string(breaking) + (breaking == 1 ? " breaks" : " break") + " the shape";
+  }
   where += " ";
   const std::size_t room = kScreenCols > static_cast<int>(where.size()) + 4 ? kScreenCols - where.size() - 4 : 0;
   Video& video = io_.video;
@@ -129,13 +131,16 @@ void Viewer::DrawText() {
   const std::span<tools::CharacterLook> text = std::span(cells).first(TextWidth());
   const auto col = static_cast<int>(NumberWidth()) + 1;
   const std::vector<std::size_t> page = PageStarts();
+  // The records that break the file's shape stand out while the ruler is on.
+  const tools::RecordCheck* checked = RulerShown() ? RecordsChecked() : nullptr;
   for (std::size_t r = 0; r < PageRows(); ++r) {
     const int row = FirstTextRow() + static_cast<int>(r);
     io_.video.QFILL(row, 1, 1, kScreenCols, ' ', kTextAttr);
     if (r >= page.size()) continue;
     const std::string_view line = shown_->lines().Line(page[r]);
     RenderLine(line, shown_->ReadingOf(line), left_, text);
-    tools::DrawLooks(io_.video, row, col, text, kTextAttr);
+    const bool breaking = checked != nullptr && checked->Judge(line) != 0;
+    tools::DrawLooks(io_.video, row, col, text, breaking ? kBreakingAttr : kTextAttr);
   }
   DrawNumbers(page);
   DrawMatches(page);
@@ -163,7 +168,7 @@ void Viewer::DrawNumbers(const std::vector<std::size_t>& page) {
 // in a colour of its own.
 void Viewer::DrawMatches(const std::vector<std::size_t>& page) {
   if (!lit_) return;
-  const std::optional<FilePattern> pattern = PatternIn(*shown_);
+  const std::optional<FilePattern> pattern = PatternIn(*shown_, fileNo_);
   if (!pattern) return;
   const auto mark = [&](std::size_t r, std::string_view line, std::size_t at, std::size_t length, int attr) {
     const tools::Encoding reading = shown_->ReadingOf(line);

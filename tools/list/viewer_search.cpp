@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "common/records/field_search.h"
 #include "file_pattern.h"
 #include "find_prompt.h"
 #include "line_render.h"
@@ -32,8 +33,12 @@ void Viewer::Find(Direction direction, bool ask) {
   DrawKeyRow();
   io_.video.Show();
   message_.clear();
+  const std::string note = tools::ReadSearchText(typed, Records(fileNo_)).note;
   switch (SearchFiles(direction)) {
-    case Search::kFound: lit_ = true; break;
+    case Search::kFound:
+      lit_ = true;
+      if (!note.empty()) message_ = " \"" + typed + "\": " + note;
+      break;
     case Search::kNotFound:
       message_ = direction == Direction::kForward ? " \"" + typed + "\" not found"
                                                   : " \"" + typed + "\" not found above this line";
@@ -41,6 +46,7 @@ void Viewer::Find(Direction direction, bool ask) {
     case Search::kStopped: message_ = " Search for \"" + typed + "\" stopped"; break;
     case Search::kCannotStand: message_ = " \"" + typed + "\" cannot stand in a file read as PC text"; break;
   }
+  if (!note.empty() && message_.find(note) == std::string::npos) message_ += " (" + note + ")";
 }
 
 // Forwards from the top line shown, or just after the match shown, on to
@@ -60,7 +66,7 @@ Viewer::Search Viewer::SearchFiles(Direction direction) {
       file = other.get();
       from = forward ? 0 : file->ok() ? file->bytes().size() : 0;
     }
-    const std::optional<FilePattern> pattern = PatternIn(*file);
+    const std::optional<FilePattern> pattern = PatternIn(*file, fileNo);
     if (pattern) {
       anyCouldHold = true;
       std::size_t at = npos;
@@ -97,11 +103,13 @@ Viewer::Search Viewer::SearchFile(ShownFile& file, const FilePattern& pattern, D
 }
 
 // The string typed, as this file reads; a string of ASCII alone needs no
-// look at the file's reading, so a big file is not read whole for it.
-std::optional<FilePattern> Viewer::PatternIn(ShownFile& file) const {
-  const tools::Encoding reading = FilePattern::SameInEveryReading(lastFind_) ? tools::Encoding::PcText
-                                                                             : file.Reading();
-  return FilePattern::Make(lastFind_, io_.utf8, reading);
+// look at the file's reading, so a big file is not read whole for it.  In
+// a file of records "port:048" is 048 within the port's columns.
+std::optional<FilePattern> Viewer::PatternIn(ShownFile& file, std::size_t fileNo) const {
+  const tools::SearchText search = tools::ReadSearchText(lastFind_, Records(fileNo));
+  const tools::Encoding reading = FilePattern::SameInEveryReading(search.text) ? tools::Encoding::PcText
+                                                                               : file.Reading();
+  return FilePattern::Make(search.text, io_.utf8, reading, search.field);
 }
 
 // What is typed while a search runs: ESC stops it, the rest is kept for

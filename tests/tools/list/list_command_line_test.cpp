@@ -18,7 +18,8 @@ using velt::test::CommandLineCase;
 
 // Without a terminal list ends with 1 once its command line is right.
 TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
-  const std::string usage = "Usage: list [--no-mouse] [--mono] [-N] [--follow] [--] FILE|PATTERN...\n";
+  const std::string usage =
+      "Usage: list [--no-mouse] [--mono] [-N] [--follow] [--records | --no-records] [--] FILE|PATTERN...\n";
   const std::vector<CommandLineCase> cases = {
       {{"--help"}, 0, usage},
       {{"-h"}, 0, usage},
@@ -26,8 +27,12 @@ TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
       {{"--version"}, 0, std::string("list (VELT) ") + VELT_PROJECT_VERSION + "\n"},
       {{"--vers"}, 0, std::string("list (VELT) ") + VELT_PROJECT_VERSION + "\n"},
       {{"WIRDAT", "--he"}, 0, usage},
-      {{"--no", "WIRDAT"}, 1, "list: no terminal"},
-      {{"--no"}, 2, "list: missing operand\n"},
+      {{"--no", "WIRDAT"}, 2, "list: option '--no' is ambiguous; possibilities: '--no-mouse' '--no-records'\n"},
+      {{"--no-m", "WIRDAT"}, 1, "list: no terminal"},
+      {{"--no-m"}, 2, "list: missing operand\n"},
+      {{"--records", "notes"}, 1, "list: no terminal"},
+      {{"--no-records", "WIRDAT*"}, 1, "list: no terminal"},
+      {{"--rec"}, 2, "list: missing operand\n"},
       {{"--bogus"}, 2, "list: unknown option '--bogus'\n"},
       {{"WIRDAT", "-x"}, 2, "list: unknown option '-x'\n"},
       {{}, 2, "list: missing operand\n"},
@@ -53,7 +58,8 @@ TEST(ListCommandLine, TheHelpNamesTheKeys) {
   const auto help = test::RunChild({LIST_BINARY, "--help"});
   for (const char* key : {"PgDn", "PgUp", "arrows", "F1", "X", "ESC", "PATTERN", "Space and b", "j and k", "g and G",
                           "NUMBER g", "NUMBER %", "F or /", " ? ", "n and N", ":n", ":p", "L shows", "R the",
-                          "T follows", "F1 or h", "X, q or ESC", "-N ", "--follow "}) {
+                          "T follows", "F1 or h", "X, q or ESC", "-N ", "--follow ", "--records ", "--no-records ",
+                          "port:048"}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << key << " is not in:\n" << help.out;
   }
 }

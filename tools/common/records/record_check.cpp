@@ -196,18 +196,19 @@ std::size_t RecordBytes::PieceStart(std::size_t piece) const {
 
 void RecordBytes::Read(std::size_t piece, Reader& reader) const {
   const char* const data = bytes_.data();
-  std::size_t at = PieceStart(piece);
+  const std::size_t start = PieceStart(piece);
   const std::size_t end = piece + 1 >= Pieces() ? bytes_.size() : PieceStart(piece + 1);
-  while (at < end) {
+  for (std::size_t at = start; at < end;) {
     const void* found = std::memchr(data + at, '\n', end - at);
     if (found == nullptr) {
       reader.Line(bytes_.substr(at, end - at));
-      return;
+      break;
     }
     const auto feed = static_cast<std::size_t>(static_cast<const char*>(found) - data);
     reader.Line(WithoutLineEnding(bytes_.substr(at, feed + 1 - at)));
     at = feed + 1;
   }
+  if (read_) read_(start, end);
 }
 
 std::size_t RecordCheck::WithFault(RecordFault fault) const {

@@ -17,9 +17,11 @@
 // name costs no more than one whose names all differ.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/records/record_line.h"
@@ -61,11 +63,14 @@ class RecordLines {
 // The lines of a file's bytes: each ends at a line feed, a CR before it is
 // no part of it, and a last line without an ending is one when it is not
 // empty; so the lines are numbered as list and ed number them.
+// After each piece is read, `read(from, to)` is called with its bytes, on
+// the thread that read them, so that their pages can be let go.
 class RecordBytes final : public RecordLines {
  public:
   static constexpr std::size_t kPieceBytes = std::size_t{4} << 20;
-  explicit RecordBytes(std::string_view bytes, std::size_t pieceBytes = kPieceBytes)
-      : bytes_(bytes), pieceBytes_(pieceBytes) {}
+  using Read_ = std::function<void(std::size_t from, std::size_t to)>;
+  explicit RecordBytes(std::string_view bytes, std::size_t pieceBytes = kPieceBytes, Read_ read = {})
+      : bytes_(bytes), pieceBytes_(pieceBytes), read_(std::move(read)) {}
   std::size_t Pieces() const override;
   void Read(std::size_t piece, Reader& reader) const override;
 
@@ -73,6 +78,7 @@ class RecordBytes final : public RecordLines {
   std::size_t PieceStart(std::size_t piece) const;
   std::string_view bytes_;
   std::size_t pieceBytes_;
+  Read_ read_;
 };
 
 // The records that share one user name: how many, and the first two.
