@@ -35,7 +35,7 @@ std::u32string CharactersOf(std::string_view typed, bool typedUtf8) {
 }  // namespace
 
 FilePattern::FilePattern(std::string bytes, tools::Encoding reading, const RecordField* field)
-    : bytes_(std::move(bytes)), reading_(reading), field_(field) {
+    : bytes_(std::move(bytes)), needle_(bytes_), reading_(reading), field_(field) {
   if (reading == tools::Encoding::Utf8 && !tools::IsAscii(bytes_)) folded_ = tools::CaseFolded(bytes_, reading);
 }
 
@@ -61,14 +61,14 @@ std::optional<FilePattern> FilePattern::Make(std::string_view typed, bool typedU
 }
 
 std::size_t FilePattern::AnyNext(std::string_view text, std::size_t from) const {
-  if (folded_.empty()) return FindFolded(text, bytes_, from);
+  if (folded_.empty()) return needle_.Find(text, from);
   return tools::FindCaseFolded(text, folded_, from, tools::Encoding::Utf8);
 }
 
 // Characters found by their folds come only forwards: the last of those in
 // the range is the one wanted.
 std::size_t FilePattern::AnyPrevious(std::string_view text, std::size_t from, std::size_t before) const {
-  if (folded_.empty()) return FindFoldedBackward(text, bytes_, from, before);
+  if (folded_.empty()) return needle_.FindBackward(text, from, before);
   const std::string_view range = text.substr(0, std::min(text.size(), before + MaxLength()));
   std::size_t last = std::string_view::npos;
   for (std::size_t at = AnyNext(range, from); at < before; at = AnyNext(range, at + 1)) last = at;

@@ -13,6 +13,7 @@
 
 #include "common/text/text_encoding.h"
 #include "records/record_layout.h"
+#include "text_search.h"
 
 namespace velt::list {
 
@@ -45,6 +46,7 @@ class FilePattern {
   std::size_t OutsideField(std::string_view text, std::size_t at) const;
 
   std::string bytes_;      // in the file's reading
+  FoldedNeedle needle_;    // the bytes made ready for finding
   std::u32string folded_;  // UTF-8 beyond ASCII: its characters folded; else empty
   tools::Encoding reading_;
   const RecordField* field_;  // null: anywhere

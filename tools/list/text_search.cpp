@@ -103,6 +103,8 @@ bool MatchesAt(const unsigned char* at, const std::string& folded) {
   return true;
 }
 
+}  // namespace
+
 // The needle folded, and its two rarest bytes in either case, to try
 // sixteen places at once: only a place where both agree is compared whole.
 class Probe {
@@ -130,14 +132,11 @@ class Probe {
   Bytes16 aUpper_, aLower_, bUpper_, bLower_;
 };
 
-}  // namespace
+namespace {
 
-unsigned char FoldCase(unsigned char ch) { return kFold[ch]; }
-
-std::size_t FindFolded(std::string_view text, std::string_view needle, std::size_t from) {
-  if (needle.empty() || needle.size() > text.size()) return std::string_view::npos;
-  const Probe probe(needle);
-  const std::size_t last = text.size() - needle.size();  // the last place a match can start
+std::size_t ProbeForward(const Probe& probe, std::string_view text, std::size_t size, std::size_t from) {
+  if (size > text.size()) return std::string_view::npos;
+  const std::size_t last = text.size() - size;  // the last place a match can start
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t i = from;
   for (; i + 16 <= last + 1; i += 16) {
@@ -152,11 +151,10 @@ std::size_t FindFolded(std::string_view text, std::string_view needle, std::size
 }
 
 // The same sixteen places at a time, from the end down.
-std::size_t FindFoldedBackward(std::string_view text, std::string_view needle, std::size_t from,
-                               std::size_t before) {
-  if (needle.empty() || needle.size() > text.size()) return std::string_view::npos;
-  const Probe probe(needle);
-  const std::size_t end = std::min(before, text.size() - needle.size() + 1);  // places [from, end)
+std::size_t ProbeBackward(const Probe& probe, std::string_view text, std::size_t size, std::size_t from,
+                          std::size_t before) {
+  if (size > text.size()) return std::string_view::npos;
+  const std::size_t end = std::min(before, text.size() - size + 1);  // places [from, end)
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t i = end;
   for (; i >= from + 16; i -= 16) {
@@ -168,6 +166,30 @@ std::size_t FindFoldedBackward(std::string_view text, std::string_view needle, s
   while (i > from)
     if (probe.At(bytes + --i)) return i;
   return std::string_view::npos;
+}
+
+}  // namespace
+
+unsigned char FoldCase(unsigned char ch) { return kFold[ch]; }
+
+std::size_t FindFolded(std::string_view text, std::string_view needle, std::size_t from) {
+  return FoldedNeedle(needle).Find(text, from);
+}
+
+std::size_t FindFoldedBackward(std::string_view text, std::string_view needle, std::size_t from,
+                               std::size_t before) {
+  return FoldedNeedle(needle).FindBackward(text, from, before);
+}
+
+FoldedNeedle::FoldedNeedle(std::string_view needle)
+    : probe_(needle.empty() ? nullptr : std::make_shared<const Probe>(needle)), size_(needle.size()) {}
+
+std::size_t FoldedNeedle::Find(std::string_view text, std::size_t from) const {
+  return probe_ ? ProbeForward(*probe_, text, size_, from) : std::string_view::npos;
+}
+
+std::size_t FoldedNeedle::FindBackward(std::string_view text, std::size_t from, std::size_t before) const {
+  return probe_ ? ProbeBackward(*probe_, text, size_, from, before) : std::string_view::npos;
 }
 
 }  // namespace velt::list

@@ -71,5 +71,40 @@ TEST(FilePattern, FindsTheLastMatchBeforeAPlace) {
   EXPECT_EQ(bytes->Previous("AB ab aB", 0, 3), 0u);
 }
 
+// A text within a field: the matches anywhere else in a record are passed
+// over, forwards and backwards, in lines of either ending and in UTF-8.
+TEST(FilePattern, WithinAFieldOnlyTheFieldsColumnsCount) {
+  const auto record = [](std::string name, std::string cable, std::string port) {
+    std::string line(kRecordWidth, ' ');
+    line.replace(0, name.size(), name);
+    line.replace(static_cast<std::size_t>(kCableField.first - 1), cable.size(), cable);
+    line.replace(static_cast<std::size_t>(kPortField.first - 1), port.size(), port);
+    return line;
+  };
+  const std::string one = record("Al048", "0481", "999") + "\n";    // 048 in the name and the cable
+  const std::string two = record("Bo", "1234", "048") + "\r\n";     // 048 in the port, CR LF
+  const std::string three = record("048", "0048", "048");           // everywhere, no ending
+  const std::string text = one + two + three;
+  const std::size_t second = one.size(), third = one.size() + two.size();
+  const auto port = FilePattern::Make("048", true, Encoding::PcText, &kPortField);
+  ASSERT_TRUE(port);
+  EXPECT_EQ(port->Next(text, 0), second + 55);
+  EXPECT_EQ(port->Next(text, second + 56), third + 55);
+  EXPECT_EQ(port->Next(text, third + 56), kNoMatch);
+  EXPECT_EQ(port->Previous(text, 0, text.size()), third + 55);
+  EXPECT_EQ(port->Previous(text, 0, third + 55), second + 55);
+  EXPECT_EQ(port->Previous(text, 0, second + 55), kNoMatch);
+  const auto cable = FilePattern::Make("048", true, Encoding::PcText, &kCableField);
+  EXPECT_EQ(cable->Next(text, 0), 49u);
+  EXPECT_EQ(cable->Next(text, 50), third + 50);
+  const auto user = FilePattern::Make("048", true, Encoding::PcText, &kUserField);
+  EXPECT_EQ(user->Next(text, 3), third);
+  // A match that runs out of its field is none.
+  EXPECT_EQ(FilePattern::Make("48 ", true, Encoding::PcText, &kPortField)->Next(text, 0), kNoMatch);
+  // In UTF-8 the columns are characters: the port is two bytes on.
+  const std::string utf8 = "J\xC3\xBCrgen M\xC3\xBCller" + record("Bo", "0481", "048").substr(13);
+  EXPECT_EQ(FilePattern::Make("048", true, Encoding::Utf8, &kPortField)->Next(utf8, 0), 57u);
+}
+
 }  // namespace
 }  // namespace velt::list
