@@ -32,6 +32,7 @@ constexpr std::array kTable{
     LookRow{0x07, kNormal},         // light grey: a cleared screen, list's text
     LookRow{0x03, kNormal},         // cyan: list's line numbers
     LookRow{0x0F, kBold},           // bright white: banner, notice, hint
+    LookRow{0x0C, kBold},           // light red: the records list shows breaking the file's shape
     LookRow{0x01, kUnderline},      // blue is the adapter's underline
     LookRow{0x09, kBoldUnderline},  // light blue: bright and underlined
     LookRow{0x87, kNormalBlink},

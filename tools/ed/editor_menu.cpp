@@ -2,6 +2,8 @@
 // the question before leaving unsaved changes; and printing.
 #include <unistd.h>
 
+#include <iterator>
+
 #include "base/ascii_case.h"
 #include "common/files/path_parts.h"
 #include "editor.h"
@@ -24,13 +26,19 @@ std::string Editor::WaitKey() { return io_.screen.WaitKey(); }
 // help, and is not taken as a key of the text.
 void Editor::ShowHelp() {
   WindowStack& windows = io_.screen.windows;
-  bool second = false;
+  const TextWindow* const pages[] = {&kHelpWindow, &kMoreHelpWindow, &kRecordHelpWindow};
+  std::size_t page = 0;
   for (;;) {
-    if (!OpenTextWindow(windows, second ? kMoreHelpWindow : kHelpWindow)) return Tone();
+    if (!OpenTextWindow(windows, *pages[page])) return Tone();
     const std::string key = WaitKey();
     windows.RemoveWindow();
-    if (key != ExtendedKey(second ? kScanPgUp : kScanPgDn)) return;
-    second = !second;
+    if (key == ExtendedKey(kScanPgDn) && page + 1 < std::size(pages)) {
+      ++page;
+    } else if (key == ExtendedKey(kScanPgUp) && page > 0) {
+      --page;
+    } else {
+      return;
+    }
   }
 }
 

@@ -14,6 +14,8 @@ constexpr int kWidth = kScreenCols;
 // The keys a user looks for first; F1 lists them all.
 constexpr std::string_view kKeysLine =
     " F1 Help  ^S Save  F3 Exit  ^F Find  ^\\ Replace  ^K Cut  ^P Paste  ^U Undo";
+constexpr std::string_view kRecordKeysLine =
+    " F1 Help  ^S Save  F3 Exit  ^F Find  Tab Field  F6 Ruler  F8 Check  ^U Undo";
 constexpr std::string_view kViewKeysLine =
     " VIEW ONLY  F1 Help  F3 Quit  ^F Find  ^B Back  ^N Next  ^G Line  ^C Copy";
 
@@ -115,7 +117,8 @@ void Editor::DrawStatus() {
 
 void Editor::DrawMessage() {
   if (message_.empty()) {
-    io_.screen.video.QPRINT(kKeyRow, 1, Padded(std::string(doc_.viewOnly ? kViewKeysLine : kKeysLine)), kStatusAttr);
+    const std::string_view keys = doc_.viewOnly ? kViewKeysLine : doc_.records ? kRecordKeysLine : kKeysLine;
+    io_.screen.video.QPRINT(kKeyRow, 1, Padded(std::string(keys)), kStatusAttr);
     return;
   }
   // A message may quote a text of the file, in the file's reading.

@@ -51,6 +51,23 @@ constexpr std::array<std::string_view, 14> kMoreHelpTexts{
 };
 constexpr auto kMoreHelpLines = tools::StackedLines(2, 3, kMoreHelpTexts);
 
+constexpr std::array<std::string_view, 13> kRecordHelpTexts{
+    "In WIRDAT and its sorted copies (and any file",
+    "opened with --records):",
+    "Tab, Sh-Tab     next, previous field",
+    "Typing          moves the rest of its field",
+    "                alone; a full field refuses",
+    "Backspace, Del  pull the rest of the field",
+    "F6              the ruler of the fields",
+    "F8              the next record that breaks",
+    "                the file's shape, and why",
+    "port:048        found in the port alone; so",
+    "                user, net, cable, dept",
+    "Saving          asks about changed records",
+    "                that break the file's shape",
+};
+constexpr auto kRecordHelpLines = tools::StackedLines(2, 3, kRecordHelpTexts);
+
 constexpr std::array<std::string_view, 4> kMenuTexts{
     "E    Save and exit",
     "Q    Quit without saving",
@@ -81,11 +98,14 @@ constexpr int kShapeCols = 56;
 
 }  // namespace
 
-constexpr int kHelpRows = static_cast<int>(std::max(kHelpLines.size(), kMoreHelpLines.size())) + 4;
+constexpr int kHelpRows =
+    static_cast<int>(std::max({kHelpLines.size(), kMoreHelpLines.size(), kRecordHelpLines.size()})) + 4;
 constexpr TextWindow kHelpWindow{4, 14, kHelpRows, 52, kHelpAttr, " Editor Help ", kHelpLines,
                                  " PgDn: more keys.  Any other key: back. "};
 constexpr TextWindow kMoreHelpWindow{4, 14, kHelpRows, 52, kHelpAttr, " Editor Help, Page 2 ", kMoreHelpLines,
-                                     " PgUp: page 1.  Any other key: back. "};
+                                     " PgUp, PgDn: pages.  Any other key: back. "};
+constexpr TextWindow kRecordHelpWindow{4, 14, kHelpRows, 52, kHelpAttr, " Editor Help, Records ", kRecordHelpLines,
+                                       " PgUp: page 2.  Any other key: back. "};
 constexpr TextWindow kFileMenuWindow{8, 25, 8, 32, kMenuAttr, " File Menu ", kMenuLines, {}};
 constexpr TextWindow kQuitWindow{10, 18, 6, 46, kErrorAttr, " Quit ", kQuitLines, {}};
 constexpr TextWindow kChangedOnDiskWindow{10, 16, 6, 50, kErrorAttr, " Changed on the Disk ", kChangedLines, {}};

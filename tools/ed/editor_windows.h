@@ -9,10 +9,11 @@
 
 namespace velt::ed {
 
-// F1: the keys, on two pages; PgDn and PgUp turn them, any other key
-// closes them.
+// F1: the keys, on three pages, the last of them for files of records;
+// PgDn and PgUp turn them, any other key closes them.
 extern const TextWindow kHelpWindow;
 extern const TextWindow kMoreHelpWindow;
+extern const TextWindow kRecordHelpWindow;
 extern const TextWindow kFileMenuWindow;  // F3: save, quit, print, back
 extern const TextWindow kQuitWindow;      // before unsaved changes are lost
 // Before a save over a file that another program changed since it was read,

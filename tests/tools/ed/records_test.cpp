@@ -124,6 +124,7 @@ TEST(RecordRuler, ShownOverARecordFileUntilF6) {
   EXPECT_EQ(ed.Row(kFirstTextRow + 1), kSmith + "  ");
   EXPECT_EQ(ed.Last().video.AttrAt(kFirstTextRow, 1), kRulerFieldAttr);
   EXPECT_EQ(ed.Last().video.AttrAt(kFirstTextRow, 25), kRulerAttr);
+  EXPECT_EQ(ed.Row(kKeyRow), " F1 Help  ^S Save  F3 Exit  ^F Find  Tab Field  F6 Ruler  F8 Check  ^U Undo     ");
   EXPECT_FALSE(ed.Keys({kF6}));
   EXPECT_EQ(ed.Row(kFirstTextRow), kSmith + "  ");
 

@@ -21,9 +21,9 @@ bool Shows(const Video& v, const std::string& text) {
   return false;
 }
 
-// Two pages of one size: PgDn turns to the second and PgUp back; any other
-// key closes the help and is not typed.
-TEST(HelpWindow, ListsTheKeysOnTwoPagesAndGoesAwayOnAnyOtherKey) {
+// Pages of one size: PgDn turns to the next and PgUp back; any other key
+// closes the help and is not typed.
+TEST(HelpWindow, ListsTheKeysOnPagesAndGoesAwayOnAnyOtherKey) {
   InMemory ed("abc\n");
   EXPECT_FALSE(ed.Keys({key::F1, key::PgDn, key::PgUp, key::PgDn, "x"}));
   ASSERT_EQ(ed.waits.size(), 6u);
@@ -95,7 +95,7 @@ TEST(HelpWindow, ListsTheKeysOnTwoPagesAndGoesAwayOnAnyOtherKey) {
   │  Ctrl-Z          to the shell, until fg there    │
   │                                                  │
   │                                                  │
-  └─ PgUp: page 1.  Any other key: back. ────────────┘
+  └─ PgUp, PgDn: pages.  Any other key: back. ───────┘
 
 )", .attrs = R"(
 ..hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
@@ -130,14 +130,15 @@ TEST(HelpWindow, ListsTheKeysOnTwoPagesAndGoesAwayOnAnyOtherKey) {
 // Every key the editor has is on one of the pages.
 TEST(HelpWindow, NamesEveryKey) {
   InMemory ed("abc\n");
-  ed.Keys({key::F1, key::PgDn});
+  ed.Keys({key::F1, key::PgDn, key::PgDn});
   std::string pages;
-  for (const Snapshot& page : {ed.waits[1], ed.waits[2]})
+  for (const Snapshot& page : {ed.waits[1], ed.waits[2], ed.waits[3]})
     for (int row = 1; row <= kScreenRows; ++row) pages += page.video.RowText(row) + "\n";
   for (const char* name : {"Arrows", "Home, End", "PgUp, PgDn", "Ctrl-Home/End", "Ctrl-G, Ctrl-L", "Ins", "Enter",
                            "Backspace", "Del ", "Ctrl-Y", "Ctrl-D", "Ctrl-U, Ctrl-R", "Mouse", "Shift-Up/Down",
                            "Ctrl-K", "Ctrl-C", "Ctrl-P", "Ctrl-F or F7", "Ctrl-B, Sh-F7", "Ctrl-N", "Ctrl-\\ or F4",
-                           "F3 ", "Ctrl-Z", "Ctrl-S or F2", "F12 or Ctrl-O"})
+                           "F3 ", "Ctrl-Z", "Ctrl-S or F2", "F12 or Ctrl-O", "Tab, Sh-Tab", "F6 ", "F8 ",
+                           "port:048", "Editor Help, Records"})
     EXPECT_NE(pages.find(name), std::string::npos) << name;
 }
 

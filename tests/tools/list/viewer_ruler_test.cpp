@@ -35,9 +35,10 @@ class ViewerRuler : public ::testing::Test {
 TEST_F(ViewerRuler, TheMasterFileShowsItUnderTheStatusLine) {
   ASSERT_FALSE(run.Run({Records("WIRDAT", 10)}, {key::PgDn}));
   const Video& first = run.waits.at(0);
+  // Ten copies of each record share their names: each breaks the shape.
   EXPECT_SCREEN(first, {.area = {kFirstTextRow, 1, 2, 80},
                         .text = std::string(kRulerText) + "\n" + kRecords.substr(0, kRecords.find('\n')),
-                        .attrs = std::string(kRulerAttrs) + "\n" + std::string(80, '.'),
+                        .attrs = std::string(kRulerAttrs) + "\n" + std::string(80, 'b'),
                         .legend = kListLegend});
   EXPECT_NE(first.RowText(kStatusRow).find("lines 1-22 of 30"), std::string::npos) << first.RowText(kStatusRow);
   // A page is the 22 rows below the ruler.
