@@ -65,7 +65,8 @@ void BM_TypingInAMillionRecords(benchmark::State& state) {
   state.counters["records_insert_us"] = Median(c);
   const double ratio = Median(b) / Median(a);
   state.counters["records_vs_plain"] = ratio;
-  state.SetLabel(ratio <= 1.05 ? "goal: overwrite in records no slower, met" : "goal: overwrite in records no slower, MISSED");
+  state.SetLabel(ratio <= 1.05 ? "goal: overwrite in records no slower, met"
+                               : "goal: overwrite in records no slower, MISSED");
 }
 
 }  // namespace

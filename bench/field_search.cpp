@@ -31,7 +31,7 @@ const std::string& Text() {
   static const std::string text = [] {
     std::string bytes;
     bytes.reserve(kRecords * kLine);
-    velt::sample::write_records(kRecords, 7, [&](std::string_view block) {
+    velt::sample::WriteRecords(kRecords, 7, [&](std::string_view block) {
       bytes.append(block);
       return true;
     });

@@ -26,8 +26,7 @@ std::string Fields(const std::vector<RulerCell>& cells) {
 TEST(RecordRuler, NamesStandOverTheirFieldsAndNumbersBetween) {
   const std::vector<RulerCell> cells = RecordRuler(0, 80);
   ASSERT_EQ(cells.size(), 80u);
-  EXPECT_EQ(Codes(cells),
-            "User name+....+...20....+Network..+...40....+....Cable+Port+....+..Department.80");
+  EXPECT_EQ(Codes(cells), "User name+....+...20....+Network..+...40....+....Cable+Port+....+..Department.80");
   EXPECT_EQ(Fields(cells), std::string(24, '#') + " " + std::string(11, '#') + std::string(13, ' ') +
                                std::string(4, '#') + "  " + std::string(3, '#') + std::string(9, ' ') +
                                std::string(11, '#') + "  ");

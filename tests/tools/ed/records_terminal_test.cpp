@@ -26,21 +26,21 @@ struct EdOnPty {
     args.insert(args.begin(), ED_BINARY);
     return args;
   }
-  static testing::ChildOptions Options(const std::string& folder) {
-    testing::ChildOptions options;
+  static test::ChildOptions Options(const std::string& folder) {
+    test::ChildOptions options;
     options.folder = folder;
     options.env = {"TERM=xterm-256color", "LANG=C.UTF-8"};
     return options;
   }
   bool Shows(const std::string& text) { return screen.Shows(text, kShownWithin); }
   std::string Screen() const { return screen.Text(); }
-  testing::ChildResult End() { return program.End(); }
+  test::ChildResult End() { return program.End(); }
 
-  struct SizedPty : testing::Pty {
-    SizedPty() { set_size(80, 25); }
+  struct SizedPty : test::Pty {
+    SizedPty() { SetSize(80, 25); }
   } pty;  // before the program starts
-  testing::PtyProgram program;
-  testing::PtyScreen screen{program};
+  test::PtyProgram program;
+  test::PtyScreen screen{program};
 };
 
 // Five records at the fields' columns; the second and the fourth share a name.
@@ -52,7 +52,7 @@ const std::string kRecords =
     "WDavis                   Branch_07               0093  356         Engineering\n";
 
 TEST(EdRecordsOnATerminal, F8NamesThePairAndASaveAsksAboutAChangedRecordThatBreaksTheShape) {
-  velt::test::TempFolder folder;
+  test::TempFolder folder;
   folder.Write("WIRDAT", kRecords);
   EdOnPty ed({"WIRDAT"}, folder.path());
   ASSERT_TRUE(ed.pty.ok()) << "no pseudo-terminal";
@@ -71,7 +71,7 @@ TEST(EdRecordsOnATerminal, F8NamesThePairAndASaveAsksAboutAChangedRecordThatBrea
 }
 
 TEST(EdRecordsOnATerminal, TheCommandLineDecidesForAnyFile) {
-  velt::test::TempFolder folder;
+  test::TempFolder folder;
   folder.Write("notes", kRecords);
   EdOnPty records({"--records", "notes"}, folder.path());
   ASSERT_TRUE(records.pty.ok()) << "no pseudo-terminal";

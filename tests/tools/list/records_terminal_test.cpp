@@ -23,8 +23,8 @@ struct ListOnPty {
     args.insert(args.begin(), LIST_BINARY);
     return args;
   }
-  static testing::ChildOptions Options(const std::string& folder) {
-    testing::ChildOptions options;
+  static test::ChildOptions Options(const std::string& folder) {
+    test::ChildOptions options;
     options.folder = folder;
     options.env = {"TERM=xterm-256color", "LANG=C.UTF-8"};
     return options;
@@ -36,11 +36,11 @@ struct ListOnPty {
     return text.substr(at, text.find('\n', at) - at);
   }
 
-  struct SizedPty : testing::Pty {
-    SizedPty() { set_size(80, 25); }
+  struct SizedPty : test::Pty {
+    SizedPty() { SetSize(80, 25); }
   } pty;  // before the program starts
-  testing::PtyProgram program;
-  testing::PtyScreen screen{program};
+  test::PtyProgram program;
+  test::PtyScreen screen{program};
 };
 
 // The second and the fourth record share a name.
@@ -51,7 +51,7 @@ const std::string kRecords =
     "Perez, David             Ops-LAN                 0093  356         Sales\n";
 
 TEST(ListRecordsOnATerminal, TheCommandLineDecidesWhichFilesAreRecords) {
-  velt::test::TempFolder folder;
+  test::TempFolder folder;
   folder.Write("notes", kRecords);
   folder.Write("WIRDAT", kRecords);
   struct Case {

@@ -68,8 +68,8 @@ class RecordLines {
 class RecordBytes final : public RecordLines {
  public:
   static constexpr std::size_t kPieceBytes = std::size_t{4} << 20;
-  using Read_ = std::function<void(std::size_t from, std::size_t to)>;
-  explicit RecordBytes(std::string_view bytes, std::size_t pieceBytes = kPieceBytes, Read_ read = {})
+  using PiecesRead = std::function<void(std::size_t from, std::size_t to)>;
+  explicit RecordBytes(std::string_view bytes, std::size_t pieceBytes = kPieceBytes, PiecesRead read = {})
       : bytes_(bytes), pieceBytes_(pieceBytes), read_(std::move(read)) {}
   std::size_t Pieces() const override;
   void Read(std::size_t piece, Reader& reader) const override;
@@ -78,7 +78,7 @@ class RecordBytes final : public RecordLines {
   std::size_t PieceStart(std::size_t piece) const;
   std::string_view bytes_;
   std::size_t pieceBytes_;
-  Read_ read_;
+  PiecesRead read_;
 };
 
 // The records that share one user name: how many, and the first two.
