@@ -178,11 +178,12 @@ TEST(Crash, CopyReplacingAFile) {
 }
 
 // A letter typed at the top of the file, then F3 and E: save and leave.
+// Taken as text, the letter moves the whole line, as the expected bytes say.
 TEST(Crash, EdSaving) {
   const std::string old_content = Records(4);
   KillAtMoments({.target = "WIRDAT",
                  .files = {{"WIRDAT", old_content}},
-                 .argv = {Tool("ed"), "WIRDAT"},
+                 .argv = {Tool("ed"), "--no-records", "WIRDAT"},
                  .expected = "X" + old_content,
                  .dialogue = {{"Unchanged", "X\x1bOR"}, {"File Menu", "e"}}});
 }

@@ -26,7 +26,8 @@ e2e_wait_text "Edit Function Invoked"
 e2e_keys Space
 e2e_wait_text "Unchanged"
 e2e_expect_row 1 " WIRDAT "
-e2e_expect_text 3 1 "MÜLLER ANNA"   # byte 154 shown as its CP437 glyph
+e2e_expect_text 2 1 "User name"     # the ruler of the fields over the master file
+e2e_expect_text 4 1 "MÜLLER ANNA"   # byte 154 shown as its CP437 glyph
 
 # The port of the second record, overwritten in place; then a new last line.
 e2e_keys Down Home Insert

@@ -22,14 +22,15 @@ e2e_init ed_utf8
 { record; echo; } > "$E2E_DIR/WIRDAT"
 e2e_start "$VELT_BUILD/libexec/velt/ed" WIRDAT
 e2e_wait_text "Unchanged"
-e2e_expect_row 2 "Müller, José 张 Wałęsa|"
+e2e_expect_row 2 "User name"  # the master file's ruler
+e2e_expect_row 3 "Müller, José 张 Wałęsa|"
 e2e_keys End
 e2e_wait_text "Col 23 "
 # After 22 characters the cursor is in cell 24: the wide one takes two.
-e2e_expect_eq "2 24" "$(e2e_cursor)" "the cursor after a wide character"
+e2e_expect_eq "3 24" "$(e2e_cursor)" "the cursor after a wide character"
 e2e_type "ł€"
 e2e_wait_text "Col 25 "
-e2e_expect_row 2 "Müller, José 张 Wałęsa|ł€"
+e2e_expect_row 3 "Müller, José 张 Wałęsa|ł€"
 e2e_keys F3
 e2e_wait_text "File Menu"
 e2e_type e

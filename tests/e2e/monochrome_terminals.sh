@@ -67,7 +67,8 @@ e2e_keys Space
 e2e_wait_text "Unchanged"
 e2e_no_colours
 e2e_expect_eq "reverse" "$(e2e_look 1 3)" "--mono: ed's status line"
-e2e_expect_eq "bold" "$(e2e_look 2 1)" "--mono: ed's text"
+e2e_expect_eq "reverse" "$(e2e_look 2 1)" "--mono: a field's columns on ed's ruler"
+e2e_expect_eq "bold" "$(e2e_look 3 1)" "--mono: ed's text"
 e2e_keys F3
 e2e_wait_text "File Menu"
 e2e_expect_eq "bold reverse" "$(e2e_look 10 30)" "--mono: ed's file menu"

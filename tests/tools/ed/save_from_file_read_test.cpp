@@ -71,7 +71,7 @@ class SavedFromTheFileRead : public ::testing::TestWithParam<Meanwhile> {};
 TEST_P(SavedFromTheFileRead, HoldsExactlyTheText) {
   const Meanwhile& c = GetParam();
   TempFolder folder;
-  const std::string path = folder.Path("WIRDAT");
+  const std::string path = folder.Path("notes");  // a text, not a file of records, however its lines look
   const std::string text = BigText();
   WriteFile(path, text);
   Harness h;
@@ -81,7 +81,7 @@ TEST_P(SavedFromTheFileRead, HoldsExactlyTheText) {
   ASSERT_EQ(saved.size(), text.size() + 3);
   EXPECT_TRUE(saved == "ed " + text) << "the first byte that differs: "
                                      << std::mismatch(saved.begin() + 3, saved.end(), text.begin()).first - saved.begin();
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"WIRDAT"});
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"notes"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
