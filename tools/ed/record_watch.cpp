@@ -70,8 +70,6 @@ std::size_t RecordsOf(const TextBuffer& text) {
   return text.LineCount() - (text.Text(last).empty() && text.EndingOf(last) == Ending::None ? 1 : 0);
 }
 
-std::uint64_t TextHash(std::string_view text) { return std::hash<std::string_view>{}(text); }
-
 }  // namespace record_watch_detail
 
 using namespace record_watch_detail;
@@ -86,26 +84,33 @@ struct RecordWatch::Outcome {
 namespace {
 
 // The check, then what the editor keeps of it; with no `openBreaking` yet,
-// the text is the file as opened, whose breaking records are kept.
+// the text is the file as opened, whose breaking records are kept: by the
+// check itself, on its threads, when no record is edited yet.
 RecordWatch::Outcome Examine(const CheckedText& text, tools::Encoding encoding, std::size_t version,
                              std::shared_ptr<const std::vector<std::uint64_t>> openBreaking,
                              const std::stop_token& stop) {
   RecordWatch::Outcome outcome;
   outcome.version = version;
-  outcome.check = tools::CheckRecords(text.Records(), encoding, tools::ThreadsForRecordCheck(), stop);
+  const bool opening = openBreaking == nullptr;
+  outcome.check = tools::CheckRecords(text.Records(), encoding, tools::ThreadsForRecordCheck(), stop,
+                                      {.breakingTexts = opening && version == 0});
   if (!outcome.check) return outcome;
+  if (opening && version == 0) {
+    outcome.openBreaking = std::make_shared<std::vector<std::uint64_t>>(outcome.check->TakeBreakingTexts());
+    return outcome;  // nothing is edited yet
+  }
   const tools::RecordCheck& check = *outcome.check;
-  if (!openBreaking) {
+  if (opening) {
     auto hashes = std::make_shared<std::vector<std::uint64_t>>();
     text.Walk([&](std::size_t record, std::string_view line, bool edited) {
-      if (!edited && check.FaultsOf(record) != 0) hashes->push_back(TextHash(line));
+      if (!edited && check.FaultsOf(record) != 0) hashes->push_back(tools::TextHash(line));
     });
     std::sort(hashes->begin(), hashes->end());
     outcome.openBreaking = openBreaking = std::move(hashes);
   }
   text.Walk([&](std::size_t record, std::string_view line, bool edited) {
     if (edited && check.FaultsOf(record) != 0 &&
-        !std::binary_search(openBreaking->begin(), openBreaking->end(), TextHash(line)))
+        !std::binary_search(openBreaking->begin(), openBreaking->end(), tools::TextHash(line)))
       outcome.changed.push_back(record);
   });
   return outcome;

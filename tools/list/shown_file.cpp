@@ -1,8 +1,8 @@
 #include "shown_file.h"
 
 #include <algorithm>
-#include <utility>
 #include <new>
+#include <utility>
 
 #include "common/text/whole_file_scan.h"
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -216,6 +217,21 @@ TEST(RecordCheck, JudgingALineByItsTextAgreesWithTheCheck) {
   EXPECT_EQ(pair->records, 2u);
   EXPECT_EQ(pair->first, 6u);
   EXPECT_EQ(pair->second, 100u);
+}
+
+// Kept when asked: the texts of the breaking records, by their hashes, in order.
+TEST(RecordCheck, TheTextsOfTheBreakingRecordsAreKeptWhenAsked) {
+  std::vector<std::string> records = Sample();
+  records[3][40] = '#';
+  records[250].replace(0, 24, std::string(24, ' '));
+  const std::string text = Joined(records);
+  EXPECT_TRUE(Check(text).BreakingTexts().empty());
+  const std::optional<RecordCheck> check =
+      CheckRecords(RecordBytes(text, 1000), Encoding::PcText, 3, {}, {.breakingTexts = true});
+  ASSERT_TRUE(check.has_value());
+  std::vector<std::uint64_t> expected{TextHash(records[3]), TextHash(records[250])};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(check->BreakingTexts(), expected);
 }
 
 TEST(RecordCheck, AStoppedCheckGivesNothing) {

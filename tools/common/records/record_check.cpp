@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "common/text/line_ending.h"
 #include "common/workers/worker_pool.h"
@@ -161,14 +162,15 @@ class NameTable {
 
 class LineJudge final : public RecordLines::Reader {
  public:
-  LineJudge(const RecordShape& shape, Encoding encoding, std::uint8_t* faults)
-      : shape_(shape), encoding_(encoding), faults_(faults) {}
+  LineJudge(const RecordShape& shape, Encoding encoding, std::uint8_t* faults, std::vector<std::uint64_t>* texts)
+      : shape_(shape), encoding_(encoding), faults_(faults), texts_(texts) {}
   void Line(std::string_view text) override {
     const std::uint8_t faults = *faults_ | FaultsByShape(text, shape_, encoding_);
     *faults_++ = faults;
     if (faults == 0) return;
     ++breaking;
     for (int bit = 0; bit < 4; ++bit) withFault[bit] += (faults >> bit) & 1;
+    if (texts_ != nullptr) texts_->push_back(TextHash(text));
   }
   std::size_t breaking = 0;
   std::size_t withFault[4] = {};
@@ -177,6 +179,7 @@ class LineJudge final : public RecordLines::Reader {
   const RecordShape& shape_;
   Encoding encoding_;
   std::uint8_t* faults_;
+  std::vector<std::uint64_t>* texts_;  // null: not kept
 };
 
 }  // namespace record_check_detail
@@ -264,8 +267,9 @@ std::uint8_t FaultsByShape(std::string_view line, const RecordShape& shape, Enco
 // Made by CheckRecords, step by step.
 class RecordCheckMaker {
  public:
-  RecordCheckMaker(const RecordLines& lines, Encoding encoding, unsigned threads, std::stop_token stop)
-      : lines_(lines), threads_(threads), stop_(std::move(stop)), surveys_(lines.Pieces()) {
+  RecordCheckMaker(const RecordLines& lines, Encoding encoding, unsigned threads, std::stop_token stop,
+                   CheckWanted wanted)
+      : lines_(lines), threads_(threads), stop_(std::move(stop)), wanted_(wanted), surveys_(lines.Pieces()) {
     check_.encoding_ = encoding;
   }
 
@@ -342,20 +346,41 @@ class RecordCheckMaker {
   void JudgeLines() {
     std::atomic<std::size_t> breaking{0};
     std::array<std::atomic<std::size_t>, 4> withFault{};
+    std::vector<std::vector<std::uint64_t>> texts(wanted_.breakingTexts ? surveys_.size() : 0);
     SideBySide(surveys_.size(), threads_, [&](std::size_t piece) {
       if (stop_.stop_requested()) return;
-      LineJudge judge(check_.shape_, check_.encoding_, check_.faults_.data() + firstLine_[piece]);
+      LineJudge judge(check_.shape_, check_.encoding_, check_.faults_.data() + firstLine_[piece],
+                      texts.empty() ? nullptr : &texts[piece]);
       lines_.Read(piece, judge);
       breaking += judge.breaking;
       for (std::size_t bit = 0; bit < 4; ++bit) withFault[bit] += judge.withFault[bit];
     });
     check_.breaking_ = breaking;
     for (std::size_t bit = 0; bit < 4; ++bit) check_.withFault_[bit] = withFault[bit];
+    if (!texts.empty()) SortTexts(texts);
+  }
+
+  // By the hashes' top byte into buckets, each bucket sorted on a thread.
+  void SortTexts(const std::vector<std::vector<std::uint64_t>>& texts) {
+    std::array<std::size_t, kPartitions + 1> start{};
+    for (const auto& piece : texts)
+      for (const std::uint64_t hash : piece) ++start[(hash >> 56) + 1];
+    for (std::size_t p = 1; p <= kPartitions; ++p) start[p] += start[p - 1];
+    std::vector<std::uint64_t>& sorted = check_.breakingTexts_;
+    sorted.resize(start[kPartitions]);
+    std::array<std::size_t, kPartitions + 1> next = start;
+    for (const auto& piece : texts)
+      for (const std::uint64_t hash : piece) sorted[next[hash >> 56]++] = hash;
+    SideBySide(kPartitions, threads_, [&](std::size_t p) {
+      std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(start[p]),
+                sorted.begin() + static_cast<std::ptrdiff_t>(start[p + 1]));
+    });
   }
 
   const RecordLines& lines_;
   unsigned threads_;
   std::stop_token stop_;
+  CheckWanted wanted_;
   std::vector<PieceSurvey> surveys_;
   std::vector<std::size_t> firstLine_;
   RecordCheck check_;
@@ -368,8 +393,10 @@ unsigned ThreadsForRecordCheck() {
 }
 
 std::optional<RecordCheck> CheckRecords(const RecordLines& lines, Encoding encoding, unsigned threads,
-                                        std::stop_token stop) {
-  return RecordCheckMaker(lines, encoding, threads, std::move(stop)).Make();
+                                        std::stop_token stop, CheckWanted wanted) {
+  return RecordCheckMaker(lines, encoding, threads, std::move(stop), wanted).Make();
 }
+
+std::uint64_t TextHash(std::string_view text) { return std::hash<std::string_view>{}(text); }
 
 }  // namespace velt::tools

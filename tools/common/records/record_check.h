@@ -109,6 +109,10 @@ class RecordCheck {
   // names: for a viewer that knows its lines by where they stand.
   std::uint8_t Judge(std::string_view line) const;
   const RecordShape& Shape() const { return shape_; }
+  // The hashes (TextHash) of the texts of the records that break the
+  // shape, in order, when the check was asked to keep them.
+  const std::vector<std::uint64_t>& BreakingTexts() const { return breakingTexts_; }
+  std::vector<std::uint64_t> TakeBreakingTexts() { return std::move(breakingTexts_); }
 
  private:
   friend class RecordCheckMaker;
@@ -122,16 +126,25 @@ class RecordCheck {
   std::vector<Group> groups_;         // the names of more than one record, by key
   std::size_t breaking_ = 0;
   std::size_t withFault_[4] = {};
+  std::vector<std::uint64_t> breakingTexts_;
 };
+
+// A line's text by a hash, to tell whether a record stands in a file as it
+// stood before.
+std::uint64_t TextHash(std::string_view text);
 
 // The threads a check of a big file is given: VELT_CHECK_THREADS when set
 // (for the benchmark), else the processors this process may run on.
 unsigned ThreadsForRecordCheck();
 
-// Checks `lines` on up to `threads` threads; nothing when `stop` was
+// Checks `lines` on up to `threads` threads, keeping the texts of the
+// records that break the shape when asked; nothing when `stop` was
 // requested before it was done.
+struct CheckWanted {
+  bool breakingTexts = false;
+};
 std::optional<RecordCheck> CheckRecords(const RecordLines& lines, Encoding encoding, unsigned threads,
-                                        std::stop_token stop = {});
+                                        std::stop_token stop = {}, CheckWanted wanted = {});
 
 // The faults of a line by its text against a shape alone: the stray
 // characters, the length and the blank user name.
