@@ -1,34 +1,36 @@
 #include "mapped_file.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <string>
 #include <utility>
 
 #include "vanished_pages.h"
 
 namespace velt::list {
 
+namespace {
+
+constexpr const char* kCannotRead = "cannot be read";
+
+}  // namespace
+
 MappedFile::MappedFile(MappedFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
+    : file_(std::move(other.file_)),
       data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      watch_(std::exchange(other.watch_, -1)),
-      error_(std::move(other.error_)) {}
+      watch_(std::exchange(other.watch_, -1)) {}
 
 MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
   if (this != &other) {
     Release();
-    fd_ = std::exchange(other.fd_, -1);
+    file_ = std::move(other.file_);
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
     watch_ = std::exchange(other.watch_, -1);
-    error_ = std::move(other.error_);
   }
   return *this;
 }
@@ -45,54 +47,36 @@ void MappedFile::Unmap() {
 
 void MappedFile::Release() {
   Unmap();
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
+  file_ = tools::RegularFile();
 }
 
-// Maps fd_ at its present size; an error leaves nothing mapped.
-void MappedFile::Map() {
+// Maps the file at its present size; an error leaves nothing mapped.
+Status MappedFile::Map() {
   struct stat st {};
-  if (fstat(fd_, &st) != 0) {
-    error_ = std::strerror(errno);
-    return;
-  }
-  if (st.st_size == 0) return;
+  if (fstat(file_.fd(), &st) != 0) return Status::FromErrno(kCannotRead);
+  if (st.st_size == 0) return {};
   const auto size = static_cast<std::size_t>(st.st_size);
-  void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, 0);
-  if (p == MAP_FAILED) {
-    error_ = std::strerror(errno);
-    return;
-  }
+  void* p = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file_.fd(), 0);
+  if (p == MAP_FAILED) return Status::FromErrno(kCannotRead);
   watch_ = WatchMapping(p, size);
   if (watch_ < 0) {
     munmap(p, size);
-    error_ = "Too many files mapped at once";
-    return;
+    return Status::Failed(std::string(kCannotRead) + ": Too many files mapped at once", 0);
   }
   data_ = static_cast<const char*>(p);
   size_ = size;
+  return {};
 }
 
-MappedFile MappedFile::Open(const std::string& path) {
+Result<MappedFile> MappedFile::Open(const std::string& path) {
+  Result<tools::RegularFile> opened = tools::OpenRegularFile(path, kCannotRead);
+  // A device or pipe may never end; only plain files are shown.
+  if (!opened.ok() && opened.status().err() == 0)
+    return Status::Failed(std::string(kCannotRead) + ": Not a regular file", 0);
+  if (!opened.ok()) return opened.status();
   MappedFile f;
-  // O_NONBLOCK: opening a FIFO must not wait for a writer.
-  f.fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (f.fd_ < 0) {
-    f.error_ = std::strerror(errno);
-    return f;
-  }
-  struct stat st {};
-  if (fstat(f.fd_, &st) != 0) {
-    f.error_ = std::strerror(errno);
-  } else if (S_ISDIR(st.st_mode)) {
-    f.error_ = std::strerror(EISDIR);
-  } else if (!S_ISREG(st.st_mode)) {
-    // A device or pipe may never end; only plain files are shown.
-    f.error_ = "Not a regular file";
-  } else {
-    f.Map();
-  }
-  if (!f.ok()) f.Release();
+  f.file_ = std::move(opened.value());
+  if (Status mapped = f.Map(); !mapped.ok()) return mapped;
   return f;
 }
 
@@ -105,17 +89,18 @@ void MappedFile::Forget(std::size_t from, std::size_t to) const {
 }
 
 bool MappedFile::Changed() const {
-  if (fd_ < 0) return false;
+  if (file_.fd() < 0) return false;
   if (PagesVanished(watch_)) return true;
   struct stat st {};
-  return fstat(fd_, &st) != 0 || static_cast<std::size_t>(st.st_size) != size_;
+  return fstat(file_.fd(), &st) != 0 || static_cast<std::size_t>(st.st_size) != size_;
 }
 
-void MappedFile::Remap() {
-  if (fd_ < 0) return;
+Status MappedFile::Remap() {
+  if (file_.fd() < 0) return {};
   Unmap();
-  Map();
-  if (!ok()) Release();
+  Status mapped = Map();
+  if (!mapped.ok()) Release();
+  return mapped;
 }
 
 bool MappedFile::Cut() const { return PagesVanished(watch_); }
@@ -125,7 +110,7 @@ MappedFile::AtPath MappedFile::WhatIsAt(const std::string& path) const {
   struct stat there {};
   if (stat(path.c_str(), &there) != 0) return AtPath::kNothing;
   struct stat mine {};
-  if (fd_ < 0 || fstat(fd_, &mine) != 0) return AtPath::kAnotherFile;
+  if (file_.fd() < 0 || fstat(file_.fd(), &mine) != 0) return AtPath::kAnotherFile;
   return there.st_dev == mine.st_dev && there.st_ino == mine.st_ino ? AtPath::kThisFile : AtPath::kAnotherFile;
 }
 

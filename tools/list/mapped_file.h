@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/status.h"
+#include "common/files/file_checks.h"
+
 namespace velt::list {
 
 class MappedFile {
@@ -17,11 +20,10 @@ class MappedFile {
   MappedFile& operator=(MappedFile&& other) noexcept;
   ~MappedFile();
 
-  // Maps `path`; on failure the result holds the reason ("Permission denied").
-  static MappedFile Open(const std::string& path);
+  // Maps `path`; a failure reads "cannot be read: " and the reason
+  // ("Permission denied", "Not a regular file").
+  static Result<MappedFile> Open(const std::string& path);
 
-  bool ok() const { return error_.empty(); }
-  const std::string& error() const { return error_; }
   // Pages that a cut took away read as zeros until Remap().
   std::string_view bytes() const { return {data_, size_}; }
 
@@ -33,8 +35,9 @@ class MappedFile {
   // True when the file no longer has the size mapped, or pages of the
   // mapping vanished because another program cut the file short.
   bool Changed() const;
-  // Maps the same file again at its present size.
-  void Remap();
+  // Maps the same file again at its present size; a failure leaves
+  // nothing mapped, nor the file open.
+  Status Remap();
   // Whether pages vanished since the file was mapped: it was cut short,
   // whatever its size is now.
   bool Cut() const;
@@ -44,15 +47,14 @@ class MappedFile {
   AtPath WhatIsAt(const std::string& path) const;
 
  private:
-  void Map();
+  Status Map();
   void Unmap();
   void Release();
 
-  int fd_ = -1;  // kept open, so that the size checked is that of the file mapped
+  tools::RegularFile file_;  // kept open, so that the size checked is that of the file mapped
   const char* data_ = nullptr;
   std::size_t size_ = 0;
   int watch_ = -1;
-  std::string error_;
 };
 
 }  // namespace velt::list

@@ -137,7 +137,7 @@ ShownFile::Change ShownFile::Refresh() {
   checkEnded_ = false;
   const std::size_t before = file_.bytes().size();
   const bool cut = file_.Cut();
-  file_.Remap();
+  status_ = file_.Remap();
   if (!cut && file_.bytes().size() > before) {
     lines_.Grow(file_.bytes());
     reading_.reset();  // read on from where the scan stopped, once asked for
@@ -157,7 +157,7 @@ ShownFile::Change ShownFile::Refresh() {
 // pages read are let go as it goes.  A check that fails for want of memory
 // is not tried again until the file changes.
 void ShownFile::CheckRecords() {
-  if (checkEnded_ || checking_ || !file_.ok()) return;
+  if (checkEnded_ || checking_ || !status_.ok()) return;
   const auto check = [this, bytes = file_.bytes(), utf8 = utf8_](const std::stop_token& stop) {
     try {
       const auto forget = [this](std::size_t from, std::size_t to) { file_.Forget(from, to); };

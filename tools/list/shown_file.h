@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "background_scan.h"
 #include "common/records/record_check.h"
@@ -20,12 +21,13 @@ class ShownFile {
  public:
   // `utf8`: the terminal shows UTF-8, so a UTF-8 file reads as one; else
   // every file is shown byte by byte, as PC text.
-  ShownFile(const std::string& path, bool utf8) : file_(MappedFile::Open(path)), lines_(file_.bytes()), utf8_(utf8) {}
+  ShownFile(const std::string& path, bool utf8) : ShownFile(MappedFile::Open(path), utf8) {}
   ShownFile(const ShownFile&) = delete;
   ShownFile& operator=(const ShownFile&) = delete;
 
-  bool ok() const { return file_.ok(); }
-  const std::string& error() const { return file_.error(); }
+  bool ok() const { return status_.ok(); }
+  // Why the file cannot be shown: "cannot be read: " and the reason.
+  const Status& status() const { return status_; }
   std::string_view bytes() const { return file_.bytes(); }
   LineIndex& lines() { return lines_; }
   const LineIndex& lines() const { return lines_; }
@@ -76,11 +78,17 @@ class ShownFile {
   const tools::RecordCheck* RecordsChecked();
 
  private:
+  ShownFile(Result<MappedFile> opened, bool utf8)
+      : file_(opened.ok() ? std::move(opened.value()) : MappedFile()),
+        status_(opened.status()),
+        lines_(file_.bytes()),
+        utf8_(utf8) {}
   void ScanOn();
   void FinishRest();
   void Decided();
 
   MappedFile file_;
+  Status status_;    // when the file could not be opened, or mapped anew
   LineIndex lines_;  // refers to file_'s mapping
   bool utf8_;
   std::optional<tools::Encoding> reading_;  // once a line has needed it

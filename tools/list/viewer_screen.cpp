@@ -145,7 +145,7 @@ void Viewer::DrawText() {
   DrawNumbers(page);
   DrawMatches(page);
   if (!shown_->ok())
-    io_.video.QPRINT(FirstTextRow() + 1, 3, Clip(files_[fileNo_] + " cannot be read: " + shown_->error()),
+    io_.video.QPRINT(FirstTextRow() + 1, 3, Clip(files_[fileNo_] + " " + shown_->status().Text()),
                      kTextAttr);
 }
 

@@ -14,23 +14,27 @@
 #include <string>
 
 #include "list_harness.h"
+#include "shown_file.h"
 
 namespace velt::list::test {
 namespace {
 
+// The mapping of a file the test made; value() ends the test when it fails.
+MappedFile Mapped(const std::string& path) { return std::move(MappedFile::Open(path).value()); }
+
 TEST(MappedFile, GivesTheBytesOfAFile) {
   TempFolder folder;
   const std::string bytes("line\r\n\0\xff", 8);
-  const MappedFile file = MappedFile::Open(folder.Write("data", bytes));
-  ASSERT_TRUE(file.ok()) << file.error();
-  EXPECT_EQ(file.bytes(), bytes);
+  const Result<MappedFile> file = MappedFile::Open(folder.Write("data", bytes));
+  ASSERT_TRUE(file.ok()) << file.status().Text();
+  EXPECT_EQ(file.value().bytes(), bytes);
 }
 
 TEST(MappedFile, EmptyFileIsReadableAndHasNoBytes) {
   TempFolder folder;
-  const MappedFile file = MappedFile::Open(folder.Write("empty", ""));
-  EXPECT_TRUE(file.ok());
-  EXPECT_TRUE(file.bytes().empty());
+  const Result<MappedFile> file = MappedFile::Open(folder.Write("empty", ""));
+  ASSERT_TRUE(file.ok());
+  EXPECT_TRUE(file.value().bytes().empty());
 }
 
 TEST(MappedFile, FilesThatCannotBeShownGiveTheReason) {
@@ -45,19 +49,18 @@ TEST(MappedFile, FilesThatCannotBeShownGiveTheReason) {
       {folder.Path("pipe"), "Not a regular file"},
   };
   for (const auto& c : cases) {
-    const MappedFile file = MappedFile::Open(c.path);
+    const Result<MappedFile> file = MappedFile::Open(c.path);
     EXPECT_FALSE(file.ok()) << c.path;
-    EXPECT_EQ(file.error(), c.reason) << c.path;
-    EXPECT_TRUE(file.bytes().empty());
+    EXPECT_EQ(file.status().Text(), "cannot be read: " + c.reason) << c.path;
   }
 }
 
 TEST(MappedFile, MovedMappingStaysValid) {
   TempFolder folder;
-  MappedFile first = MappedFile::Open(folder.Write("a", "alpha"));
+  MappedFile first = Mapped(folder.Write("a", "alpha"));
   MappedFile second = std::move(first);
   EXPECT_EQ(second.bytes(), "alpha");
-  second = MappedFile::Open(folder.Write("b", "beta"));
+  second = Mapped(folder.Write("b", "beta"));
   EXPECT_EQ(second.bytes(), "beta");
 }
 
@@ -75,22 +78,24 @@ TEST(MappedFile, ChangesOfTheFileAreSeenAndRemapShowsThem) {
   for (const auto& c : cases) {
     TempFolder folder;
     const std::string path = folder.Write("f", "alpha\n");
-    MappedFile file = MappedFile::Open(path);
-    ASSERT_TRUE(file.ok()) << file.error();
+    Result<MappedFile> opened = MappedFile::Open(path);
+    ASSERT_TRUE(opened.ok()) << opened.status().Text();
+    MappedFile& file = opened.value();
     if (c.now != "alpha\n") std::ofstream(path, std::ios::binary | std::ios::trunc) << c.now;
     EXPECT_EQ(file.Changed(), c.changed) << c.name;
-    file.Remap();
-    EXPECT_TRUE(file.ok()) << c.name << ": " << file.error();
+    const Status remapped = file.Remap();
+    EXPECT_TRUE(remapped.ok()) << c.name << ": " << remapped.Text();
     EXPECT_EQ(file.bytes(), c.now) << c.name;
     EXPECT_FALSE(file.Changed()) << c.name;
   }
 }
 
-TEST(MappedFile, ChangesOfAFileThatCannotBeReadAreNotLookedFor) {
-  MappedFile file = MappedFile::Open("/nonexistent/f");
-  EXPECT_FALSE(file.Changed());
-  file.Remap();
-  EXPECT_EQ(file.error(), std::strerror(ENOENT));
+TEST(MappedFile, AFileThatCannotBeReadStaysSoThroughRefresh) {
+  ShownFile missing("/nonexistent/f", true);
+  EXPECT_FALSE(missing.file().Changed());
+  EXPECT_EQ(missing.Refresh(), ShownFile::Change::kNone);
+  EXPECT_FALSE(missing.ok());
+  EXPECT_EQ(missing.status().Text(), std::string("cannot be read: ") + std::strerror(ENOENT));
 }
 
 // Pages that another program's cut took out of the mapping would raise
@@ -101,13 +106,13 @@ TEST(MappedFile, PagesCutAwayReadAsZerosUntilRemapped) {
     TempFolder folder;
     const std::string bytes(5 * page, 'x');
     const std::string path = folder.Write("f", bytes);
-    MappedFile file = MappedFile::Open(path);
+    MappedFile file = Mapped(path);
     std::string seen(1, file.bytes()[4 * page]);  // the pages are in the mapping
     if (::truncate(path.c_str(), 100) != 0) return std::string("no truncate");
     seen += file.bytes()[3 * page] == '\0' ? " zeros" : " bytes";
     seen += file.bytes()[99] == 'x' ? " kept" : " lost";
     seen += file.Changed() ? " changed" : " same";
-    file.Remap();
+    if (!file.Remap().ok()) return std::string("no remap");
     seen += " " + std::to_string(file.bytes().size());
     return seen;
   });
@@ -135,8 +140,7 @@ TEST(MappedFile, ForgottenPagesLeaveMemoryAndReadTheSameAgain) {
   TempFolder folder;
   std::string bytes;
   for (int k = 0; bytes.size() < (8u << 20); ++k) bytes += "line " + std::to_string(k) + "\n";
-  const MappedFile file = MappedFile::Open(folder.Write("big", bytes));
-  ASSERT_TRUE(file.ok());
+  const MappedFile file = Mapped(folder.Write("big", bytes));
   const std::string_view mapped = file.bytes();
   std::size_t sum = 0;
   for (std::size_t at = 0; at < mapped.size(); at += 512) sum += static_cast<unsigned char>(mapped[at]);
@@ -157,7 +161,7 @@ TEST(MappedFile, OtherBusErrorsStillEndTheProcess) {
   const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
   const TempFolder folder;  // the children die by the signal: the parent removes it
   const auto faultElsewhere = [page, &folder] {
-    const MappedFile watched = MappedFile::Open(folder.Write("watched", "w"));
+    const MappedFile watched = Mapped(folder.Write("watched", "w"));
     const std::string path = folder.Write("other", std::string(2 * page, 'o'));
     const int fd = ::open(path.c_str(), O_RDONLY);
     const auto* other = static_cast<const volatile char*>(::mmap(nullptr, 2 * page, PROT_READ, MAP_PRIVATE, fd, 0));
@@ -165,7 +169,7 @@ TEST(MappedFile, OtherBusErrorsStillEndTheProcess) {
     return std::string(1, other[page]);
   };
   const auto sent = [&folder] {
-    const MappedFile watched = MappedFile::Open(folder.Write("watched", "w"));
+    const MappedFile watched = Mapped(folder.Write("watched", "w"));
     ::kill(::getpid(), SIGBUS);
     return std::string("lived on");
   };

@@ -84,17 +84,18 @@ TEST(ShownFile, TheReadingFollowsWhatIsAppended) {
 TEST(MappedFileAtPath, TellsThisFileAnotherOrNone) {
   TempFolder folder;
   const std::string path = folder.Write("log", "one\n");
-  const MappedFile file = MappedFile::Open(path);
+  const MappedFile file = std::move(MappedFile::Open(path).value());
   EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::kThisFile);
   folder.Write("log.new", "two\n");
   ASSERT_EQ(::rename(folder.Path("log.new").c_str(), path.c_str()), 0);
   EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::kAnotherFile);
   ASSERT_EQ(::unlink(path.c_str()), 0);
   EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::kNothing);
-  const MappedFile missing = MappedFile::Open(path);
-  EXPECT_EQ(missing.WhatIsAt(path), MappedFile::AtPath::kNothing);
+  ASSERT_FALSE(MappedFile::Open(path).ok());
+  const ShownFile missing(path, true);
+  EXPECT_EQ(missing.file().WhatIsAt(path), MappedFile::AtPath::kNothing);
   folder.Write("log", "three\n");
-  EXPECT_EQ(missing.WhatIsAt(path), MappedFile::AtPath::kAnotherFile);
+  EXPECT_EQ(missing.file().WhatIsAt(path), MappedFile::AtPath::kAnotherFile);
 }
 
 }  // namespace
