@@ -30,21 +30,21 @@ void Check(bool ok) {
 // size prepared.
 class CheckingSink : public velt::sortf::OutputSink {
  public:
-  bool prepare(std::uint64_t total_bytes) override {
+  velt::Status prepare(std::uint64_t total_bytes) override {
     Check(!prepared_);
     prepared_ = true;
     bytes_.assign(total_bytes, '\0');
     written_.assign(total_bytes, false);
-    return true;
+    return {};
   }
-  bool WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) override {
+  velt::Status WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) override {
     Check(prepared_ && offset <= bytes_.size() && count <= bytes_.size() - offset);
     for (std::size_t i = 0; i < count; ++i) {
       Check(!written_[offset + i]);
       written_[offset + i] = true;
     }
     std::memcpy(bytes_.data() + offset, bytes, count);
-    return true;
+    return {};
   }
   bool Whole() const {
     for (bool written : written_)
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CheckingSink sink;
   const auto outcome = velt::sortf::SortLinesInItsReading(input, key, threads, sink);
-  Check(outcome.written && sink.Whole());
+  Check(outcome.written.ok() && sink.Whole());
   Check(outcome.records == velt::test::SplitReferenceLines(input).size());
   Check(sink.bytes() == velt::test::ReferenceSort(input, key.first, key.last, key.fold, utf8));
   return 0;

@@ -116,11 +116,11 @@ class BucketWriter {
 
   // sort_range(range, worker) sorts a range of more than one record.
   template <typename SortRange>
-  bool write(tools::WorkerPool& workers, OutputSink& sink, SortRange&& sort_range) {
+  Status write(tools::WorkerPool& workers, OutputSink& sink, SortRange&& sort_range) {
     next_.clear();
     DecideLastLineEnding();
     const std::uint64_t total = lines_.OutputSize();
-    if (!sink.prepare(total)) return false;
+    if (Status room = sink.prepare(total); !room.ok()) return room;
     const OutputParts parts = PlanParts(starts_, bucket_bytes_, workers.threads() * kPartsPerThread);
     WriteBehind writer(sink, workers.threads(), total);
     workers.Run(parts.count(), [&](std::size_t part, std::size_t worker) {

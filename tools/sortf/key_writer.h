@@ -152,10 +152,10 @@ class KeyWriter {
 
   std::size_t records() const { return lines_in_order_.size(); }
 
-  bool write(tools::WorkerPool& workers, OutputSink& sink) {
+  Status write(tools::WorkerPool& workers, OutputSink& sink) {
     DecideLastLineEnding();
     const std::uint64_t total = lines_.OutputSize();
-    if (!sink.prepare(total)) return false;
+    if (Status room = sink.prepare(total); !room.ok()) return room;
     const OutputParts parts = PlanParts(starts_, key_bytes_, workers.threads() * kPartsPerThread);
     WriteBehind writer(sink, workers.threads(), total);
     std::uint64_t* places = lines_in_order_.begin();

@@ -22,13 +22,13 @@ constexpr double kDoublingsCountedFrom = 4.0 * 1024 * 1024;
 class StringSink : public OutputSink {
  public:
   explicit StringSink(std::string& out) : out_(out) {}
-  bool prepare(std::uint64_t total_bytes) override {
+  Status prepare(std::uint64_t total_bytes) override {
     out_.assign(total_bytes, '\0');
-    return true;
+    return {};
   }
-  bool WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) override {
+  Status WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) override {
     std::memcpy(out_.data() + offset, bytes, count);
-    return true;
+    return {};
   }
 
  private:

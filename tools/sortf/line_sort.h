@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/status.h"
 #include "key_switch.h"
 
 namespace velt::sortf {
@@ -16,9 +17,9 @@ class OutputSink {
  public:
   virtual ~OutputSink() = default;
   // Called once, before any write, with the size the output will have.
-  virtual bool prepare(std::uint64_t total_bytes) = 0;
+  virtual Status prepare(std::uint64_t total_bytes) = 0;
   // Writes bytes at an offset; the parts come in any order, from one thread.
-  virtual bool WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) = 0;
+  virtual Status WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) = 0;
 };
 
 // How many threads a sort of `bytes` bytes is worth, given `cpus` processors.
@@ -26,7 +27,7 @@ unsigned ChooseThreads(std::size_t bytes, unsigned cpus);
 
 struct SortOutcome {
   std::size_t records = 0;
-  bool written = false;  // false when the sink refused a write
+  Status written;  // the sink's failure when it refused a write
 };
 
 // By the columns in key.encoding's reading.

@@ -62,10 +62,10 @@ class MergeWriter {
 
   // sort_range(range, worker) sorts a range of more than one record.
   template <typename SortRange>
-  bool write(tools::WorkerPool& workers, OutputSink& sink, SortRange&& sort_range) {
+  Status write(tools::WorkerPool& workers, OutputSink& sink, SortRange&& sort_range) {
     const std::size_t threads = workers.threads();
     const std::uint64_t total = lines_.OutputSize();
-    if (!sink.prepare(total)) return false;
+    if (Status room = sink.prepare(total); !room.ok()) return room;
     plan(threads == 1 ? 1 : kPartsPerThread * threads);
     WriteBehind writer(sink, threads, total);
     std::vector<char> done(ranges_.size());
@@ -85,7 +85,8 @@ class MergeWriter {
         throw;
       }
     });
-    return !progress.abandoned() && writer.finish();
+    if (progress.abandoned()) return Status::Failed("the merge was abandoned", 0);
+    return writer.finish();
   }
 
  private:

@@ -118,9 +118,9 @@ class Engine {
     std::size_t n = 0;
     for (const auto& chunk : records) n += chunk.size();
     MergeWriter<Words, Tail> writer(places_, order_, std::move(split), LastLineStart());
-    const bool written =
+    Status written =
         writer.write(workers, sink, [&](const Range& range, std::size_t worker) { sorter(worker).sort(range); });
-    return {n, written};
+    return {n, std::move(written)};
   }
 
   // Each thread counts its chunk's lines by their keys, then places them
@@ -176,9 +176,9 @@ class Engine {
         buckets.place(c, Buckets::bucket(record)) = record;
       });
     });
-    const bool written =
+    Status written =
         buckets.write(workers, sink, [&](const Range& range, std::size_t worker) { sorter(worker).sort(range); });
-    return {buckets.records(), written};
+    return {buckets.records(), std::move(written)};
   }
 
   Sorter& sorter(std::size_t worker) {

@@ -54,24 +54,17 @@ class FileSink : public OutputSink {
   }
 
   // The whole output's room, before anything is written.
-  bool prepare(std::uint64_t total) override {
+  Status prepare(std::uint64_t total) override {
     if (letting_go_.joinable()) letting_go_.join();
-    const Status room = tools::ReserveRoom(fd_, total, "");
-    if (!room.ok()) error_ = room.err();
-    return room.ok();
+    return tools::ReserveRoom(fd_, total, "");
   }
 
-  bool WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) override {
-    const Status written = tools::WriteAllAt(fd_, {bytes, count}, static_cast<off_t>(offset));
-    if (!written.ok()) error_ = written.err();
-    return written.ok();
+  Status WriteAt(std::uint64_t offset, const char* bytes, std::size_t count) override {
+    return tools::WriteAllAt(fd_, {bytes, count}, static_cast<off_t>(offset));
   }
-
-  int error() const { return error_; }
 
  private:
   int fd_;
-  int error_ = 0;
   std::jthread letting_go_;
 };
 
@@ -113,7 +106,7 @@ CommandResult SortInto(InputFile& input, const std::string& in_path, const std::
     const BusErrorGuard cut_short(output.TempPath(), cut.message);
     outcome = SortLinesInItsReading(bytes, key, ChooseThreads(bytes.size(), cpus), sink);
   }
-  if (!outcome.written) return Failed(Status::Failed("cannot write " + out_path, sink.error()).Text());
+  if (!outcome.written.ok()) return Failed(Status::Failed("cannot write " + out_path, outcome.written.err()).Text());
   if (guard.EndingSignalPending()) {
     output.Abandon();
     return Failed("interrupted; " + out_path + " is left as it was");

@@ -90,25 +90,28 @@ class WriteBehind {
     while (!jobs_.empty()) {
       Job job = std::move(jobs_.front());
       jobs_.pop_front();
-      const bool skip = failed_;
+      const bool skip = !failure_.ok();
       lock.unlock();
-      const bool ok = skip || sink_.WriteAt(job.offset, job.bytes.get(), job.count);
+      Status written = skip ? Status() : sink_.WriteAt(job.offset, job.bytes.get(), job.count);
       lock.lock();
-      if (!ok) failed_ = true;
+      if (!written.ok()) failure_ = std::move(written);
       free_.push_back(std::move(job.bytes));
       freed_.notify_one();
     }
     writing_ = false;
   }
 
-  // After the last submit: false when a write failed.
-  bool finish() const { return !failed(); }
+  // After the last submit: the first write that failed, if one did.
+  Status finish() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return failure_;
+  }
 
   std::size_t BufferBytes() const { return buffer_bytes_; }
 
   bool failed() const {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return failed_;
+    return !failure_.ok();
   }
 
  private:
@@ -125,7 +128,7 @@ class WriteBehind {
   std::vector<Buffer> free_;
   std::deque<Job> jobs_;
   bool writing_ = false;
-  bool failed_ = false;
+  Status failure_;  // the first write that failed: the rest are skipped
 };
 
 // One part's bytes, gathered a buffer at a time.

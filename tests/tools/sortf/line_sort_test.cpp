@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -299,13 +300,13 @@ std::string SortedInItsReading(std::string_view data, const KeySpec& key, unsign
   class Sink : public OutputSink {
    public:
     std::string bytes;
-    bool prepare(std::uint64_t total) override {
+    Status prepare(std::uint64_t total) override {
       bytes.assign(total, '\0');
-      return true;
+      return {};
     }
-    bool WriteAt(std::uint64_t offset, const char* from, std::size_t count) override {
+    Status WriteAt(std::uint64_t offset, const char* from, std::size_t count) override {
       std::memcpy(bytes.data() + offset, from, count);
-      return true;
+      return {};
     }
   } sink;
   SortLinesInItsReading(data, key, threads, sink);
@@ -432,12 +433,15 @@ TEST(LineSort, LinesLongerThanABufferOrTheirLengthFieldComeOutWhole) {
   EXPECT_TRUE(SortLinesToString(few, *ParseKeySwitch("/+1"), 2) == "bx\nbxx\n" + huge + long_line);
 }
 
-// A sink that takes the first `accepted` writes, then refuses.
+// A sink that takes the first `accepted` writes, then refuses, for want of
+// room; or refuses the room itself when `accepted` is below 0.
 class RefusingSink : public OutputSink {
  public:
   explicit RefusingSink(int accepted) : accepted_(accepted) {}
-  bool prepare(std::uint64_t) override { return true; }
-  bool WriteAt(std::uint64_t, const char*, std::size_t) override { return accepted_-- > 0; }
+  Status prepare(std::uint64_t) override { return accepted_ < 0 ? Status::Failed("no room", EFBIG) : Status(); }
+  Status WriteAt(std::uint64_t, const char*, std::size_t) override {
+    return accepted_-- > 0 ? Status() : Status::Failed("refused", ENOSPC);
+  }
 
  private:
   int accepted_;
@@ -446,10 +450,12 @@ class RefusingSink : public OutputSink {
 TEST(LineSort, AWriteThatFailsIsReportedAndEndsTheSort) {
   std::string data;
   for (int i = 0; i < 200000; ++i) data += std::to_string((i * 7919) % 100000) + " line\n";
-  for (int accepted : {0, 3}) {
+  // The sink's own failure comes back, through the write-behind's threads.
+  for (int accepted : {-1, 0, 3}) {
     RefusingSink sink(accepted);
     const SortOutcome outcome = SortLines(data, *ParseKeySwitch("/+1,6"), 4, sink);
-    EXPECT_FALSE(outcome.written) << accepted;
+    EXPECT_FALSE(outcome.written.ok()) << accepted;
+    EXPECT_EQ(outcome.written.err(), accepted < 0 ? EFBIG : ENOSPC) << accepted;
     EXPECT_EQ(outcome.records, 200000u);
   }
 }
