@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/pty.h"
 #include "sample_records.h"
 
 namespace {
@@ -51,16 +52,14 @@ double PeakMiB(pid_t child) {
 
 // ed on the file, until its first frame has been written.
 Run OpenInEd(const std::string& file) {
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) std::abort();
-  const winsize size{25, 80, 0, 0};
-  ::ioctl(master, TIOCSWINSZ, &size);
-  const std::string slave = ::ptsname(master);
+  velt::test::Pty pty;
+  if (!pty.ok() || !pty.SetSize(80, 25)) std::abort();
+  const int master = pty.master();
   const Clock::time_point start = Clock::now();
   const pid_t child = ::fork();
   if (child < 0) std::abort();
   if (child == 0) {
-    if (::setsid() < 0 || ::open(slave.c_str(), O_RDWR) < 0) ::_exit(10);
+    if (pty.BecomeControllingTerminal() < 0) ::_exit(10);
     ::setenv("TERM", "xterm", 1);  // the pty is one, whatever ran the bench
     ::execl(ED_PROGRAM, "ed", file.c_str(), static_cast<char*>(nullptr));
     ::_exit(11);
@@ -77,7 +76,6 @@ Run OpenInEd(const std::string& file) {
   Run run{Since(start), 0};
   ::kill(child, SIGTERM);
   run.peakMiB = PeakMiB(child);
-  ::close(master);
   return run;
 }
 

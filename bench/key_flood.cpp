@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/pty.h"
 #include "menu/context.h"
 #include "shell/trampoline.h"
 #include "terminal/console.h"
@@ -37,8 +38,8 @@ constexpr int kFloodKeys = 10001;
 constexpr int kSingles = 200;
 constexpr auto kQuiet = std::chrono::milliseconds(300);
 
-[[noreturn]] void RunVeltOn(const char* slaveName) {
-  if (::setsid() < 0 || ::open(slaveName, O_RDWR) < 0) ::_exit(10);
+[[noreturn]] void RunVeltOn(const velt::test::Pty& pty) {
+  if (pty.BecomeControllingTerminal() < 0) ::_exit(10);
   ::setenv("TERM", "xterm", 1);  // the pty is one, whatever ran the bench
   auto opened = velt::Console::Open("velt");
   if (!opened.ok()) ::_exit(11);
@@ -53,21 +54,17 @@ constexpr auto kQuiet = std::chrono::milliseconds(300);
 class PtyTerminal {
  public:
   PtyTerminal() {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) std::abort();
-    const winsize size{25, 80, 0, 0};
-    ::ioctl(master_, TIOCSWINSZ, &size);
-    const std::string slave = ::ptsname(master_);
+    // Keys are typed without blocking, while VELT's output is taken.
+    if (!pty_.ok() || !pty_.SetSize(80, 25) || ::fcntl(master_, F_SETFL, O_NONBLOCK) != 0) std::abort();
     child_ = ::fork();
     if (child_ < 0) std::abort();
-    if (child_ == 0) RunVeltOn(slave.c_str());
+    if (child_ == 0) RunVeltOn(pty_);
   }
   ~PtyTerminal() {
     ::kill(child_, SIGTERM);
     while (Pump(std::chrono::milliseconds(100))) {
     }
     ::waitpid(child_, nullptr, 0);
-    ::close(master_);
   }
 
   // Types `keys` while taking what VELT writes; true while anything came
@@ -103,7 +100,8 @@ class PtyTerminal {
   Clock::time_point last{};
 
  private:
-  int master_ = -1;
+  velt::test::Pty pty_;
+  const int master_ = pty_.master();
   pid_t child_ = -1;
   std::string typing_;
 };

@@ -14,7 +14,13 @@ namespace velt::test {
 Pty::Pty() {
   master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
-  slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+  slaveName_ = ::ptsname(master_);
+  slave_ = ::open(slaveName_.c_str(), O_RDWR | O_NOCTTY);
+}
+
+int Pty::BecomeControllingTerminal() const {
+  if (::setsid() < 0) return -1;
+  return ::open(slaveName_.c_str(), O_RDWR);  // without O_NOCTTY: the session's terminal
 }
 
 Pty::~Pty() {

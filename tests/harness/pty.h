@@ -19,6 +19,12 @@ class Pty {
   bool ok() const { return master_ >= 0 && slave_ >= 0; }
   int master() const { return master_; }
   int slave() const { return slave_; }
+  // The slave's name, for a child that opens it as its controlling terminal.
+  const std::string& SlaveName() const { return slaveName_; }
+  // In a child that is to lead a session of its own: the new session, and
+  // the slave opened as its controlling terminal.  The descriptor opened,
+  // or -1 when either failed.
+  int BecomeControllingTerminal() const;
 
   // The size the terminal says it has (a new one says 0 x 0).
   bool SetSize(int cols, int rows);
@@ -32,6 +38,7 @@ class Pty {
  private:
   int master_ = -1;
   int slave_ = -1;
+  std::string slaveName_;
 };
 
 // Runs `argv` with `pty` as its controlling terminal, in `folder` (the

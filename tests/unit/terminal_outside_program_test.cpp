@@ -18,6 +18,7 @@
 #include <string>
 
 #include "harness/in_child.h"
+#include "harness/pty.h"
 #include "harness/temp_folder.h"
 #include "terminal/console.h"
 
@@ -84,9 +85,9 @@ void GiveUp(int) {
 // The test's side, in a session of its own on a pseudo-terminal: the
 // console is moved to the background before each change of the modes.
 std::string WatchTheConsole(const std::string& ran, const std::string& go) {
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::setsid() < 0) return "no terminal";
-  const int terminal = ::open(::ptsname(master), O_RDWR);  // the session's controlling terminal
+  // Kept to the process's end: closing the master would hang up the session.
+  static const test::Pty pty;
+  const int terminal = pty.ok() ? pty.BecomeControllingTerminal() : -1;
   if (terminal < 0) return "no terminal";
   ::signal(SIGTTOU, SIG_IGN);
   int opened[2], start[2];
