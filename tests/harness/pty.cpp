@@ -23,6 +23,16 @@ int Pty::BecomeControllingTerminal() const {
   return ::open(slaveName_.c_str(), O_RDWR);  // without O_NOCTTY: the session's terminal
 }
 
+void Pty::CloseSlave() {
+  if (slave_ >= 0) ::close(slave_);
+  slave_ = -1;
+}
+
+void Pty::CloseMaster() {
+  if (master_ >= 0) ::close(master_);
+  master_ = -1;
+}
+
 Pty::~Pty() {
   if (slave_ >= 0) ::close(slave_);
   if (master_ >= 0) ::close(master_);

@@ -25,6 +25,11 @@ class Pty {
   // the slave opened as its controlling terminal.  The descriptor opened,
   // or -1 when either failed.
   int BecomeControllingTerminal() const;
+  // Lets go of this process's slave: the master then reads the end once
+  // the children have let go of theirs.
+  void CloseSlave();
+  // Lets go of the master: the terminal is gone for whoever has the slave.
+  void CloseMaster();
 
   // The size the terminal says it has (a new one says 0 x 0).
   bool SetSize(int cols, int rows);

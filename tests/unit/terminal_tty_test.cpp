@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "harness/pty.h"
 #include "terminal/console.h"
 #include "terminal/tty.h"
 
@@ -46,8 +47,10 @@ Modes Apply(Modes modes, std::string_view bytes) {
     std::size_t end = at + 3;
     int mode = 0;
     for (; end < bytes.size() && bytes[end] >= '0' && bytes[end] <= '9'; ++end) mode = mode * 10 + (bytes[end] - '0');
-    if (end < bytes.size() && (bytes[end] == 'h' || bytes[end] == 'l')) modes[mode] = bytes[end] == 'h';
-    else ADD_FAILURE() << "not one mode set or reset at byte " << at;
+    if (end < bytes.size() && (bytes[end] == 'h' || bytes[end] == 'l'))
+      modes[mode] = bytes[end] == 'h';
+    else
+      ADD_FAILURE() << "not one mode set or reset at byte " << at;
   }
   return modes;
 }
@@ -60,7 +63,8 @@ TEST(Tty, WhatTakingTurnsOnGivingAndTheCrashRestoreTurnOff) {
     for (bool terminalMouse : {false, true}) {
       SCOPED_TRACE(std::string(mouse ? "with" : "without") + " the mouse, the terminal's " +
                    (terminalMouse ? "on" : "off"));
-      const Modes found{{7, true}, {25, true}, {2026, false}, {2004, false}, {1000, terminalMouse}, {1006, terminalMouse}};
+      const Modes found{
+          {7, true}, {25, true}, {2026, false}, {2004, false}, {1000, terminalMouse}, {1006, terminalMouse}};
       Modes taken = found;
       taken[7] = false;
       taken[2004] = true;
@@ -81,9 +85,8 @@ TEST(Tty, WhatTakingTurnsOnGivingAndTheCrashRestoreTurnOff) {
 // take the terminal, check raw mode, give it back, check the modes are the
 // original ones; read the size the parent set, and fail to read none.  The
 // exit status tells which step failed.
-[[noreturn]] void TakeAndGiveInChild(const char* slaveName) {
-  if (::setsid() < 0) ::_exit(10);
-  const int slave = ::open(slaveName, O_RDWR);  // becomes the controlling terminal
+[[noreturn]] void TakeAndGiveInChild(const test::Pty& pty) {
+  const int slave = pty.BecomeControllingTerminal();
   if (slave < 0) ::_exit(11);
   termios before{};
   ::tcgetattr(slave, &before);
@@ -132,23 +135,19 @@ std::string ReadWaiting(int fd) {
 }
 
 TEST(Tty, TakeSetsRawModeAndGiveRestoresTheModesFound) {
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(::grantpt(master), 0);
-  ASSERT_EQ(::unlockpt(master), 0);
-  const std::string slaveName = ::ptsname(master);
-  const winsize size{30, 100, 0, 0};
-  ASSERT_EQ(::ioctl(master, TIOCSWINSZ, &size), 0);
+  test::Pty pty;
+  ASSERT_TRUE(pty.ok());
+  ASSERT_TRUE(pty.SetSize(100, 30));
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
-  if (pid == 0) TakeAndGiveInChild(slaveName.c_str());
+  if (pid == 0) TakeAndGiveInChild(pty);
+  pty.CloseSlave();
   int status = 0;
   ::waitpid(pid, &status, 0);
-  const std::string written = ReadToEnd(master);
-  ::close(master);
+  const std::string written = ReadToEnd(pty.master());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0)
-      << "10 setsid, 11 open, 12 Tty::Open, 13 not raw, 14 modes not restored, 15 wrong size, 16 a size of none";
+      << "11 setsid or open, 12 Tty::Open, 13 not raw, 14 modes not restored, 15 wrong size, 16 a size of none";
   const auto take = written.find(TakeTerminal(true));
   const auto give = written.find(GiveTerminal(true));
   EXPECT_NE(take, std::string::npos) << "autowrap off sent";
@@ -186,31 +185,20 @@ TEST(Tty, NoControllingTerminalIsAnErrorWithoutOutput) {
 // which of them is not one, or only that /dev/tty is not there, as ever
 // when neither is.
 TEST(Tty, WithoutAControllingTerminalStandardInputAndOutputServe) {
-  struct Ends {
-    int master = -1;
-    std::string slave;
-  };
-  const auto open_pty = []() {
-    Ends pty;
-    pty.master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (pty.master >= 0 && ::grantpt(pty.master) == 0 && ::unlockpt(pty.master) == 0) pty.slave = ::ptsname(pty.master);
-    return pty;
-  };
-  const Ends first = open_pty(), second = open_pty();
-  ASSERT_FALSE(first.slave.empty());
-  ASSERT_FALSE(second.slave.empty());
-  const winsize size{30, 100, 0, 0};
-  ASSERT_EQ(::ioctl(first.master, TIOCSWINSZ, &size), 0);
+  test::Pty first, second;
+  ASSERT_TRUE(first.ok());
+  ASSERT_TRUE(second.ok());
+  ASSERT_TRUE(first.SetSize(100, 30));
   const std::string why = std::string("no terminal: cannot open /dev/tty (") + std::strerror(ENXIO) + "), and ";
   const struct {
     const char* name;
     std::string in, out;  // a terminal's name, "pipe" or "null"
     std::string said;     // empty: opened, not as the controlling terminal, the size that of `first`
   } cases[] = {
-      {"both the terminal", first.slave, first.slave, ""},
-      {"standard output a file", first.slave, "pipe", why + "standard output is not a terminal"},
-      {"standard input not a terminal", "null", first.slave, why + "standard input is not a terminal"},
-      {"two terminals", first.slave, second.slave, why + "standard input and output are two terminals"},
+      {"both the terminal", first.SlaveName(), first.SlaveName(), ""},
+      {"standard output a file", first.SlaveName(), "pipe", why + "standard output is not a terminal"},
+      {"standard input not a terminal", "null", first.SlaveName(), why + "standard input is not a terminal"},
+      {"two terminals", first.SlaveName(), second.SlaveName(), why + "standard input and output are two terminals"},
       {"neither", "null", "pipe", std::string("no terminal: cannot open /dev/tty (") + std::strerror(ENXIO) + ")"},
   };
   for (const auto& c : cases) {
@@ -230,9 +218,12 @@ TEST(Tty, WithoutAControllingTerminalStandardInputAndOutputServe) {
       ::dup2(stream(c.out, O_RDWR), STDOUT_FILENO);
       const auto tty = Tty::Open(true);
       std::string said;
-      if (!tty.ok()) said = OpenFailureText(tty.status());
-      else if (tty.value()->controlling()) said = "opened as the controlling terminal";
-      else if (!tty.value()->Size().ok() || tty.value()->Size().value().cols != 100) said = "not the terminal";
+      if (!tty.ok())
+        said = OpenFailureText(tty.status());
+      else if (tty.value()->controlling())
+        said = "opened as the controlling terminal";
+      else if (!tty.value()->Size().ok() || tty.value()->Size().value().cols != 100)
+        said = "not the terminal";
       [[maybe_unused]] const ssize_t n = ::write(report[1], said.data(), said.size());
       ::_exit(0);
     }
@@ -246,8 +237,6 @@ TEST(Tty, WithoutAControllingTerminalStandardInputAndOutputServe) {
     ::waitpid(pid, &status, 0);
     EXPECT_EQ(said, c.said);
   }
-  ::close(first.master);
-  ::close(second.master);
 }
 
 // A terminal that is gone may be seen first by a write, the tone or a
@@ -255,11 +244,8 @@ TEST(Tty, WithoutAControllingTerminalStandardInputAndOutputServe) {
 // write.  The hangup that closing the terminal sends is ignored here, so
 // that only the failed write tells.
 TEST(Console, AWriteThatFailsEndsTheSessionAtTheNextKeyWait) {
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(::grantpt(master), 0);
-  ASSERT_EQ(::unlockpt(master), 0);
-  const std::string slaveName = ::ptsname(master);
+  test::Pty pty;
+  ASSERT_TRUE(pty.ok());
   int out[2], opened[2], gone[2];
   ASSERT_EQ(::pipe(out), 0);
   ASSERT_EQ(::pipe(opened), 0);
@@ -267,10 +253,10 @@ TEST(Console, AWriteThatFailsEndsTheSessionAtTheNextKeyWait) {
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    ::close(master);
+    ::close(pty.master());  // only the test's end hangs the terminal up
     ::signal(SIGHUP, SIG_IGN);
     std::string report = "no terminal";
-    if (::setsid() >= 0 && ::open(slaveName.c_str(), O_RDWR) >= 0) {
+    if (pty.BecomeControllingTerminal() >= 0) {
       auto console = Console::Open("ed", OutsideEnd::Report);
       char byte = 0;
       [[maybe_unused]] const ssize_t told = ::write(opened[1], "1", 1);
@@ -293,8 +279,8 @@ TEST(Console, AWriteThatFailsEndsTheSessionAtTheNextKeyWait) {
   ::close(out[1]);
   char byte = 0;
   ASSERT_EQ(::read(opened[0], &byte, 1), 1);
-  ReadWaiting(master);
-  ::close(master);
+  ReadWaiting(pty.master());
+  pty.CloseMaster();
   ASSERT_EQ(::write(gone[1], "1", 1), 1);
   const std::string report = ReadToEnd(out[0]);
   int status = 0;
