@@ -9,10 +9,22 @@ namespace velt {
 namespace {
 
 constexpr std::array<Rgb, 16> kVga = {{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+    {0x00, 0x00, 0x00},
+    {0x00, 0x00, 0xAA},
+    {0x00, 0xAA, 0x00},
+    {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00},
+    {0xAA, 0x00, 0xAA},
+    {0xAA, 0x55, 0x00},
+    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55},
+    {0x55, 0x55, 0xFF},
+    {0x55, 0xFF, 0x55},
+    {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55},
+    {0xFF, 0x55, 0xFF},
+    {0xFF, 0xFF, 0x55},
+    {0xFF, 0xFF, 0xFF},
 }};
 
 int Foreground(int attr) { return attr & 0x0F; }
@@ -36,8 +48,10 @@ void AppendColour(std::string& out, bool& first, int pc, bool background, bool t
     return;
   }
   const int ansi = AnsiColour(pc);
-  if (background) AppendParam(out, first, 40 + ansi);
-  else AppendParam(out, first, ansi < 8 ? 30 + ansi : 90 + ansi - 8);
+  if (background)
+    AppendParam(out, first, 40 + ansi);
+  else
+    AppendParam(out, first, ansi < 8 ? 30 + ansi : 90 + ansi - 8);
 }
 
 }  // namespace
@@ -55,10 +69,8 @@ void AppendSgr(std::string& out, int from, int to, bool truecolor) {
   out += "\x1b[";
   bool first = true;
   if (unknown) AppendParam(out, first, 0);
-  if (unknown || Foreground(from) != Foreground(to))
-    AppendColour(out, first, Foreground(to), false, truecolor);
-  if (unknown || Background(from) != Background(to))
-    AppendColour(out, first, Background(to), true, truecolor);
+  if (unknown || Foreground(from) != Foreground(to)) AppendColour(out, first, Foreground(to), false, truecolor);
+  if (unknown || Background(from) != Background(to)) AppendColour(out, first, Background(to), true, truecolor);
   if (Blinks(to) && (unknown || !Blinks(from))) AppendParam(out, first, 5);
   if (!unknown && Blinks(from) && !Blinks(to)) AppendParam(out, first, 25);
   out.push_back('m');

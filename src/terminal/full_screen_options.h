@@ -16,8 +16,7 @@ void DrawInMonochrome();
 
 inline constexpr ProgramOption kNoMouseOption{"--no-mouse", "", "leave the mouse to the terminal",
                                               &LeaveMouseToTerminal};
-inline constexpr ProgramOption kMonoOption{"--mono", "", "draw without colours, as NO_COLOR=1 does",
-                                           &DrawInMonochrome};
+inline constexpr ProgramOption kMonoOption{"--mono", "", "draw without colours, as NO_COLOR=1 does", &DrawInMonochrome};
 // The options of a program that takes the terminal, for its table.
 inline constexpr std::array kFullScreenOptions{kNoMouseOption, kMonoOption};
 

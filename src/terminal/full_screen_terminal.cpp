@@ -12,14 +12,13 @@ namespace velt {
 
 namespace {
 
-constexpr unsigned kLegacyMagic = 0432;   // numbers of 16 bits
-constexpr unsigned kWideMagic = 01036;    // numbers of 32 bits
+constexpr unsigned kLegacyMagic = 0432;     // numbers of 16 bits
+constexpr unsigned kWideMagic = 01036;      // numbers of 32 bits
 constexpr std::size_t kMaxColours = 13;     // max_colors' place among the numbers
 constexpr std::size_t kCursorAddress = 10;  // cup's place among the strings
 constexpr std::size_t kMaxEntry = 1 << 16;  // a real entry has a few KiB
 constexpr int kFewestColours = 8;
-constexpr const char* kSystemFolders[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo",
-                                          "/usr/lib/terminfo"};
+constexpr const char* kSystemFolders[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo", "/usr/lib/terminfo"};
 
 // A little-endian short; a negative one (absent, cancelled, or no count at
 // all) reads as kNone.
@@ -31,12 +30,12 @@ std::size_t Short(std::string_view bytes, std::size_t at) {
 
 // Where an entry's parts lie, from its header.
 struct Layout {
-  bool wide = false;         // numbers of 32 bits
+  bool wide = false;  // numbers of 32 bits
   std::size_t numbersAt = 0;
   std::size_t numbers = 0;
   std::size_t offsetsAt = 0;  // of the strings
   std::size_t strings = 0;
-  std::size_t table = 0;      // the strings' bytes, after their offsets
+  std::size_t table = 0;  // the strings' bytes, after their offsets
 };
 
 std::optional<Layout> LayoutOf(std::string_view entry) {

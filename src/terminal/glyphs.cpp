@@ -11,7 +11,8 @@ constexpr std::string_view kAsciiLow = " oo*****#o#mfdd*><|!PS_|^v><L-^v";
 constexpr std::string_view kAsciiHigh =
     "CueaaaaceeeiiiAA"
     "EaAooouuyOUcLYPf"
-    "aiounNao?--?" "?!<>"
+    "aiounNao?--?"
+    "?!<>"
     "###|++++++|+++++"
     "++++-++++++++=++"
     "+++++++++++#####"

@@ -57,8 +57,10 @@ void Renderer::ForgetCursorAndColours() {
 }
 
 void Renderer::AppendAttr(int from, int to) {
-  if (traits_.monochrome) AppendMonochromeSgr(out_, from, to);
-  else AppendSgr(out_, from, to, traits_.truecolor);
+  if (traits_.monochrome)
+    AppendMonochromeSgr(out_, from, to);
+  else
+    AppendSgr(out_, from, to, traits_.truecolor);
 }
 
 void Renderer::MoveTo(int index) {
@@ -144,8 +146,8 @@ void Renderer::MarkGlyphs(const ScreenFrame& frame) {
   if (!traits_.utf8) return;
   for (std::size_t g = 0; g < frame.glyphs.size(); ++g) {
     const Utf8Glyph& glyph = frame.glyphs[g];
-    const bool fits = glyph.cell >= 0 && glyph.cell < kScreenCells &&
-                      !(glyph.wide && glyph.cell % kScreenCols == kScreenCols - 1);
+    const bool fits =
+        glyph.cell >= 0 && glyph.cell < kScreenCells && !(glyph.wide && glyph.cell % kScreenCols == kScreenCols - 1);
     if (!fits) continue;  // the video memory makes none such
     frameGlyph_[static_cast<std::size_t>(glyph.cell)] = static_cast<int>(g);
     if (glyph.wide) frameGlyph_[static_cast<std::size_t>(glyph.cell + 1)] = kCovered;
@@ -198,8 +200,10 @@ const std::string& Renderer::Render(const ScreenFrame& frame) {
   }
   AppendAttr(sgr_, frame.attr & 0xFF);
   sgr_ = frame.attr & 0xFF;
-  if (out_.size() == kSyncBegin.size()) out_.clear();
-  else out_ += kSyncEnd;
+  if (out_.size() == kSyncBegin.size())
+    out_.clear();
+  else
+    out_ += kSyncEnd;
   return out_;
 }
 

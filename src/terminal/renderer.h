@@ -75,12 +75,12 @@ class Renderer {
   static constexpr int kNone = -1;
   static constexpr int kCovered = -2;
   std::array<int, kScreenCells> frameGlyph_;
-  bool valid_ = false;          // shown_ is what the terminal holds
-  bool childOutput_ = false;    // an outside program's cells may stand beside shown_
-  std::string notice_;          // the notice standing, if any
-  int cursor_ = -1;             // cell index of the terminal's cursor, -1 unknown
-  int sgr_ = -1;                // attribute of the terminal's colours, -1 unknown
-  bool cursorHidden_ = false;   // a frame hid the text cursor (taking the terminal shows it)
+  bool valid_ = false;         // shown_ is what the terminal holds
+  bool childOutput_ = false;   // an outside program's cells may stand beside shown_
+  std::string notice_;         // the notice standing, if any
+  int cursor_ = -1;            // cell index of the terminal's cursor, -1 unknown
+  int sgr_ = -1;               // attribute of the terminal's colours, -1 unknown
+  bool cursorHidden_ = false;  // a frame hid the text cursor (taking the terminal shows it)
   std::string out_;
 };
 

@@ -41,10 +41,14 @@ void Wake() {
 }
 
 void OnSignal(int sig) {
-  if (sig == SIGWINCH) gResize = 1;
-  else if (sig == SIGCONT) gResumed = 1;
-  else if (sig == SIGTSTP) gSuspend = 1;
-  else gTerminate = sig;
+  if (sig == SIGWINCH)
+    gResize = 1;
+  else if (sig == SIGCONT)
+    gResumed = 1;
+  else if (sig == SIGTSTP)
+    gSuspend = 1;
+  else
+    gTerminate = sig;
   Wake();
 }
 
@@ -56,7 +60,7 @@ void OnCrash(int sig) {
 }
 
 void Handle(int sig, void (*handler)(int), int flags) {
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = handler;
   sa.sa_flags = flags;
   sigfillset(&sa.sa_mask);
@@ -77,7 +81,7 @@ void Reinstall(int sig) {
 
 void SetDisposition(int sig, void (*disposition)(int)) {
   if (!gInstalled[sig]) return;
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = disposition;
   sigemptyset(&sa.sa_mask);
   ::sigaction(sig, &sa, nullptr);
@@ -174,7 +178,7 @@ void SignalRelay::StopSelf() {
 void SignalRelay::DieBy(int sig) {
   for (int s = 1; s < NSIG; ++s)
     if (gInstalled[s]) ::sigaction(s, &gOldActions[s], nullptr);
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = SIG_DFL;
   sigemptyset(&sa.sa_mask);
   ::sigaction(sig, &sa, nullptr);

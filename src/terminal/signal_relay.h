@@ -14,10 +14,10 @@
 namespace velt {
 
 struct SignalEvents {
-  bool resize = false;    // SIGWINCH
-  bool resumed = false;   // SIGCONT
-  bool suspend = false;   // SIGTSTP sent by kill
-  int terminate = 0;      // SIGTERM, SIGHUP, SIGINT or SIGQUIT: its number
+  bool resize = false;   // SIGWINCH
+  bool resumed = false;  // SIGCONT
+  bool suspend = false;  // SIGTSTP sent by kill
+  int terminate = 0;     // SIGTERM, SIGHUP, SIGINT or SIGQUIT: its number
 };
 
 class SignalRelay {
@@ -26,8 +26,7 @@ class SignalRelay {
   // crash handler writes `restore` (kept up to kMaxRestore bytes) to
   // terminal `ttyFd` and sets its modes back to `original`.
   static constexpr std::size_t kMaxRestore = 128;
-  static Result<std::unique_ptr<SignalRelay>> Install(int ttyFd, const termios& original,
-                                                      std::string_view restore);
+  static Result<std::unique_ptr<SignalRelay>> Install(int ttyFd, const termios& original, std::string_view restore);
   ~SignalRelay();
   SignalRelay(const SignalRelay&) = delete;
   SignalRelay& operator=(const SignalRelay&) = delete;

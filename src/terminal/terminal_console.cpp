@@ -34,9 +34,7 @@ std::string EndedBy(int sig) {
   return std::string("ended by SIG") + (name ? name : "?");
 }
 
-std::string MoveTo(int row, int col) {
-  return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
-}
+std::string MoveTo(int row, int col) { return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H"; }
 
 }  // namespace
 
@@ -86,9 +84,12 @@ void TerminalConsole::Show(const ScreenFrame& frame) {
 // Once the user has left at the notice, what the program shows as it ends
 // (VELT's banner) is drawn as far as the terminal holds it.
 void TerminalConsole::Draw(const ScreenFrame& frame) {
-  if (!small_) tty_->Write(renderer_.Render(frame));
-  else if (leaving_) tty_->Write(renderer_.RenderWithin(frame, cols_, rows_));
-  else tty_->Write(renderer_.Notice(NoticeText()));
+  if (!small_)
+    tty_->Write(renderer_.Render(frame));
+  else if (leaving_)
+    tty_->Write(renderer_.RenderWithin(frame, cols_, rows_));
+  else
+    tty_->Write(renderer_.Notice(NoticeText()));
 }
 
 // Signals are acted on at a key wait, which comes after a showing: the last

@@ -55,9 +55,9 @@ void TerminalConsole::AskForFullSize() {
 }
 
 std::string TerminalConsole::NoticeText() const {
-  std::string text = Cut("VELT needs a terminal of 80 x 25; this one is " + std::to_string(cols_) + " x " +
-                             std::to_string(rows_) + ".",
-                         cols_);
+  std::string text = Cut(
+      "VELT needs a terminal of 80 x 25; this one is " + std::to_string(cols_) + " x " + std::to_string(rows_) + ".",
+      cols_);
   if (rows_ >= 2) text += "\n" + Cut("Q leaves; make the window larger to go on", cols_);
   return text;
 }
@@ -73,8 +73,10 @@ void TerminalConsole::AnswerAtNotice() {
       leaving_ = true;
       throw LeftAtNotice();
     }
-    if (IsCtrlZ(*event)) Suspend();
-    else if (!std::holds_alternative<MouseEvent>(*event)) speaker_.Tone(2000, 1);
+    if (IsCtrlZ(*event))
+      Suspend();
+    else if (!std::holds_alternative<MouseEvent>(*event))
+      speaker_.Tone(2000, 1);
   }
 }
 

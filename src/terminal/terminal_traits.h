@@ -10,7 +10,7 @@ struct TerminalTraits {
   bool utf8 = false;
   bool truecolor = false;
   bool monochrome = false;  // no colours: the monochrome adapter's looks
-  bool mouse = true;  // false: the mouse is left to the terminal
+  bool mouse = true;        // false: the mouse is left to the terminal
 };
 
 // Looks up one environment variable; null when it is not set.

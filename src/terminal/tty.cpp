@@ -19,7 +19,8 @@ constexpr std::string_view kGiveWithMouse = "\x1b[?2026l\x1b[?1006l\x1b[?1000l\x
 constexpr std::string_view kGiveWithoutMouse = "\x1b[?2026l\x1b[?2004l\x1b[?7h";
 
 bool SameTerminal(int a, int b) {
-  struct stat first {}, second {};
+  struct stat first {
+  }, second{};
   return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
 }
 
@@ -37,8 +38,7 @@ Result<int> StandardStreamsTerminal(int ttyErr) {
     return Status::Failed(why + "standard input and output are two terminals", 0);
   const char* name = ::ttyname(STDIN_FILENO);
   int fd = name != nullptr ? ::open(name, O_RDWR | O_CLOEXEC | O_NOCTTY) : -1;
-  if (fd < 0 && (::fcntl(STDIN_FILENO, F_GETFL) & O_ACCMODE) == O_RDWR)
-    fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (fd < 0 && (::fcntl(STDIN_FILENO, F_GETFL) & O_ACCMODE) == O_RDWR) fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
   if (fd < 0) return Status::Failed(why + "standard input's terminal is not open for writing", 0);
   return fd;
 }

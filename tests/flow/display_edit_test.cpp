@@ -19,7 +19,10 @@ struct ShellCase {
 
 const std::vector<ShellCase>& Cases() {
   static const std::vector<ShellCase> cases{
-      {"Display", {"D"}, {{"d"}, {key::Right, key::Enter}, {key::Left, key::Left, key::Left, key::Left, key::Enter}}, 2,
+      {"Display",
+       {"D"},
+       {{"d"}, {key::Right, key::Enter}, {key::Left, key::Left, key::Left, key::Left, key::Enter}},
+       2,
        R"(
 ┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
 │     Options       Display        Edit          Help          Quit          │
@@ -74,8 +77,12 @@ WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 ................................................................................
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
 )",
-       "LIST utility loading all WIRDAT files.", "LIST.COM WIRDAT*"},
-      {"Edit", {"E"}, {{"e"}, {key::Space, key::Space, key::Enter}, {key::Right, "D", key::Esc, key::Right, key::Enter}}, 3,
+       "LIST utility loading all WIRDAT files.",
+       "LIST.COM WIRDAT*"},
+      {"Edit",
+       {"E"},
+       {{"e"}, {key::Space, key::Space, key::Enter}, {key::Right, "D", key::Esc, key::Right, key::Enter}},
+       3,
        R"(
 ┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
 │     Options       Display        Edit          Help          Quit          │
@@ -130,7 +137,8 @@ WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 ................................................................................
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
 )",
-       "Screen Editor loading WIRDAT file.", "ED.COM WIRDAT"},
+       "Screen Editor loading WIRDAT file.",
+       "ED.COM WIRDAT"},
   };
   return cases;
 }

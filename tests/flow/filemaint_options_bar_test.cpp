@@ -8,8 +8,7 @@
 namespace velt::test {
 namespace {
 
-constexpr std::array<std::string_view, 6> kItems{" Files ", " Sort  ", " Print ", " Clone ",
-                                                 " Auto-S", " Quit  "};
+constexpr std::array<std::string_view, 6> kItems{" Files ", " Sort  ", " Print ", " Clone ", " Auto-S", " Quit  "};
 
 // Rows 3 to 10, columns 4 to 16, bright white on blue over the main screen,
 // which it does not blank, and no shadow.
@@ -19,7 +18,8 @@ TEST(OptionsBar, OpensBelowOptionsWithFilesHighlighted) {
   ASSERT_EQ(s.waits.size(), 2u);
   const Snapshot& bar = s.waits[1];
   EXPECT_EQ(bar.windowCount, 2);
-  EXPECT_SCREEN(bar.video, {.area = {1, 1, 11, 80}, .text = R"(
+  EXPECT_SCREEN(bar.video, {.area = {1, 1, 11, 80},
+                            .text = R"(
 ┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
 │     Options       Display        Edit          Help          Quit          │
 └──┌───────────┐─────────────────────────────────────────────────────────────┘
@@ -31,7 +31,8 @@ TEST(OptionsBar, OpensBelowOptionsWithFilesHighlighted) {
    │  Quit     │   Network wiring records, kept exact
    └───────────┘
 
-)", .attrs = R"(
+)",
+                            .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -43,7 +44,8 @@ WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 ...WWkkyyyyyWWWW...BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB...........................
 ...WWWWWWWWWWWWW................................................................
 ................................................................................
-)", .legend = kVeltLegend});
+)",
+                            .legend = kVeltLegend});
   EXPECT_EQ(s.v.SubSel, 1);
 }
 
@@ -171,7 +173,8 @@ TEST(OptionsBar, PullDownModeReopensTheBarOnlyAfterASidewaysExit) {
       {"Right, round the bar with space", {"O", key::Right, key::Space, key::Space, key::Space, key::Space}, true},
       {"ESC then Right and Left", {"O", key::Esc, key::Right, key::Left}, false},
       {"Right, then ESC from the reopened bar, then Left and Right",
-       {"O", key::Right, key::Left, key::Esc, key::Left, key::Right}, false},
+       {"O", key::Right, key::Left, key::Esc, key::Left, key::Right},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -51,7 +51,8 @@ TEST(Road, SortByUserFromTheMainBarToTheFreshMainScreen) {
 
 
                Press F1 for HELP, ESC to abort sub-levels.
-)", .attrs = R"(
+)",
+                                   .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -77,7 +78,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
-)", .legend = kVeltLegend});
+)",
+                                   .legend = kVeltLegend});
 
   EXPECT_EQ(s.runner.lines, std::vector<std::string>{"SORTF.COM WIRDAT WIRDAT-U /+1,24"});
   EXPECT_EQ(windowsAtRun, 0);
@@ -87,7 +89,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
   const Snapshot& pause = s.waits[4];
   EXPECT_EQ(pause.windowCount, 0);
   EXPECT_SCREEN(pause.video, {.text = ScreenWith({{1, "Creating: WIRDAT-U"}, {23, "Press any key to continue."}}),
-                              .attrs = kBlackedAttrs, .legend = kVeltLegend});
+                              .attrs = kBlackedAttrs,
+                              .legend = kVeltLegend});
   EXPECT_EQ(pause.tones, s.waits[3].tones + 1);
 
   // ESC at the pause goes on like any key.
@@ -108,13 +111,16 @@ TEST(Road, AutoSortRunsItsSevenLinesInOrderEachOnAClearedScreen) {
     s.v.video.WriteText(std::string(line) + ": done", true);  // the program's own output
   };
   s.Run({"O", "A", "x", "x"});
-  const std::vector<std::string> lines{
-      "SORTF.COM WIRDAT WIRDAT-U /+1,24", "SORTF.COM WIRDAT WIRDAT-N /+26,36",
-      "SORTF.COM WIRDAT WIRDAT-D /+68,78", "SORTF WIRDAT WIRDAT-C /+50,53",
-      "SORTF WIRDAT WIRDAT-P /+56,58", "S.COM", "DIR WIRDAT*"};
+  const std::vector<std::string> lines{"SORTF.COM WIRDAT WIRDAT-U /+1,24",
+                                       "SORTF.COM WIRDAT WIRDAT-N /+26,36",
+                                       "SORTF.COM WIRDAT WIRDAT-D /+68,78",
+                                       "SORTF WIRDAT WIRDAT-C /+50,53",
+                                       "SORTF WIRDAT WIRDAT-P /+56,58",
+                                       "S.COM",
+                                       "DIR WIRDAT*"};
   EXPECT_EQ(s.runner.lines, lines);
-  const std::vector<std::string_view> notices{"Creating: WIRDAT-U", "Creating: WIRDAT-N", "Creating: WIRDAT-D",
-                                              "Creating: WIRDAT-C", "Creating: WIRDAT-P", "Sorting Directory",
+  const std::vector<std::string_view> notices{"Creating: WIRDAT-U",       "Creating: WIRDAT-N", "Creating: WIRDAT-D",
+                                              "Creating: WIRDAT-C",       "Creating: WIRDAT-P", "Sorting Directory",
                                               "Directory of WIRDAT Files"};
   ASSERT_EQ(atRun.size(), notices.size());
   for (std::size_t i = 0; i < notices.size(); ++i) {
@@ -124,7 +130,8 @@ TEST(Road, AutoSortRunsItsSevenLinesInOrderEachOnAClearedScreen) {
   // At the pause only the listing is left.
   const Snapshot& pause = s.waits[3];
   EXPECT_EQ(pause.windowCount, 0);
-  EXPECT_SCREEN(pause.video, {.text = ScreenWith({{1, "Directory of WIRDAT Files"}, {2, "DIR WIRDAT*: done"},
+  EXPECT_SCREEN(pause.video, {.text = ScreenWith({{1, "Directory of WIRDAT Files"},
+                                                  {2, "DIR WIRDAT*: done"},
                                                   {23, "Press any key to continue."}})});
   EXPECT_SCREEN(s.waits[4].video, MainBarWith(1));
 }
@@ -161,7 +168,8 @@ TEST(Road, AutoSortWindow) {
 
 
                Press F1 for HELP, ESC to abort sub-levels.
-)", .attrs = R"(
+)",
+                                   .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -187,7 +195,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
-)", .legend = kVeltLegend});
+)",
+                                   .legend = kVeltLegend});
 }
 
 TEST(Road, FilesSortsTheDirectoryThenListsIt) {
@@ -225,7 +234,8 @@ TEST(Road, FilesSortsTheDirectoryThenListsIt) {
 
 
                Press F1 for HELP, ESC to abort sub-levels.
-)", .attrs = R"(
+)",
+                                   .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -251,16 +261,19 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
-)", .legend = kVeltLegend});
+)",
+                                   .legend = kVeltLegend});
 
   EXPECT_EQ(s.runner.lines, (std::vector<std::string>{"S.COM", "DIR WIRDAT*"}));
   ASSERT_EQ(atRun.size(), 2u);
   EXPECT_SCREEN(atRun[0],
                 {.text = ScreenWith({{1, "Sorting Directory"}}), .attrs = kBlackedAttrs, .legend = kVeltLegend});
-  EXPECT_SCREEN(atRun[1], {.text = ScreenWith({{1, "Directory of WIRDAT Files"}}), .attrs = kBlackedAttrs,
-                           .legend = kVeltLegend});
+  EXPECT_SCREEN(
+      atRun[1],
+      {.text = ScreenWith({{1, "Directory of WIRDAT Files"}}), .attrs = kBlackedAttrs, .legend = kVeltLegend});
   const Snapshot& pause = s.waits[3];
-  EXPECT_SCREEN(pause.video, {.text = ScreenWith({{1, "Directory of WIRDAT Files"}, {2, "DIR WIRDAT*: done"},
+  EXPECT_SCREEN(pause.video, {.text = ScreenWith({{1, "Directory of WIRDAT Files"},
+                                                  {2, "DIR WIRDAT*: done"},
                                                   {23, "Press any key to continue."}})});
   EXPECT_EQ(pause.tones, s.waits[2].tones + 1);
 }
@@ -276,10 +289,11 @@ struct OutcomeCase {
 const std::vector<OutcomeCase>& Outcomes() {
   static const std::vector<OutcomeCase> cases{
       {"Files", {"O", "F"}, Entry::MainBarLoop, {"S.COM", "DIR WIRDAT*"}},
-      {"Auto-Sort", {"O", "A"}, Entry::MainBarLoop,
-       {"SORTF.COM WIRDAT WIRDAT-U /+1,24", "SORTF.COM WIRDAT WIRDAT-N /+26,36",
-        "SORTF.COM WIRDAT WIRDAT-D /+68,78", "SORTF WIRDAT WIRDAT-C /+50,53",
-        "SORTF WIRDAT WIRDAT-P /+56,58", "S.COM", "DIR WIRDAT*"}},
+      {"Auto-Sort",
+       {"O", "A"},
+       Entry::MainBarLoop,
+       {"SORTF.COM WIRDAT WIRDAT-U /+1,24", "SORTF.COM WIRDAT WIRDAT-N /+26,36", "SORTF.COM WIRDAT WIRDAT-D /+68,78",
+        "SORTF WIRDAT WIRDAT-C /+50,53", "SORTF WIRDAT WIRDAT-P /+56,58", "S.COM", "DIR WIRDAT*"}},
       {"Sort by user", {"O", "S", "U"}, Entry::SortCommand, {"SORTF.COM WIRDAT WIRDAT-U /+1,24"}},
       {"Print networks", {"O", "P", "N"}, Entry::PrintCommand, {"PRINT WIRDAT-N"}},
       {"Clone departments", {"O", "C", "D"}, Entry::CloneCommand, {"COPY WIRDAT-D WIRDAT"}},

@@ -17,20 +17,20 @@ struct MemberCase {
 
 struct CommandCase {
   const char* name;
-  std::string key;  // in the Options bar
-  int attr;         // the colour of the command's windows
+  std::string key;               // in the Options bar
+  int attr;                      // the colour of the command's windows
   std::string_view text, attrs;  // the sub-menu over the blanked work area
   std::array<MemberCase, 5> members;
   bool pause;
 };
 
 const std::vector<CommandCase>& Commands() {
-  static const std::vector<CommandCase> cases{
-      {"Sort", "S", MakeAttr(15, 5),
-       kSortSubMenuText,
-       kSortSubMenuAttrs,
-       {{
-        {R"(
+  static const std::vector<CommandCase> cases{{"Sort",
+                                               "S",
+                                               MakeAttr(15, 5),
+                                               kSortSubMenuText,
+                                               kSortSubMenuAttrs,
+                                               {{{R"(
 ┌───────────────── Sort by USERs Invoked ─────────────────┐
 │                                                         │
 │  This sort routine will create a file named:  WIRDAT-U  │
@@ -38,8 +38,8 @@ const std::vector<CommandCase>& Commands() {
 │                                                         │
 └─ Press any key to continue or ESC to abort.─────────────┘
 )",
-         "Creating: WIRDAT-U", "SORTF.COM WIRDAT WIRDAT-U /+1,24"},
-        {R"(
+                                                  "Creating: WIRDAT-U", "SORTF.COM WIRDAT WIRDAT-U /+1,24"},
+                                                 {R"(
 ┌─────────────── Sort by NETworks Invoked ─────────────────┐
 │                                                          │
 │  This sort routine will create a file named:  WIRDAT-N   │
@@ -47,8 +47,8 @@ const std::vector<CommandCase>& Commands() {
 │                                                          │
 └─ Press any key to continue or ESC to abort.──────────────┘
 )",
-         "Creating: WIRDAT-N", "SORTF.COM WIRDAT WIRDAT-N /+26,36"},
-        {R"(
+                                                  "Creating: WIRDAT-N", "SORTF.COM WIRDAT WIRDAT-N /+26,36"},
+                                                 {R"(
 ┌─────────────── Sort by Departments Invoked ───────────────┐
 │                                                           │
 │  This sort routine will create a file named:  WIRDAT-D    │
@@ -56,8 +56,8 @@ const std::vector<CommandCase>& Commands() {
 │                                                           │
 └─ Press any key to continue or ESC to abort.───────────────┘
 )",
-         "Creating: WIRDAT-D", "SORTF.COM WIRDAT WIRDAT-D /+68,78"},
-        {R"(
+                                                  "Creating: WIRDAT-D", "SORTF.COM WIRDAT WIRDAT-D /+68,78"},
+                                                 {R"(
 ┌───────────── Sort on CABLE Number Invoked ──────────────┐
 │                                                         │
 │  This sort routine will create a file named:  WIRDAT-C  │
@@ -65,8 +65,8 @@ const std::vector<CommandCase>& Commands() {
 │                                                         │
 └─ Press any key to continue or ESC to abort.─────────────┘
 )",
-         "Creating: WIRDAT-C", "SORTF WIRDAT WIRDAT-C /+50,53"},
-        {R"(
+                                                  "Creating: WIRDAT-C", "SORTF WIRDAT WIRDAT-C /+50,53"},
+                                                 {R"(
 ┌────────────── Sort by PORT Number Invoked ──────────────┐
 │                                                         │
 │  This sort routine will create a file named:  WIRDAT-P  │
@@ -74,10 +74,12 @@ const std::vector<CommandCase>& Commands() {
 │                                                         │
 └─ Press any key to continue or ESC to abort.─────────────┘
 )",
-         "Creating: WIRDAT-P", "SORTF WIRDAT WIRDAT-P /+56,58"}}},
-       true},
-      {"Print", "P", MakeAttr(15, 6),
-       R"(
+                                                  "Creating: WIRDAT-P", "SORTF WIRDAT WIRDAT-P /+56,58"}}},
+                                               true},
+                                              {"Print",
+                                               "P",
+                                               MakeAttr(15, 6),
+                                               R"(
 ┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
 │     Print         Display        Edit          Help          Quit          │
 └──┌───────────┐─────────────────────────────────────────────────────────────┘
@@ -104,7 +106,7 @@ const std::vector<CommandCase>& Commands() {
 
                Press F1 for HELP, ESC to abort sub-levels.
 )",
-       R"(
+                                               R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWDDDDDDDDDDDDDWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -131,8 +133,7 @@ bbbbbbbbbbbbbbbbbbb#################################################bbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
 )",
-       {{
-        {R"(
+                                               {{{R"(
 ┌──────────────── Print WIRDAT-U Invoked ─────────────────┐
 │                                                         │
 │  This routine will print the file named:  WIRDAT-U      │
@@ -140,8 +141,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 │                                                         │
 └─ Press any key to continue or ESC to abort.─────────────┘
 )",
-         "WIRDAT-U being directed to PRN device.", "PRINT WIRDAT-U"},
-        {R"(
+                                                  "WIRDAT-U being directed to PRN device.", "PRINT WIRDAT-U"},
+                                                 {R"(
 ┌──────────────── Print WIRDAT-N Invoked ──────────────────┐
 │                                                          │
 │  This routine will print the file named:  WIRDAT-N       │
@@ -149,8 +150,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 │                                                          │
 └─ Press any key to continue or ESC to abort.──────────────┘
 )",
-         "WIRDAT-N being directed to PRN device.", "PRINT WIRDAT-N"},
-        {R"(
+                                                  "WIRDAT-N being directed to PRN device.", "PRINT WIRDAT-N"},
+                                                 {R"(
 ┌───────────────── Print WIRDAT-D Invoked ──────────────────┐
 │                                                           │
 │  This routine will print the file named:  WIRDAT-D        │
@@ -158,8 +159,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 │                                                           │
 └─ Press any key to continue or ESC to abort.───────────────┘
 )",
-         "WIRDAT-D being directed to PRN device.", "PRINT WIRDAT-D"},
-        {R"(
+                                                  "WIRDAT-D being directed to PRN device.", "PRINT WIRDAT-D"},
+                                                 {R"(
 ┌──────────────── Print WIRDAT-C Invoked ─────────────────┐
 │                                                         │
 │  This routine will print the file named:  WIRDAT-C      │
@@ -167,8 +168,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 │                                                         │
 └─ Press any key to continue or ESC to abort.─────────────┘
 )",
-         "WIRDAT-C being directed to PRN device.", "PRINT WIRDAT-C"},
-        {R"(
+                                                  "WIRDAT-C being directed to PRN device.", "PRINT WIRDAT-C"},
+                                                 {R"(
 ┌──────────────── Print WIRDAT-P Invoked ─────────────────┐
 │                                                         │
 │  This routine will print the file named:  WIRDAT-P      │
@@ -176,10 +177,12 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 │                                                         │
 └─ Press any key to continue or ESC to abort.─────────────┘
 )",
-         "WIRDAT-P being directed to PRN device.", "PRINT WIRDAT-P"}}},
-       false},
-      {"Clone", "C", MakeAttr(14, 7),
-       R"(
+                                                  "WIRDAT-P being directed to PRN device.", "PRINT WIRDAT-P"}}},
+                                               false},
+                                              {"Clone",
+                                               "C",
+                                               MakeAttr(14, 7),
+                                               R"(
 ┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
 │     Clone         Display        Edit          Help          Quit          │
 └──┌───────────┐─────────────────────────────────────────────────────────────┘
@@ -206,7 +209,7 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 
                Press F1 for HELP, ESC to abort sub-levels.
 )",
-       R"(
+                                               R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWDDDDDDDDDDDDDWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -233,8 +236,7 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
 )",
-       {{
-        {R"(
+                                               {{{R"(
 ┌─────────── Clone WIRDAT-U to WIRDAT Invoked ────────────┐
 │                                                         │
 │  This routine will clone the file named:  WIRDAT-U      │
@@ -242,8 +244,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 │                                                         │
 └─ Press any key to continue or ESC to abort.─────────────┘
 )",
-         "WIRDAT-U being copied to WIRDAT.", "COPY WIRDAT-U WIRDAT"},
-        {R"(
+                                                  "WIRDAT-U being copied to WIRDAT.", "COPY WIRDAT-U WIRDAT"},
+                                                 {R"(
 ┌─────────── Clone WIRDAT-N to WIRDAT Invoked ─────────────┐
 │                                                          │
 │  This routine will clone the file named:  WIRDAT-N       │
@@ -251,8 +253,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 │                                                          │
 └─ Press any key to continue or ESC to abort.──────────────┘
 )",
-         "WIRDAT-N being copied to WIRDAT.", "COPY WIRDAT-N WIRDAT"},
-        {R"(
+                                                  "WIRDAT-N being copied to WIRDAT.", "COPY WIRDAT-N WIRDAT"},
+                                                 {R"(
 ┌──────────── Clone WIRDAT-D to WIRDAT Invoked ─────────────┐
 │                                                           │
 │  This routine will clone the file named:  WIRDAT-D        │
@@ -260,8 +262,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 │                                                           │
 └─ Press any key to continue or ESC to abort.───────────────┘
 )",
-         "WIRDAT-D being copied to WIRDAT.", "COPY WIRDAT-D WIRDAT"},
-        {R"(
+                                                  "WIRDAT-D being copied to WIRDAT.", "COPY WIRDAT-D WIRDAT"},
+                                                 {R"(
 ┌─────────── Clone WIRDAT-C to WIRDAT Invoked ────────────┐
 │                                                         │
 │  This routine will clone the file named:  WIRDAT-C      │
@@ -269,8 +271,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 │                                                         │
 └─ Press any key to continue or ESC to abort.─────────────┘
 )",
-         "WIRDAT-C being copied to WIRDAT.", "COPY WIRDAT-C WIRDAT"},
-        {R"(
+                                                  "WIRDAT-C being copied to WIRDAT.", "COPY WIRDAT-C WIRDAT"},
+                                                 {R"(
 ┌─────────── Clone WIRDAT-P to WIRDAT Invoked ────────────┐
 │                                                         │
 │  This routine will clone the file named:  WIRDAT-P      │
@@ -278,9 +280,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 │                                                         │
 └─ Press any key to continue or ESC to abort.─────────────┘
 )",
-         "WIRDAT-P being copied to WIRDAT.", "COPY WIRDAT-P WIRDAT"}}},
-       true}
-  };
+                                                  "WIRDAT-P being copied to WIRDAT.", "COPY WIRDAT-P WIRDAT"}}},
+                                               true}};
   return cases;
 }
 
@@ -369,7 +370,8 @@ TEST(SubMenu, EveryMemberOfEveryCommandConfirmsAndRunsItsLine) {
       if (c.pause) {
         EXPECT_EQ(after.windowCount, 0);
         EXPECT_SCREEN(after.video, {.text = ScreenWith({{1, member.notice}, {23, "Press any key to continue."}}),
-                                    .attrs = kBlackedAttrs, .legend = kVeltLegend});
+                                    .attrs = kBlackedAttrs,
+                                    .legend = kVeltLegend});
         EXPECT_EQ(after.tones, confirm.tones + 1);
       } else {  // straight back to a fresh main screen, no key asked for
         EXPECT_EQ(after.windowCount, 1);
@@ -424,8 +426,8 @@ TEST(SubMenu, ChoosingAMemberTakesItsLetterOrEnterOnTheHighlight) {
 }
 
 TEST(SubMenu, QuitLeavesBothWindowsForTheQuitCommand) {
-  for (const auto& keys : std::vector<std::vector<std::string>>{
-           {"Q"}, {"q"}, {key::F10}, {key::Up, key::Enter}, {key::Down, "Q"}}) {
+  for (const auto& keys :
+       std::vector<std::vector<std::string>>{{"Q"}, {"q"}, {key::F10}, {key::Up, key::Enter}, {key::Down, "Q"}}) {
     for (const CommandCase& c : Commands()) {
       SCOPED_TRACE(c.name);
       Session s;
@@ -475,7 +477,8 @@ TEST(SubMenu, EscReopensTheOptionsBarOverTheBlankedWorkArea) {
 
 
                Press F1 for HELP, ESC to abort sub-levels.
-)", .attrs = R"(
+)",
+                              .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -501,7 +504,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
-)", .legend = kVeltLegend});
+)",
+                              .legend = kVeltLegend});
     EXPECT_TRUE(s.runner.lines.empty());
   }
 }
@@ -522,8 +526,8 @@ TEST(SubMenu, EscAtAMemberWindowRebuildsTheSameSubMenuAtUser) {
 
 TEST(SubMenu, HelpFromTheSubMenuOrAMemberWindowLeavesOnlyTheMainWindow) {
   for (const CommandCase& c : Commands()) {
-    for (const auto& keys : std::vector<std::vector<std::string>>{
-             {"?"}, {key::F1}, {key::Down, key::F1}, {"U", "?"}, {"P", key::F1}}) {
+    for (const auto& keys :
+         std::vector<std::vector<std::string>>{{"?"}, {key::F1}, {key::Down, key::F1}, {"U", "?"}, {"P", key::F1}}) {
       SCOPED_TRACE(c.name);
       Session s;
       const Trace t = RunTraced(s, std::vector<std::string>{"O", c.key} + keys);

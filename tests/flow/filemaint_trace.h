@@ -24,7 +24,7 @@ struct Trace {
   std::vector<Entry> entries;  // every entry point run, in order
   std::vector<int> windowsAtEntry;
   std::vector<HelpVisit> help;
-  bool ended = false;          // the program ended (Quit, Y)
+  bool ended = false;  // the program ended (Quit, Y)
   // The entry point run right after the first run of `e`, or End.
   Entry After(Entry e) const {
     for (std::size_t i = 0; i + 1 < entries.size(); ++i)
@@ -38,8 +38,7 @@ struct Trace {
   }
 };
 
-inline Trace RunTraced(Session& s, const std::vector<std::string>& script,
-                       Entry start = Entry::BuildMainScreen) {
+inline Trace RunTraced(Session& s, const std::vector<std::string>& script, Entry start = Entry::BuildMainScreen) {
   Trace trace;
   s.keyboard.keys.assign(script.begin(), script.end());
   try {
@@ -66,8 +65,8 @@ inline testing::AssertionResult BarItemIs(const Video& video, int row, int col, 
                                           bool highlighted) {
   const int n = static_cast<int>(text.size());
   if (video.Text(row, col, n) != text)
-    return testing::AssertionFailure() << "row " << row << " col " << col << " reads \""
-                                       << video.Text(row, col, n) << "\", not \"" << text << "\"";
+    return testing::AssertionFailure() << "row " << row << " col " << col << " reads \"" << video.Text(row, col, n)
+                                       << "\", not \"" << text << "\"";
   for (int i = 0; i < n; ++i) {
     const int want = highlighted ? MakeAttr(14, 5) : (i < 2 ? MakeAttr(11, 1) : MakeAttr(14, 1));
     if (video.AttrAt(row, col + i) != want)

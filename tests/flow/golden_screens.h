@@ -17,23 +17,23 @@ namespace velt::test {
 // text, small letters for the other colours, a code near the colour's name
 // where one fits.
 inline const AttrLegend kVeltLegend{
-    {'.', MakeAttr(7, 0)},    // a cleared screen
-    {'#', MakeAttr(0, 0)},    // shadows
-    {'B', MakeAttr(15, 0)},   // banner, notice, hint; a screen blanked for a program
-    {'W', MakeAttr(15, 1)},   // the main window, the Options bar, Files
-    {'b', MakeAttr(7, 1)},    // the blanked work area
-    {'k', MakeAttr(11, 1)},   // a plain bar item's blank and hot letter
-    {'y', MakeAttr(14, 1)},   // the rest of a plain bar item
-    {'H', MakeAttr(14, 5)},   // the highlighted bar item
-    {'C', MakeAttr(15, 3)},   // Display
-    {'M', MakeAttr(15, 5)},   // Edit, Sort
-    {'P', MakeAttr(15, 6)},   // Print
-    {'c', MakeAttr(14, 7)},   // Clone
-    {'G', MakeAttr(15, 7)},   // Auto-Sort, the help facility
-    {'R', MakeAttr(15, 4)},   // Quit
-    {'t', MakeAttr(14, 4)},   // a help topic
-    {'D', MakeAttr(15, 8)},   // the choice bar, the first topic menu
-    {'d', MakeAttr(11, 8)},   // the Options topic menu
+    {'.', MakeAttr(7, 0)},   // a cleared screen
+    {'#', MakeAttr(0, 0)},   // shadows
+    {'B', MakeAttr(15, 0)},  // banner, notice, hint; a screen blanked for a program
+    {'W', MakeAttr(15, 1)},  // the main window, the Options bar, Files
+    {'b', MakeAttr(7, 1)},   // the blanked work area
+    {'k', MakeAttr(11, 1)},  // a plain bar item's blank and hot letter
+    {'y', MakeAttr(14, 1)},  // the rest of a plain bar item
+    {'H', MakeAttr(14, 5)},  // the highlighted bar item
+    {'C', MakeAttr(15, 3)},  // Display
+    {'M', MakeAttr(15, 5)},  // Edit, Sort
+    {'P', MakeAttr(15, 6)},  // Print
+    {'c', MakeAttr(14, 7)},  // Clone
+    {'G', MakeAttr(15, 7)},  // Auto-Sort, the help facility
+    {'R', MakeAttr(15, 4)},  // Quit
+    {'t', MakeAttr(14, 4)},  // a help topic
+    {'D', MakeAttr(15, 8)},  // the choice bar, the first topic menu
+    {'d', MakeAttr(11, 8)},  // the Options topic menu
 };
 
 // The main screen, Options highlighted.
@@ -111,7 +111,9 @@ inline constexpr std::array<std::string_view, 6> kMainBarAttrs{
 
 // The main bar reading as at the start, item `selected` highlighted.
 inline GoldenScreen MainBarWith(int selected) {
-  return {.area = kMainBarRow, .text = kMainBarText, .attrs = kMainBarAttrs.at(static_cast<std::size_t>(selected)),
+  return {.area = kMainBarRow,
+          .text = kMainBarText,
+          .attrs = kMainBarAttrs.at(static_cast<std::size_t>(selected)),
           .legend = kVeltLegend};
 }
 

@@ -53,8 +53,8 @@ testing::AssertionResult MenuShows(const Video& v, int level, int highlighted) {
   if (LevelShown(v) != level) return testing::AssertionFailure() << "level shown " << LevelShown(v);
   for (int i = 1; i <= 5; ++i) {
     const int row = firstRow + i - 1;
-    const bool ok = i == highlighted ? IsHighlightedItem(v, row, 6, texts[i - 1])
-                                     : IsPlainItem(v, row, 6, texts[i - 1]);
+    const bool ok =
+        i == highlighted ? IsHighlightedItem(v, row, 6, texts[i - 1]) : IsPlainItem(v, row, 6, texts[i - 1]);
     if (!ok) return testing::AssertionFailure() << "item " << i << " reads '" << v.Text(row, 6, 9) << "'";
   }
   return testing::AssertionSuccess();
@@ -121,7 +121,8 @@ TEST(HelpFacility, OpensFromEachWayAndEscLeavesToTheMainBar) {
 
 
                Press F1 for HELP, ESC to abort sub-levels.
-)", .attrs = R"(
+)",
+                                                 .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWDDDDDDDDDDDDDWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -147,7 +148,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
-)", .legend = kVeltLegend});
+)",
+                                                 .legend = kVeltLegend});
 
     EXPECT_EQ(s.last, Entry::MainBarLoop);
     EXPECT_EQ(s.v.windows.Count(), 1);
@@ -186,8 +188,7 @@ TEST(HelpFacility, TopicMenusMoveTheirHighlightAndToneUnusedKeys) {
       {"capital H is Up", {"O", "H"}, 2, 5, 0},
       {"F1 is H, so Up", {"O", key::Down, key::F1}, 2, 1, 0},
       {"lower h is no key", {"O", "h"}, 2, 1, 1},
-      {"level 2 unused keys",
-       {"O", key::Left, key::Right, key::Space, key::Home, key::F10, "?", "O", "D"}, 2, 1, 8},
+      {"level 2 unused keys", {"O", key::Left, key::Right, key::Space, key::Home, key::F10, "?", "O", "D"}, 2, 1, 8},
       {"ESC at level 2", {"O", key::Down, key::Down, key::Esc}, 1, 1, 0},
       {"ESC at level 2 after Quit", {key::Up, "O", key::Esc}, 1, 1, 0},
       {"back and forth", {"O", key::Esc, key::Down}, 1, 2, 0},
@@ -247,7 +248,8 @@ TEST(HelpFacility, TopicsReturnToTheirMenuWithTheirItemHighlighted) {
     EXPECT_EQ(shown.windowCount, 4);
     EXPECT_TRUE(ShowsTopic(shown.video, topic));
     if (!topic.header.empty()) {
-      EXPECT_EQ(shown.video.Text(4, 7, 16), "OPTIONS " + std::string(topic.header) + std::string(8 - topic.header.size(), ' '));
+      EXPECT_EQ(shown.video.Text(4, 7, 16),
+                "OPTIONS " + std::string(topic.header) + std::string(8 - topic.header.size(), ' '));
     }
     EXPECT_EQ(s.last, Entry::HelpFacility);
     EXPECT_EQ(s.v.windows.Count(), 3);
@@ -295,8 +297,9 @@ TEST(HelpFacility, EveryWayOutLeavesOnlyTheMainWindow) {
     EXPECT_EQ(s.v.MainSel, 1);
     EXPECT_EQ(s.v.ReopenOptions, c.reopenOptions);
     // "OPTIONS" and the topic headers are gone; only blanks on blue remain.
-    EXPECT_SCREEN(s.video(), {.text = kBlankedWorkAreaText, .attrs = WithRow(kBlankedWorkAreaAttrs, 4, c.row4),
-                              .legend = kVeltLegend});
+    EXPECT_SCREEN(
+        s.video(),
+        {.text = kBlankedWorkAreaText, .attrs = WithRow(kBlankedWorkAreaAttrs, 4, c.row4), .legend = kVeltLegend});
   }
 }
 
@@ -341,7 +344,8 @@ TEST(HelpFacility, FilesTopicOnTheScreen) {
 
 
                Press F1 for HELP, ESC to abort sub-levels.
-)", .attrs = R"(
+)",
+                                   .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -367,7 +371,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
-)", .legend = kVeltLegend});
+)",
+                                   .legend = kVeltLegend});
 }
 
 // No header for the topics of level 1: row 4 right of the menu's item keeps
@@ -401,7 +406,8 @@ TEST(HelpFacility, HelpTopicOnTheScreen) {
 
 
                Press F1 for HELP, ESC to abort sub-levels.
-)", .attrs = R"(
+)",
+                                   .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWDDDDDDDDDDDDDWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -427,7 +433,8 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
-)", .legend = kVeltLegend});
+)",
+                                   .legend = kVeltLegend});
 }
 
 TEST(HelpFacility, PrintTopicKeepsItsGapAndIndents) {
@@ -459,7 +466,8 @@ TEST(HelpFacility, PrintTopicKeepsItsGapAndIndents) {
 
 
                Press F1 for HELP, ESC to abort sub-levels.
-)", .attrs = R"(
+)",
+                                   .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -485,7 +493,8 @@ bbbbbb#############################################################bbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
 ...............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB......................
-)", .legend = kVeltLegend});
+)",
+                                   .legend = kVeltLegend});
 }
 
 // Cells that differ between two screens, as (row, col).

@@ -59,8 +59,8 @@ void ExpectSameTerminal(const TerminalModel& flood, const TerminalModel& byHand)
       const auto& a = flood.At(r, c);
       const auto& b = byHand.At(r, c);
       if ((a.glyph != b.glyph || a.attr != b.attr) && ++wrong <= 5)
-        ADD_FAILURE() << "row " << r << " col " << c << ": '" << a.glyph << "' attr " << a.attr
-                      << " after the flood, '" << b.glyph << "' attr " << b.attr << " one by one";
+        ADD_FAILURE() << "row " << r << " col " << c << ": '" << a.glyph << "' attr " << a.attr << " after the flood, '"
+                      << b.glyph << "' attr " << b.attr << " one by one";
     }
   EXPECT_EQ(flood.row, byHand.row);
   EXPECT_EQ(flood.col, byHand.col);

@@ -12,7 +12,11 @@ namespace velt::test {
 namespace {
 
 TEST(MainBar, MovementTableWithWrapAround) {
-  struct Case { int from; std::string key; int to; };
+  struct Case {
+    int from;
+    std::string key;
+    int to;
+  };
   std::vector<Case> cases;
   const int right[] = {0, 2, 3, 4, 5, 1};
   const int left[] = {0, 5, 1, 2, 3, 4};
@@ -49,7 +53,13 @@ TEST(MainBar, UnusedKeysSoundTheShortToneAndChangeNothing) {
 // A hot letter redraws the bar plain, highlights its own item and starts its
 // command; F1 and F10 arrive as H and Q through the soft keys.
 TEST(MainBar, HotLettersAndSoftKeysStartTheirCommands) {
-  struct Case { std::string key; int item; Entry command; int mainSel; };
+  struct Case {
+    std::string key;
+    int item;
+    Entry command;
+    int mainSel;
+  };
+  // clang-format off
   const std::vector<Case> cases{
       {"O", 1, Entry::OptionsBar, 1},    {"o", 1, Entry::OptionsBar, 1},
       {"D", 2, Entry::DisplayCommand, 2}, {"d", 2, Entry::DisplayCommand, 2},
@@ -59,6 +69,7 @@ TEST(MainBar, HotLettersAndSoftKeysStartTheirCommands) {
       {"Q", 5, Entry::QuitCommand, 1},   {"q", 5, Entry::QuitCommand, 1},
       {key::F10, 5, Entry::QuitCommand, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.key));
     Session s;
@@ -86,8 +97,8 @@ TEST(MainBar, SoftKeysAreAssignedBeforeEveryKey) {
 }
 
 TEST(MainBar, EnterStartsTheSelectedItemWithTheBarUnchanged) {
-  const Entry commands[] = {Entry::OptionsBar, Entry::DisplayCommand, Entry::EditCommand,
-                            Entry::HelpFacility, Entry::QuitCommand};
+  const Entry commands[] = {Entry::OptionsBar, Entry::DisplayCommand, Entry::EditCommand, Entry::HelpFacility,
+                            Entry::QuitCommand};
   for (int sel = 1; sel <= 5; ++sel) {
     Session s;
     s.Run(Repeat(key::Right, sel - 1));
@@ -100,11 +111,16 @@ TEST(MainBar, EnterStartsTheSelectedItemWithTheBarUnchanged) {
 }
 
 TEST(MainBar, PullDownModeOpensOptionsWhenAnArrowLandsOnIt) {
-  struct Case { int reopen; int from; std::string key; Entry next; };
+  struct Case {
+    int reopen;
+    int from;
+    std::string key;
+    Entry next;
+  };
   const std::vector<Case> cases{
-      {1, 2, key::Left, Entry::OptionsBar},  {1, 5, key::Right, Entry::OptionsBar},
-      {1, 5, key::Space, Entry::OptionsBar}, {1, 2, "K", Entry::OptionsBar},
-      {0, 2, key::Left, Entry::MainBarLoop}, {0, 5, key::Right, Entry::MainBarLoop},
+      {1, 2, key::Left, Entry::OptionsBar},   {1, 5, key::Right, Entry::OptionsBar},
+      {1, 5, key::Space, Entry::OptionsBar},  {1, 2, "K", Entry::OptionsBar},
+      {0, 2, key::Left, Entry::MainBarLoop},  {0, 5, key::Right, Entry::MainBarLoop},
       {1, 1, key::Right, Entry::MainBarLoop},  // moving onto Display opens nothing
       {1, 4, key::Right, Entry::MainBarLoop},
   };

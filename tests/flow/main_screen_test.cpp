@@ -30,13 +30,15 @@ TEST(MainScreen, RebuiltAfterOutsideProgramIsTheSameScreen) {
   // After an outside program the clear is bright white on black, so only the
   // attribute of the untouched cells differs.
   EXPECT_SCREEN(s.video(), {.text = kMainScreenText});
-  EXPECT_SCREEN(s.video(), {.area = {1, 1, 5, 80}, .attrs = R"(
+  EXPECT_SCREEN(s.video(), {.area = {1, 1, 5, 80},
+                            .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 ############################################################################BBBB
 BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
-)", .legend = kVeltLegend});
+)",
+                            .legend = kVeltLegend});
   EXPECT_EQ(s.v.windows.Count(), 1);
 }
 

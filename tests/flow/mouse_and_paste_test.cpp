@@ -18,10 +18,10 @@ namespace {
 // A bar as the screen shows it.
 struct Bar {
   const char* name;
-  Script keys;  // from the start to the bar's wait, its first item highlighted
+  Script keys;                             // from the start to the bar's wait, its first item highlighted
   std::vector<std::pair<int, int>> items;  // the row and column of each item's first cell
-  int width;    // of every item
-  std::string next;  // the key that moves the highlight on by one
+  int width;                               // of every item
+  std::string next;                        // the key that moves the highlight on by one
 };
 
 std::vector<std::pair<int, int>> Column(int firstRow, int count) {
@@ -168,8 +168,8 @@ TEST(MouseAtKeyWaits, ALeftClickInsideAWindowThatWaitsForAnyKeyIsAPlainKey) {
       SCOPED_TRACE(std::string(p.name) + ": inside at " + std::to_string(row) + ", " + std::to_string(col));
       ExpectSameOutcome(*Play(Inputs(p.keys) + Inputs{Click(row, col)}), *keyed);
     }
-    for (const auto& [row, col] : std::vector<std::pair<int, int>>{
-             {top - 1, left}, {top, left - 1}, {bottom + 1, right}, {bottom, right + 1}}) {
+    for (const auto& [row, col] :
+         std::vector<std::pair<int, int>>{{top - 1, left}, {top, left - 1}, {bottom + 1, right}, {bottom, right + 1}}) {
       SCOPED_TRACE(std::string(p.name) + ": outside at " + std::to_string(row) + ", " + std::to_string(col));
       ExpectSameOutcome(*Play(Inputs(p.keys) + Inputs{Click(row, col), "x"}), *keyed);
     }
@@ -206,7 +206,9 @@ TEST(PasteAtKeyWaits, APasteIsDroppedWithOneShortTone) {
   std::vector<Prompt> places{kQuitQuestion};
   for (const Bar& bar : Bars()) places.push_back({bar.name, bar.keys});
   for (const Prompt& p : AnyKeyWindows()) places.push_back(p);
-  for (const std::string& text : {std::string("qy"), std::string("Y"), std::string("?\r\x1b" "d\n\tx"),
+  for (const std::string& text : {std::string("qy"), std::string("Y"),
+                                  std::string("?\r\x1b"
+                                              "d\n\tx"),
                                   std::string(1 << 20, 'q')}) {
     for (const Prompt& place : places) {
       SCOPED_TRACE(std::string(place.name) + ", a paste of " + std::to_string(text.size()) + " bytes");

@@ -12,7 +12,8 @@ namespace {
 // the first slot of the bar naming Quit, highlighted, with Quit plain.
 void ExpectQuitPrompt(const Session& s, const Snapshot& at) {
   EXPECT_EQ(at.windowCount, 2);
-  EXPECT_SCREEN(at.video, {.area = {1, 1, 10, 80}, .text = R"(
+  EXPECT_SCREEN(at.video, {.area = {1, 1, 10, 80},
+                           .text = R"(
 ┌───────────────────────── VELT v1.25 Wiring Staff ──────────────────────────┐
 │     Quit          Display        Edit          Help          Quit          │
 └────────────────────────────────────────────────────────────────────────────┘
@@ -23,7 +24,8 @@ void ExpectQuitPrompt(const Session& s, const Snapshot& at) {
                   │ Terminate and return to DOS?  (Y/N) │
                   └─────────────────────────────────────┘
 
-)", .attrs = R"(
+)",
+                           .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWHHHHHHHHHWWWWWkkyyyyyyyWWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWkkyyyyyyyWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
@@ -34,13 +36,14 @@ WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 ................##RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.......................
 ................##RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.......................
 ................#######################################.........................
-)", .legend = kVeltLegend});
+)",
+                           .legend = kVeltLegend});
   EXPECT_EQ(s.HighTones(), 1);
 }
 
 TEST(Quit, AnyAnswerButYReturnsToTheBarWithOptionsSelected) {
-  for (const std::string& answer : {std::string("N"), std::string("n"), key::Esc, key::Enter, key::F10,
-                                    std::string(" "), key::Down}) {
+  for (const std::string& answer :
+       {std::string("N"), std::string("n"), key::Esc, key::Enter, key::F10, std::string(" "), key::Down}) {
     SCOPED_TRACE(testing::PrintToString(answer));
     Session s;
     // From Help by arrows, then Enter on Quit; then the answer and a Right.
@@ -88,7 +91,8 @@ void ExpectBannerScreen(const Video& v) {
 
 
 
-)", .attrs = R"(
+)",
+                    .attrs = R"(
 BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 
 
@@ -114,7 +118,8 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 
 
 
-)", .legend = kOnClearScreen});
+)",
+                    .legend = kOnClearScreen});
   EXPECT_EQ(v.CursorRow(), 2);
   EXPECT_EQ(v.CursorCol(), 1);
   EXPECT_EQ(v.Foreground(), 7);

@@ -16,12 +16,9 @@ struct Place {
 
 const std::vector<Place>& WaitingBars() {
   static const std::vector<Place> bars{
-      {"main bar on Options", {}},
-      {"main bar on Edit", {key::Right, key::Right}},
-      {"Options bar", {"O"}},
-      {"Sort's choice bar", {"O", "S"}},
-      {"help topic menu", {"H"}},
-      {"help Options topic menu", {"H", "O"}},
+      {"main bar on Options", {}}, {"main bar on Edit", {key::Right, key::Right}},
+      {"Options bar", {"O"}},      {"Sort's choice bar", {"O", "S"}},
+      {"help topic menu", {"H"}},  {"help Options topic menu", {"H", "O"}},
   };
   return bars;
 }
@@ -30,12 +27,22 @@ const std::vector<Place>& WaitingBars() {
 // the letters are hot, space and Alt-D's PC code are Right, CR is Enter.
 const std::vector<std::pair<const char*, std::string>>& UnusedKeys() {
   static const std::vector<std::pair<const char*, std::string>> keys{
-      {"Alt-O", "\x1bo"},       {"Alt-Shift-O", "\x1bO"}, {"Alt-Q", "\x1bq"}, {"Alt-D", "\x1b" "d"},
-      {"Alt-H", "\x1bh"},       {"Alt-space", "\x1b "},   {"Alt-Enter", "\x1b\r"},
-      {"Alt-question mark", "\x1b?"}, {"Ctrl-J", "\n"},
+      {"Alt-O", "\x1bo"},
+      {"Alt-Shift-O", "\x1bO"},
+      {"Alt-Q", "\x1bq"},
+      {"Alt-D",
+       "\x1b"
+       "d"},
+      {"Alt-H", "\x1bh"},
+      {"Alt-space", "\x1b "},
+      {"Alt-Enter", "\x1b\r"},
+      {"Alt-question mark", "\x1b?"},
+      {"Ctrl-J", "\n"},
       // No PC code: the euro sign, Alt+x sent as 8-bit meta (o with
       // stroke), a Greek and a Cyrillic letter.
-      {"euro sign", "\xe2\x82\xac"}, {"8-bit meta Alt+x", "\xc3\xb8"}, {"lambda", "\xce\xbb"},
+      {"euro sign", "\xe2\x82\xac"},
+      {"8-bit meta Alt+x", "\xc3\xb8"},
+      {"lambda", "\xce\xbb"},
       {"ya", "\xd1\x8f"},
       {"Alt-V, which the viewer takes as page up", "\x1bv"},
   };

@@ -1,15 +1,13 @@
 #!/bin/sh
-# check_format.sh ROOT: every .h and .cpp of the formatted folders is as
+# check_format.sh ROOT: every .h and .cpp of the tree is as
 # ROOT/.clang-format has it (a hand-laid table keeps its layout between
-# "clang-format off" and "on").  The folders still to be formatted are
-# left out, each named here, until the work in them has landed.
+# "clang-format off" and "on").
 root=${1:?usage: check_format.sh ROOT}
 cd "$root" || exit 1
 command -v clang-format >/dev/null 2>&1 || { echo "skipped: clang-format is missing" >&2; exit 77; }
-still_to_format='^(src/terminal|tools/ed|tools/list|tests/flow|tests/unit|tests/tools/ed|tests/tools/list)/'
 generated='^tools/common/text/unicode_data\.h$'
 bad=$(find src tools tests bench -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort |
-  grep -Ev "$still_to_format|$generated" |
+  grep -Ev "$generated" |
   xargs -P "$(nproc)" -n 16 clang-format --dry-run --Werror 2>&1 | grep -E '^[^ ]+:[0-9]+:[0-9]+: error:' |
   cut -d: -f1 | sort -u)
 if [ -n "$bad" ]; then

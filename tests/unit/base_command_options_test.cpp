@@ -17,15 +17,19 @@ namespace {
 using Action = CommandLine::Action;
 
 // Files, one or more, as list takes them.
-constexpr CommandDescription kFiles{.name = "files", .usage = "[--] FILE...", .about = "Shows files.\n",
-                                    .min_operands = 1, .max_operands = kAnyNumber};
+constexpr CommandDescription kFiles{
+    .name = "files", .usage = "[--] FILE...", .about = "Shows files.\n", .min_operands = 1, .max_operands = kAnyNumber};
 // One to two operands, as sample takes them.
-constexpr CommandDescription kCount{.name = "count", .usage = "N [SEED]", .about = "Counts.\n",
-                                    .min_operands = 1, .max_operands = 2};
+constexpr CommandDescription kCount{
+    .name = "count", .usage = "N [SEED]", .about = "Counts.\n", .min_operands = 1, .max_operands = 2};
 // A switch of its own and the rest of the words its own, as vcmd.
 constexpr std::array kLineOptions{ProgramOption{"-c", "LINE", "the same as /C LINE"}};
-constexpr CommandDescription kLine{.name = "line", .usage = "/C LINE\n-c LINE", .about = "Runs a line.\n",
-                                   .min_operands = 1, .max_operands = kAnyNumber, .options = kLineOptions,
+constexpr CommandDescription kLine{.name = "line",
+                                   .usage = "/C LINE\n-c LINE",
+                                   .about = "Runs a line.\n",
+                                   .min_operands = 1,
+                                   .max_operands = kAnyNumber,
+                                   .options = kLineOptions,
                                    .own_words_from_first = true};
 
 // Long options of its own that share starts with each other and with the
@@ -33,8 +37,11 @@ constexpr CommandDescription kLine{.name = "line", .usage = "/C LINE\n-c LINE", 
 constexpr std::array kGreetOptions{ProgramOption{"--hello", "", "say hello"},
                                    ProgramOption{"--hello-world", "", "say hello to the world"},
                                    ProgramOption{"--verbose", "", "say more"}};
-constexpr CommandDescription kGreet{.name = "greet", .usage = "[OPTION]...", .about = "Greets.\n",
-                                    .max_operands = kAnyNumber, .options = kGreetOptions};
+constexpr CommandDescription kGreet{.name = "greet",
+                                    .usage = "[OPTION]...",
+                                    .about = "Greets.\n",
+                                    .max_operands = kAnyNumber,
+                                    .options = kGreetOptions};
 
 struct Case {
   const CommandDescription* program;
@@ -90,9 +97,15 @@ TEST(ParseCommandLine, SortsTheWordsIntoTheUsualOptionsAndTheOperands) {
       {&kLine, {"/C", "--vers"}, Action::Run, {"/C", "--vers"}, ""},  // the line's own word
       // A start that several share is refused, naming them all; a whole
       // name is never a cut one, and an own option is handed over whole.
-      {&kGreet, {"--he"}, Action::WrongUse, {},
+      {&kGreet,
+       {"--he"},
+       Action::WrongUse,
+       {},
        "option '--he' is ambiguous; possibilities: '--hello' '--hello-world' '--help'"},
-      {&kGreet, {"--hell", "--version"}, Action::WrongUse, {},
+      {&kGreet,
+       {"--hell", "--version"},
+       Action::WrongUse,
+       {},
        "option '--hell' is ambiguous; possibilities: '--hello' '--hello-world'"},
       {&kGreet, {"--ver"}, Action::WrongUse, {}, "option '--ver' is ambiguous; possibilities: '--verbose' '--version'"},
       {&kGreet, {"--help"}, Action::Help, {}, ""},
@@ -127,7 +140,8 @@ TEST(CommandAnswers, HelpHasEveryFormTheAboutAndEveryOption) {
                                  "      --quiet         say nothing\n"
                                  "  -h, --help"),
             std::string::npos)
-      << "a long option alone stands under the others' long names:\n" << HelpText(kLong);
+      << "a long option alone stands under the others' long names:\n"
+      << HelpText(kLong);
   constexpr CommandDescription kBare{.name = "bare", .usage = "", .about = "Does it.\n"};
   EXPECT_EQ(HelpText(kBare).substr(0, 21), "Usage: bare\nDoes it.\n");
 }
@@ -145,8 +159,7 @@ TEST(CommandAnswers, VersionIsTheProjectsWithTheCopyrightAndTheLicence) {
 // A program with a link on PATH answers to both names, wherever it is
 // called from, and to no other; one with a single name answers as itself.
 TEST(CalledName, IsTheProgramsNameOrItsInstalledNameAndNoOther) {
-  constexpr CommandDescription kSort{.name = "sort", .usage = "", .about = "Sorts.\n",
-                                     .installed_name = "velt-sort"};
+  constexpr CommandDescription kSort{.name = "sort", .usage = "", .about = "Sorts.\n", .installed_name = "velt-sort"};
   const struct {
     const CommandDescription* program;
     std::string argv0;
@@ -182,7 +195,8 @@ TEST(RunCommand, AnAnswerThatCannotBeWrittenEndsWithOne) {
       if (std::freopen("/dev/full", "w", stdout) == nullptr) return std::string("no /dev/full");
       std::freopen("/dev/null", "w", stderr);
       std::vector<char*> argv = {const_cast<char*>("files"), const_cast<char*>(option)};
-      const int status = RunCommand(kFiles, 2, argv.data(), [](const CommandDescription&, const std::vector<std::string>&) { return 7; });
+      const int status = RunCommand(kFiles, 2, argv.data(),
+                                    [](const CommandDescription&, const std::vector<std::string>&) { return 7; });
       return std::to_string(status);
     });
     EXPECT_EQ(ended, "1") << option;
@@ -192,8 +206,12 @@ TEST(RunCommand, AnAnswerThatCannotBeWrittenEndsWithOne) {
 // Called by a name it does not answer to, the program ends with 2 before
 // it reads a word; by its other name it answers as that name.
 TEST(RunCommand, AnswersByTheNameItWasCalledByAndRefusesAnother) {
-  constexpr CommandDescription kSort{.name = "sort", .usage = "FILE", .about = "Sorts.\n",
-                                     .min_operands = 1, .max_operands = 1, .installed_name = "velt-sort"};
+  constexpr CommandDescription kSort{.name = "sort",
+                                     .usage = "FILE",
+                                     .about = "Sorts.\n",
+                                     .min_operands = 1,
+                                     .max_operands = 1,
+                                     .installed_name = "velt-sort"};
   const struct {
     const char* argv0;
     std::string ended;

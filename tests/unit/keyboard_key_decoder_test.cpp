@@ -21,10 +21,10 @@ using Events = std::vector<InputEvent>;
 constexpr Millis kSettled = std::max(KeyDecoder::kEscWait, KeyDecoder::kPasteWait);
 
 std::string Ext(unsigned char scan) { return ExtendedKey(scan); }
-const std::string kUp = Ext(kScanUp), kDown = Ext(kScanDown), kLeft = Ext(kScanLeft),
-                  kRight = Ext(kScanRight), kHome = Ext(kScanHome), kEnd = Ext(kScanEnd),
-                  kPgUp = Ext(kScanPgUp), kPgDn = Ext(kScanPgDn), kIns = Ext(kScanIns),
-                  kDel = Ext(kScanDel), kCtrlHome = Ext(kScanCtrlHome), kCtrlEnd = Ext(kScanCtrlEnd);
+const std::string kUp = Ext(kScanUp), kDown = Ext(kScanDown), kLeft = Ext(kScanLeft), kRight = Ext(kScanRight),
+                  kHome = Ext(kScanHome), kEnd = Ext(kScanEnd), kPgUp = Ext(kScanPgUp), kPgDn = Ext(kScanPgDn),
+                  kIns = Ext(kScanIns), kDel = Ext(kScanDel), kCtrlHome = Ext(kScanCtrlHome),
+                  kCtrlEnd = Ext(kScanCtrlEnd);
 std::string F(int n) {
   if (n == 11) return Ext(kScanF11);
   if (n == 12) return Ext(kScanF12);
@@ -123,7 +123,10 @@ const std::vector<Case>& Cases() {
       {"two ESCs", "\x1b\x1b", {kEscKey, kEscKey}},
       // ESC with a byte that starts no sequence: Alt held with that key.
       {"Alt-letter", "\x1bo", {kAlt}},
-      {"Alt-D, not a space", "\x1b" "d", {kAlt}},
+      {"Alt-D, not a space",
+       "\x1b"
+       "d",
+       {kAlt}},
       {"Alt-Enter", "\x1b\r", {kAlt}},
       {"Alt-space", "\x1b ", {kAlt}},
       {"Alt-Ctrl-J", "\x1b\n", {kAlt}},
@@ -145,7 +148,8 @@ const std::vector<Case>& Cases() {
       {"SS3 H", "\x1bOH", {kHome}},
       {"SS3 F", "\x1bOF", {kEnd}},
       {"SS3 P..S", "\x1bOP\x1bOQ\x1bOR\x1bOS", {F(1), F(2), F(3), F(4)}},
-      {"CSI 15~..24~", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+      {"CSI 15~..24~",
+       "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
        {F(5), F(6), F(7), F(8), F(9), F(10), F(11), F(12)}},
       {"editing keys", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {kIns, kDel, kPgUp, kPgDn}},
       // Modifiers are dropped, but Ctrl on Home and End.
@@ -214,8 +218,7 @@ const std::vector<Case>& Cases() {
 }
 
 TEST(KeyDecoder, DecodesEveryForm) {
-  for (const Case& c : Cases())
-    EXPECT_EQ(Show(Decode({c.bytes})), Show(c.keys)) << c.name;
+  for (const Case& c : Cases()) EXPECT_EQ(Show(Decode({c.bytes})), Show(c.keys)) << c.name;
 }
 
 TEST(KeyDecoder, AnySplitDecodesTheSame) {
@@ -273,14 +276,17 @@ TEST(KeyDecoder, ShiftKeptOnlyForTheProgramThatAsks) {
       {"xterm Shift-Up, Shift-Down", "[1;2A[1;2B", {shiftUp, shiftDown}, {kUp, kDown}},
       {"with Ctrl or Alt too", "[1;6A[1;4B", {shiftUp, shiftDown}, {kUp, kDown}},
       {"SS3 with Shift", "O2A", {shiftUp}, {kUp}},
-      {"rxvt Shift-arrows", "[a[b[c[d", {shiftUp, shiftDown, kRight, kLeft},
-       {kUp, kDown, kRight, kLeft}},
+      {"rxvt Shift-arrows", "[a[b[c[d", {shiftUp, shiftDown, kRight, kLeft}, {kUp, kDown, kRight, kLeft}},
       {"xterm Shift-F7", "[18;2~", {shiftF(7)}, {F(7)}},
       {"xterm Shift-F1, Shift-F4", "[1;2P[1;2S", {shiftF(1), shiftF(4)}, {F(1), F(4)}},
-      {"console and rxvt Shift-F3..F10", "[25~[26~[28~[29~[31~[32~[33~[34~x",
-       {shiftF(3), shiftF(4), shiftF(5), shiftF(6), shiftF(7), shiftF(8), shiftF(9), shiftF(10), "x"}, {"x"}},
+      {"console and rxvt Shift-F3..F10",
+       "[25~[26~[28~[29~[31~[32~[33~[34~x",
+       {shiftF(3), shiftF(4), shiftF(5), shiftF(6), shiftF(7), shiftF(8), shiftF(9), shiftF(10), "x"},
+       {"x"}},
       {"plain keys stay", "[A[B[18~", {kUp, kDown, F(7)}, {kUp, kDown, F(7)}},
-      {"Shift with other keys dropped", "[1;2C[1;2H[3;2~[24;2~[2$", {kRight, kHome, kDel, F(12), kIns},
+      {"Shift with other keys dropped",
+       "[1;2C[1;2H[3;2~[24;2~[2$",
+       {kRight, kHome, kDel, F(12), kIns},
        {kRight, kHome, kDel, F(12), kIns}},
       {"Ctrl alone is no Shift", "[1;5A[1;5H", {kUp, kCtrlHome}, {kUp, kCtrlHome}},
   };
@@ -303,9 +309,7 @@ TEST(KeyDecoder, AltVKeptOnlyForTheProgramThatAsks) {
   }
 }
 
-TEST(KeyDecoder, WithoutUtf8HighBytesAreCodes) {
-  EXPECT_EQ(Show(Decode({"\x82\xc4"}, false)), Show({"\x82", "\xc4"}));
-}
+TEST(KeyDecoder, WithoutUtf8HighBytesAreCodes) { EXPECT_EQ(Show(Decode({"\x82\xc4"}, false)), Show({"\x82", "\xc4"})); }
 
 TEST(KeyDecoder, LoneEscWaitsTwentyFiveMilliseconds) {
   KeyDecoder d;
@@ -370,15 +374,14 @@ TEST(KeyDecoder, DiscardDropsEverythingNotYetDelivered) {
   EXPECT_EQ(d.Next(Millis(200)), "6");
 }
 
-
 // Mouse reports and pastes, as events of their own.
 
 InputEvent Key(std::string key) { return KeyEvent{std::move(key)}; }
 InputEvent Press(MouseButton button, int row, int column) { return MouseEvent{button, true, row, column}; }
 InputEvent Release(MouseButton button, int row, int column) { return MouseEvent{button, false, row, column}; }
 InputEvent Paste(std::string text) { return PasteEvent{std::move(text)}; }
-constexpr auto kLeftButton = MouseButton::Left, kMiddleButton = MouseButton::Middle,
-               kRightButton = MouseButton::Right, kWheelUp = MouseButton::WheelUp, kWheelDown = MouseButton::WheelDown;
+constexpr auto kLeftButton = MouseButton::Left, kMiddleButton = MouseButton::Middle, kRightButton = MouseButton::Right,
+               kWheelUp = MouseButton::WheelUp, kWheelDown = MouseButton::WheelDown;
 
 struct EventCase {
   std::string name;
@@ -418,10 +421,12 @@ const std::vector<EventCase>& EventCases() {
         // SGR: CSI < code ; column ; row, M pressed, m released.
         {"SGR left press", "\x1b[<0;10;5M", {Press(kLeftButton, 5, 10)}},
         {"SGR left release", "\x1b[<0;10;5m", {Release(kLeftButton, 5, 10)}},
-        {"SGR middle and right", "\x1b[<1;1;1M\x1b[<2;80;25M",
+        {"SGR middle and right",
+         "\x1b[<1;1;1M\x1b[<2;80;25M",
          {Press(kMiddleButton, 1, 1), Press(kRightButton, 25, 80)}},
         {"SGR wheel", "\x1b[<64;3;4M\x1b[<65;3;4M", {Press(kWheelUp, 4, 3), Press(kWheelDown, 4, 3)}},
-        {"SGR Shift, Alt, Ctrl dropped", "\x1b[<4;2;3M\x1b[<8;2;3M\x1b[<18;2;3M\x1b[<81;2;3M",
+        {"SGR Shift, Alt, Ctrl dropped",
+         "\x1b[<4;2;3M\x1b[<8;2;3M\x1b[<18;2;3M\x1b[<81;2;3M",
          {Press(kLeftButton, 3, 2), Press(kLeftButton, 3, 2), Press(kRightButton, 3, 2), Press(kWheelDown, 3, 2)}},
         {"SGR outside the screen", "\x1b[<0;300;100M", {Press(kLeftButton, 100, 300)}},
         {"SGR huge numbers saturate", "\x1b[<0;99999999999;4294967297M", {Press(kLeftButton, 1000000, 1000000)}},
@@ -443,7 +448,8 @@ const std::vector<EventCase>& EventCases() {
         {"paste between keys", "q\x1b[200~qy\x1b[201~y", {Key("q"), Paste("qy"), Key("y")}},
         {"paste keeps line breaks and tabs", "\x1b[200~a\r\nb\tc\n\x1b[201~", {Paste("a\r\nb\tc\n")}},
         {"paste keeps its bytes", "\x1b[200~\xc3\xa9\xe2\x82\xac\xff\x1b[201~", {Paste("\xc3\xa9\xe2\x82\xac\xff")}},
-        {"keys in a paste are text", "\x1b[200~\x1b[A\x1b\x1a\x03\x1bq\x1b[<0;1;1M\x1b[201~",
+        {"keys in a paste are text",
+         "\x1b[200~\x1b[A\x1b\x1a\x03\x1bq\x1b[<0;1;1M\x1b[201~",
          {Paste("\x1b[A\x1b\x1a\x03\x1bq\x1b[<0;1;1M")}},
         {"start mark in a paste is text", "\x1b[200~a\x1b[200~b\x1b[201~c", {Paste("a\x1b[200~b"), Key("c")}},
         {"broken end mark is text", "\x1b[200~a\x1b[201x\x1b[20~\x1b[201~", {Paste("a\x1b[201x\x1b[20~")}},
@@ -458,10 +464,17 @@ const std::vector<EventCase>& EventCases() {
         // Pieces of a long paste, never inside a UTF-8 character.
         {"pieces", "\x1b[200~abcdefghij\x1b[201~x", {Paste("abcd"), Paste("efgh"), Paste("ij"), Key("x")}, 4},
         {"full last piece, no empty one", "\x1b[200~abcd\x1b[201~", {Paste("abcd")}, 4},
-        {"piece before a 2-byte character", "\x1b[200~abc\xc3\xa9" "d\x1b[201~",
-         {Paste("abc"), Paste("\xc3\xa9" "d")}, 4},
-        {"piece before a 4-byte character", "\x1b[200~a\xf0\x9f\x98\x80" "b\x1b[201~",
-         {Paste("a"), Paste("\xf0\x9f\x98\x80"), Paste("b")}, 4},
+        {"piece before a 2-byte character",
+         "\x1b[200~abc\xc3\xa9"
+         "d\x1b[201~",
+         {Paste("abc"), Paste("\xc3\xa9"
+                              "d")},
+         4},
+        {"piece before a 4-byte character",
+         "\x1b[200~a\xf0\x9f\x98\x80"
+         "b\x1b[201~",
+         {Paste("a"), Paste("\xf0\x9f\x98\x80"), Paste("b")},
+         4},
         {"pieces of a paste never ended", "\x1b[200~abcdef", {Paste("abcd"), Paste("ef")}, 4},
     };
     for (const auto& [name, report] : DroppedReports()) c.push_back({name, report + "x", {Key("x")}});
@@ -550,7 +563,8 @@ TEST(KeyDecoder, EscInAPasteWaitsForThePaste) {
   d.Feed("\x1b[200~a\x1b", Millis(0));
   EXPECT_FALSE(d.NextEvent(Millis(100)));
   d.Feed("b\x1b[201~", Millis(100));
-  EXPECT_EQ(Show(*d.NextEvent(Millis(100))), Show(Paste("a\x1b" "b")));
+  EXPECT_EQ(Show(*d.NextEvent(Millis(100))), Show(Paste("a\x1b"
+                                                        "b")));
 }
 
 TEST(KeyDecoder, DiscardDropsAPasteUnderWay) {

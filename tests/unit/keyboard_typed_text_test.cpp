@@ -7,6 +7,7 @@ namespace velt {
 namespace {
 
 TEST(TypedCharacters, PastedBytesBecomeWhatTypingThemDelivers) {
+  // clang-format off
   const struct {
     const char* name;
     std::string pasted;
@@ -30,6 +31,7 @@ TEST(TypedCharacters, PastedBytesBecomeWhatTypingThemDelivers) {
       {"UTF-8 asked for: malformed still nothing", "a\xc3(\xed\xa0\x80" "b\xe2\x94", true, "a(b", KeyText::Utf8},
   };
   for (const auto& c : cases) EXPECT_EQ(TypedCharacters(c.pasted, c.utf8, c.form), c.typed) << c.name;
+  // clang-format on
 }
 
 }  // namespace

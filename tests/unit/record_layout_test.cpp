@@ -18,9 +18,8 @@ TEST(RecordLayout, ASwitchNamesAFieldOnlyWhenItNamesExactlyItsColumns) {
     const char* keySwitch;
     bool names;
   };
-  const Case cases[] = {{"/+1,24", true},   {"/+1,23", false},  {"/+2,24", false}, {"/+1", false},
-                        {"/+1,24,", false}, {"/+1,24x", false}, {"+1,24", false},  {"/+,24", false},
-                        {"/+01,24", true},  {"", false}};
+  const Case cases[] = {{"/+1,24", true},   {"/+1,23", false}, {"/+2,24", false}, {"/+1", false},    {"/+1,24,", false},
+                        {"/+1,24x", false}, {"+1,24", false},  {"/+,24", false},  {"/+01,24", true}, {"", false}};
   for (const Case& c : cases) EXPECT_EQ(SwitchNamesField(c.keySwitch, kUserField), c.names) << c.keySwitch;
 }
 
@@ -42,12 +41,24 @@ TEST(RecordLayout, EveryColumnIsInOneRegion) {
     long first, last;
   };
   const Case cases[] = {
-      {1, &kUserField, 1, 24},          {24, &kUserField, 1, 24},         {25, nullptr, 25, 25},
-      {26, &kNetworkField, 26, 36},     {36, &kNetworkField, 26, 36},     {37, nullptr, 37, 49},
-      {49, nullptr, 37, 49},            {50, &kCableField, 50, 53},       {53, &kCableField, 50, 53},
-      {54, nullptr, 54, 55},            {55, nullptr, 54, 55},            {56, &kPortField, 56, 58},
-      {59, nullptr, 59, 67},            {67, nullptr, 59, 67},            {68, &kDepartmentField, 68, 78},
-      {78, &kDepartmentField, 68, 78},  {79, nullptr, 79, kNoLastColumn}, {100000, nullptr, 79, kNoLastColumn},
+      {1, &kUserField, 1, 24},
+      {24, &kUserField, 1, 24},
+      {25, nullptr, 25, 25},
+      {26, &kNetworkField, 26, 36},
+      {36, &kNetworkField, 26, 36},
+      {37, nullptr, 37, 49},
+      {49, nullptr, 37, 49},
+      {50, &kCableField, 50, 53},
+      {53, &kCableField, 50, 53},
+      {54, nullptr, 54, 55},
+      {55, nullptr, 54, 55},
+      {56, &kPortField, 56, 58},
+      {59, nullptr, 59, 67},
+      {67, nullptr, 59, 67},
+      {68, &kDepartmentField, 68, 78},
+      {78, &kDepartmentField, 68, 78},
+      {79, nullptr, 79, kNoLastColumn},
+      {100000, nullptr, 79, kNoLastColumn},
   };
   for (const Case& c : cases) {
     const RecordRegion region = RegionAtColumn(c.column);
@@ -64,10 +75,18 @@ TEST(RecordLayout, FieldsAreNamedShortOrLongInEitherCase) {
     const char* name;
     const RecordField* field;
   };
-  const Case cases[] = {{"user", &kUserField},       {"USER", &kUserField},        {"net", &kNetworkField},
-                        {"Network", &kNetworkField}, {"cable", &kCableField},      {"Port", &kPortField},
-                        {"dept", &kDepartmentField}, {"DEPARTMENT", &kDepartmentField}, {"ports", nullptr},
-                        {"por", nullptr},            {"", nullptr},                {"user name", nullptr},
+  const Case cases[] = {{"user", &kUserField},
+                        {"USER", &kUserField},
+                        {"net", &kNetworkField},
+                        {"Network", &kNetworkField},
+                        {"cable", &kCableField},
+                        {"Port", &kPortField},
+                        {"dept", &kDepartmentField},
+                        {"DEPARTMENT", &kDepartmentField},
+                        {"ports", nullptr},
+                        {"por", nullptr},
+                        {"", nullptr},
+                        {"user name", nullptr},
                         {"http", nullptr}};
   for (const Case& c : cases) EXPECT_EQ(First(FieldNamed(c.name)), First(c.field)) << c.name;
 }

@@ -25,17 +25,21 @@ TEST(Colour, VgaPalette) {
 }
 
 TEST(Colour, SgrSendsOnlyWhatChanged) {
-  const struct { int from, to; bool truecolor; const char* sgr; } cases[] = {
-      {-1, 0x1F, false, "\x1b[0;97;44m"},   // bright white on blue, from nothing known
+  const struct {
+    int from, to;
+    bool truecolor;
+    const char* sgr;
+  } cases[] = {
+      {-1, 0x1F, false, "\x1b[0;97;44m"},  // bright white on blue, from nothing known
       {-1, 0x07, false, "\x1b[0;37;40m"},
-      {-1, 0x46, false, "\x1b[0;33;41m"},   // brown on red
-      {-1, 0x8E, false, "\x1b[0;93;40;5m"}, // blinking yellow
-      {0x1F, 0x1E, false, "\x1b[93m"},      // the foreground alone
-      {0x1E, 0x5E, false, "\x1b[45m"},      // the background alone
-      {0x0E, 0x8E, false, "\x1b[5m"},       // blink on
-      {0x8E, 0x0E, false, "\x1b[25m"},      // blink off
+      {-1, 0x46, false, "\x1b[0;33;41m"},    // brown on red
+      {-1, 0x8E, false, "\x1b[0;93;40;5m"},  // blinking yellow
+      {0x1F, 0x1E, false, "\x1b[93m"},       // the foreground alone
+      {0x1E, 0x5E, false, "\x1b[45m"},       // the background alone
+      {0x0E, 0x8E, false, "\x1b[5m"},        // blink on
+      {0x8E, 0x0E, false, "\x1b[25m"},       // blink off
       {0x4F, 0x4F, false, ""},
-      {0x07, 0x09, false, "\x1b[94m"},      // light blue
+      {0x07, 0x09, false, "\x1b[94m"},  // light blue
       {-1, 0x61, true, "\x1b[0;38;2;0;0;170;48;2;170;85;0m"},
       {0x07, 0x06, true, "\x1b[38;2;170;85;0m"},
   };
@@ -47,14 +51,19 @@ TEST(Colour, SgrSendsOnlyWhatChanged) {
 }
 
 TEST(TerminalTraits, LocaleAndColourFromTheEnvironment) {
-  struct Env { const char *lcAll, *lcCtype, *lang, *colorterm; };
-  const struct { Env env; bool utf8, truecolor; } cases[] = {
+  struct Env {
+    const char *lcAll, *lcCtype, *lang, *colorterm;
+  };
+  const struct {
+    Env env;
+    bool utf8, truecolor;
+  } cases[] = {
       {{nullptr, nullptr, "en_US.UTF-8", nullptr}, true, false},
       {{nullptr, nullptr, "de_DE.utf8", "truecolor"}, true, true},
       {{nullptr, nullptr, "C", "24bit"}, false, true},
       {{nullptr, nullptr, nullptr, nullptr}, false, false},
-      {{"C", nullptr, "en_US.UTF-8", nullptr}, false, false},      // LC_ALL decides
-      {{"", "C.UTF-8", "C", nullptr}, true, false},                // empty is unset
+      {{"C", nullptr, "en_US.UTF-8", nullptr}, false, false},  // LC_ALL decides
+      {{"", "C.UTF-8", "C", nullptr}, true, false},            // empty is unset
       {{nullptr, "POSIX", "en_US.UTF-8", "256color"}, false, false},
       {{nullptr, nullptr, "en_US.ISO-8859-1", "TrueColor"}, false, true},
   };
@@ -75,7 +84,10 @@ TEST(TerminalTraits, LocaleAndColourFromTheEnvironment) {
 // NO_COLOR set and not empty takes the colours away, whatever its value
 // and whatever COLORTERM says; an empty one is no setting.
 TEST(TerminalTraits, NoColorSetAndNotEmptyMeansMonochrome) {
-  const struct { const char* value; bool monochrome; } cases[] = {
+  const struct {
+    const char* value;
+    bool monochrome;
+  } cases[] = {
       {nullptr, false}, {"", false}, {"1", true}, {"0", true}, {"yes", true},
   };
   for (const auto& c : cases) {
@@ -89,13 +101,15 @@ TEST(TerminalTraits, NoColorSetAndNotEmptyMeansMonochrome) {
 }
 
 TEST(TerminalTraits, OnlyVeltMouseZeroLeavesTheMouseToTheTerminal) {
-  const struct { const char* value; bool mouse; } cases[] = {
+  const struct {
+    const char* value;
+    bool mouse;
+  } cases[] = {
       {nullptr, true}, {"0", false}, {"1", true}, {"", true}, {"00", true}, {"no", true},
   };
   for (const auto& c : cases) {
-    const TerminalTraits t = DetectTraits([&](const char* name) -> const char* {
-      return std::string(name) == "VELT_MOUSE" ? c.value : nullptr;
-    });
+    const TerminalTraits t = DetectTraits(
+        [&](const char* name) -> const char* { return std::string(name) == "VELT_MOUSE" ? c.value : nullptr; });
     EXPECT_EQ(t.mouse, c.mouse) << (c.value ? c.value : "unset");
   }
 }

@@ -26,7 +26,10 @@ TEST(Comspec, EnvironmentFirstThenVcmdInTheProgramsFolder) {
   } cases[] = {
       {"/bin/mycmd", "/opt/v/bin/velt", "../libexec/velt", {"/opt/v/libexec/velt/vcmd"}, "/bin/mycmd"},
       {"", "/opt/v/bin/velt", "../libexec/velt", {"/opt/v/libexec/velt/vcmd"}, "/opt/v/libexec/velt/vcmd"},
-      {nullptr, "/opt/v/bin/velt", "../libexec/velt", {"/opt/v/libexec/velt/vcmd", "/opt/v/bin/vcmd"},
+      {nullptr,
+       "/opt/v/bin/velt",
+       "../libexec/velt",
+       {"/opt/v/libexec/velt/vcmd", "/opt/v/bin/vcmd"},
        "/opt/v/libexec/velt/vcmd"},
       {nullptr, "/opt/v/bin/velt", "../libexec/velt", {"/opt/v/bin/vcmd"}, "/opt/v/bin/vcmd"},
       {nullptr, "/opt/v/bin/velt", "../libexec/velt", {}, "/opt/v/libexec/velt/vcmd"},  // named in the error

@@ -22,8 +22,10 @@ namespace {
 // given back.  COMSPEC is echo, which writes "/C outside program".
 [[noreturn]] void RunProgramInChild(int slave, const char* veltMouse) {
   if (::setsid() < 0 || ::ioctl(slave, TIOCSCTTY, 0) != 0) ::_exit(10);
-  if (veltMouse) ::setenv("VELT_MOUSE", veltMouse, 1);
-  else ::unsetenv("VELT_MOUSE");
+  if (veltMouse)
+    ::setenv("VELT_MOUSE", veltMouse, 1);
+  else
+    ::unsetenv("VELT_MOUSE");
   ::setenv("COMSPEC", "echo", 1);
   ::setenv("TERM", "xterm", 1);  // whatever the tests run under can show a full screen
   auto opened = Console::Open("velt");

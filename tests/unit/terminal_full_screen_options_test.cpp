@@ -17,8 +17,12 @@ namespace {
 using Action = CommandLine::Action;
 
 // One file, as ed takes it.
-constexpr CommandDescription kOneFile{.name = "one", .usage = "[--no-mouse] [--mono] [--] FILE", .about = "Edits.\n",
-                                      .min_operands = 1, .max_operands = 1, .options = kFullScreenOptions};
+constexpr CommandDescription kOneFile{.name = "one",
+                                      .usage = "[--no-mouse] [--mono] [--] FILE",
+                                      .about = "Edits.\n",
+                                      .min_operands = 1,
+                                      .max_operands = 1,
+                                      .options = kFullScreenOptions};
 
 TEST(FullScreenOptions, NoMouseIsNoOperand) {
   const struct {

@@ -76,7 +76,8 @@ TEST(CursorAddressingIn, ReadsCupFromEitherLayout) {
       {"ten strings, none of them cup", TerminfoEntry({.strings = 10}), CursorAddressing::kNo},
       // Numbers read as 16 bits would put string 7, absent, in cup's place.
       {"32-bit numbers, cup", TerminfoEntry({.numbers = 3, .wide_numbers = true}), CursorAddressing::kYes},
-      {"32-bit numbers, no cup", TerminfoEntry({.numbers = 3, .wide_numbers = true, .cup = kAbsent}), CursorAddressing::kNo},
+      {"32-bit numbers, no cup", TerminfoEntry({.numbers = 3, .wide_numbers = true, .cup = kAbsent}),
+       CursorAddressing::kNo},
       {"names and booleans of odd length", TerminfoEntry({.names = "odd|x", .bools = 3}), CursorAddressing::kYes},
       {"odd, no cup", TerminfoEntry({.names = "odd|x", .bools = 3, .cup = kAbsent}), CursorAddressing::kNo},
       {"cup beyond the table", TerminfoEntry({.cup = 400}), CursorAddressing::kUnknown},
@@ -207,8 +208,12 @@ TEST_F(Terminfo, FewerThanEightColoursIsColourless) {
   Install(root.Path("dirs"), "e", "eight", TerminfoEntry({.numbers = 15, .colours = 8}));
   Install(root.Path("dirs"), "x", "xterm-like", TerminfoEntry({.numbers = 16, .wide_numbers = true, .colours = 256}));
   Install(root.Path("own"), "b", "broken", "#!/bin/sh\n");
-  const std::map<std::string, bool> colourless = {{"vt-like", true}, {"two", true},     {"seven", true},
-                                                  {"eight", false},  {"xterm-like", false}, {"broken", false},
+  const std::map<std::string, bool> colourless = {{"vt-like", true},
+                                                  {"two", true},
+                                                  {"seven", true},
+                                                  {"eight", false},
+                                                  {"xterm-like", false},
+                                                  {"broken", false},
                                                   {"velt-no-such-terminal", false}};
   for (const auto& [term, expected] : colourless) {
     const TerminalCheck check = Check({{"TERM", term}});

@@ -14,9 +14,12 @@ TEST(Glyphs, AsciiStandInsArePrintableAndFramesLookLikeFrames) {
       EXPECT_EQ(ch, code);
     }
   }
-  const struct { int code; char ch; } frames[] = {
-      {0xDA, '+'}, {0xBF, '+'}, {0xC0, '+'}, {0xD9, '+'}, {0xC4, '-'}, {0xB3, '|'}, {0xC9, '+'},
-      {0xCD, '='}, {0xBA, '|'}, {0xC5, '+'}, {0xDB, '#'}, {0xB1, '#'}, {0x82, 'e'}, {0xFF, ' '}, {0x00, ' '},
+  const struct {
+    int code;
+    char ch;
+  } frames[] = {
+      {0xDA, '+'}, {0xBF, '+'}, {0xC0, '+'}, {0xD9, '+'}, {0xC4, '-'}, {0xB3, '|'}, {0xC9, '+'}, {0xCD, '='},
+      {0xBA, '|'}, {0xC5, '+'}, {0xDB, '#'}, {0xB1, '#'}, {0x82, 'e'}, {0xFF, ' '}, {0x00, ' '},
   };
   for (const auto& f : frames) EXPECT_EQ(Cp437Ascii(static_cast<unsigned char>(f.code)), f.ch) << "code " << f.code;
 }

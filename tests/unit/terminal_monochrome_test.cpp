@@ -53,9 +53,9 @@ TEST(Monochrome, SgrSendsTheWholeLookAndOnlyWhenItChanges) {
     int from, to;
     const char* sgr;
   } cases[] = {
-      {-1, 0x07, "\x1b[0m"},        {-1, 0x5E, "\x1b[0;1;7m"},   {0x1E, 0x1B, "\x1b[0;1;4m"},
-      {0x1B, 0x1E, "\x1b[0;1m"},    {0x07, 0x00, "\x1b[0;8m"},   {-1, 0x8F, "\x1b[0;1;5m"},
-      {0x1E, 0x1F, ""},             {0x5E, 0x5F, ""},            {0x07, 0x17, ""},  // the same looks
+      {-1, 0x07, "\x1b[0m"},     {-1, 0x5E, "\x1b[0;1;7m"}, {0x1E, 0x1B, "\x1b[0;1;4m"},
+      {0x1B, 0x1E, "\x1b[0;1m"}, {0x07, 0x00, "\x1b[0;8m"}, {-1, 0x8F, "\x1b[0;1;5m"},
+      {0x1E, 0x1F, ""},          {0x5E, 0x5F, ""},          {0x07, 0x17, ""},  // the same looks
       {0x3F, 0x30, "\x1b[0;7m"},
   };
   for (const auto& c : cases) {

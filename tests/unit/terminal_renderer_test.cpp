@@ -56,7 +56,8 @@ void DrawBusyScreen(Video& v) {
   v.ClearScreen();
   v.QFILL(1, 1, 3, 78, 0xC4, 0x1F);
   v.QPRINT(2, 6, " Options ", 0x5E);
-  for (int code = 0; code < 256; ++code) v.QPRINT(5 + code / 64, 1 + code % 64, std::string(1, static_cast<char>(code)), code);
+  for (int code = 0; code < 256; ++code)
+    v.QPRINT(5 + code / 64, 1 + code % 64, std::string(1, static_cast<char>(code)), code);
   v.QPRINT(25, 79, "\xDA\xBF", 0x4F);
   v.QPRINT(12, 80, "X", 0x8E);  // column 80 then the next row
   v.QPRINT(13, 1, "Y", 0x8E);
@@ -78,7 +79,7 @@ TEST_P(RendererTest, TerminalHoldsEveryScreenOfASequence) {
 
   v.QPRINT(2, 6, " Options ", 0x1E);  // a bar move
   v.QPRINT(2, 20, " Display ", 0x5E);
-  v.QFILL(6, 19, 4, 39, 0xB3, 0x4F);   // a window
+  v.QFILL(6, 19, 4, 39, 0xB3, 0x4F);  // a window
   v.MoveCursor(3, 1);
   v.SetColors(15, 0);
   term.Apply(renderer.Render(v.TakeFrame()));
@@ -104,8 +105,8 @@ TEST_P(RendererTest, TerminalHoldsScreensOfGlyphsChangingAtRandom) {
   Video v;
   v.ClearScreen();
   const std::vector<std::pair<std::string, bool>> glyphs = {
-      {"\xC5\x82", false},          // l with stroke
-      {"e\xCC\x81", false},         // e and a combining acute
+      {"\xC5\x82", false},         // l with stroke
+      {"e\xCC\x81", false},        // e and a combining acute
       {"\xE4\xB8\xAD", true},      // a CJK ideograph
       {"\xF0\x9F\x98\x80", true},  // an emoji, four bytes
       {"\xE6\x97\xA5", true},

@@ -46,7 +46,7 @@ struct ResizeStep {
 
 struct ResizeCase {
   const char* name;
-  const char* program;      // what the outside program does after its line
+  const char* program;  // what the outside program does after its line
   std::vector<ResizeStep> steps;
   std::string_view notice;  // the notice expected, then a whole repaint; empty: no clear at all
   bool endsSmall = false;   // the program ends on a terminal too small: the notice comes first
@@ -93,8 +93,10 @@ std::string Drive(test::Pty& pty, pid_t console, const std::vector<ResizeStep>& 
       const std::size_t at = sent.find(steps[next].seen, from);
       if (at == std::string::npos) break;
       from = at + steps[next].seen.size();
-      if (steps[next].cols != 0) EXPECT_TRUE(pty.SetSize(steps[next].cols, steps[next].rows));
-      else EXPECT_EQ(::write(pty.master(), "x", 1), 1);
+      if (steps[next].cols != 0)
+        EXPECT_TRUE(pty.SetSize(steps[next].cols, steps[next].rows));
+      else
+        EXPECT_EQ(::write(pty.master(), "x", 1), 1);
     }
   }
   return sent;
@@ -145,9 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"LargerAndBackWhileItRuns", "stty cols 90 rows 30; stty cols 80 rows 25", {kPauseKey}, ""},
         ResizeCase{"LargerWhileItRuns", "stty cols 90 rows 30", {kPauseKey}, ""},
         ResizeCase{"LargerAndBackAtThePause", "", {{kPauseLine, 90, 30}, {"", 80, 25}, {""}}, ""},
-        ResizeCase{"SmallerWhileItRuns", "stty cols 70 rows 20",
-                   {{"this one is 70 x 20.", 80, 25}, kRepaintedPauseKey}, "this one is 70 x 20.", true},
-        ResizeCase{"SmallerAtThePause", "",
+        ResizeCase{"SmallerWhileItRuns",
+                   "stty cols 70 rows 20",
+                   {{"this one is 70 x 20.", 80, 25}, kRepaintedPauseKey},
+                   "this one is 70 x 20.",
+                   true},
+        ResizeCase{"SmallerAtThePause",
+                   "",
                    {{kPauseLine, 79, 25}, {"this one is 79 x 25.", 80, 25}, kRepaintedPauseKey},
                    "this one is 79 x 25."}),
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });

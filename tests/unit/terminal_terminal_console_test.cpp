@@ -26,8 +26,8 @@ namespace velt {
 namespace {
 
 // What the parent types when the child asks for step n.
-const std::vector<std::string> kTyped{"\x1b[C\x1b[Dq", "\x1b[", "A", "\x1b", "x\x1a", "y",
-                                      "\x1b[<0;5;3M\x1b[200~hi\x1b[201~"};
+const std::vector<std::string> kTyped{
+    "\x1b[C\x1b[Dq", "\x1b[", "A", "\x1b", "x\x1a", "y", "\x1b[<0;5;3M\x1b[200~hi\x1b[201~"};
 
 // The child asks for the bytes of `step` and waits until the terminal has them.
 bool Typed(int ask, int slave, int step) {
@@ -75,7 +75,7 @@ bool IsClickAt(const InputEvent& event, int row, int col) {
   if (KeyOf(k) != "\x1b") ::_exit(41);
 
   if (!Typed(ask, slave, 4) || !k.InputReady() || KeyOf(k) != "x") ::_exit(50);
-  if (k.InputReady()) ::_exit(51);  // Ctrl-Z, behind the screen shown first
+  if (k.InputReady()) ::_exit(51);          // Ctrl-Z, behind the screen shown first
   opened.value()->runner().Run("program");  // keys typed for the screen before it are dropped
   if (!Typed(ask, slave, 5) || !k.InputReady() || KeyOf(k) != "y") ::_exit(52);
 

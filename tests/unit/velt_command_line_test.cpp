@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "harness/child_process.h"
-#include "harness/temp_folder.h"
 #include "harness/command_line_cases.h"
 #include "harness/pty.h"
+#include "harness/temp_folder.h"
 
 namespace velt {
 namespace {
@@ -73,9 +73,9 @@ TEST(VeltCommandLine, ALinkByAnotherNameAnswersAsVelt) {
 TEST(VeltCommandLine, TheHelpSaysWhereItWorksWithWhatKeysAndPrograms) {
   const ChildResult help = RunChild({VELT_BINARY, "--help"});
   ASSERT_EQ(help.status, 0) << help.err;
-  for (const char* said : {"folder it is started in", "WIRDAT-U", "WIRDAT-N", "WIRDAT-D", "WIRDAT-C", "WIRDAT-P",
-                           "arrows", "Enter", "ESC", "F1", "Q or F10", "COMSPEC", "vcmd", VELT_PROGRAMS_FROM_BIN,
-                           "velt-sortf", "velt-list"}) {
+  for (const char* said :
+       {"folder it is started in", "WIRDAT-U", "WIRDAT-N", "WIRDAT-D", "WIRDAT-C", "WIRDAT-P", "arrows", "Enter", "ESC",
+        "F1", "Q or F10", "COMSPEC", "vcmd", VELT_PROGRAMS_FROM_BIN, "velt-sortf", "velt-list"}) {
     EXPECT_NE(help.out.find(said), std::string::npos) << said << " is not in:\n" << help.out;
   }
   EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;

@@ -19,13 +19,13 @@ namespace velt {
 namespace {
 
 using test::ChildResult;
-using test::OnAUsualTerminal;
-using test::Pty;
-using test::PtyProgram;
 using test::kBanner;
 using test::kBell;
 using test::kMainScreen;
 using test::kSizeRequest;
+using test::OnAUsualTerminal;
+using test::Pty;
+using test::PtyProgram;
 using test::QuitFromTheMainBar;
 using test::TempFolder;
 
@@ -49,7 +49,7 @@ struct SmallVelt {
 // What the emulator does with the request to become 80 x 25.
 struct Emulator {
   const char* name;
-  int cols = 0, rows = 0;  // the size it takes; 0: none
+  int cols = 0, rows = 0;   // the size it takes; 0: none
   std::string_view answer;  // bytes it sends back as input
   std::string_view notice;  // the notice then, or empty for none
 };

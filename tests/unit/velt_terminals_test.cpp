@@ -18,11 +18,11 @@ namespace {
 
 using test::ChildOptions;
 using test::ChildResult;
-using test::Pty;
-using test::PtyProgram;
-using test::OnAUsualTerminal;
 using test::kBell;
 using test::kMainScreen;
+using test::OnAUsualTerminal;
+using test::Pty;
+using test::PtyProgram;
 using test::QuitFromTheMainBar;
 using test::TempFolder;
 

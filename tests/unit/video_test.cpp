@@ -16,9 +16,11 @@ namespace {
 constexpr int kGrey = 7;  // MakeAttr(7, 0), the attribute of a fresh screen
 
 TEST(MakeAttr, ColourRule) {
-  struct Case { int fg, bg, attr; };
-  for (const Case& c : std::vector<Case>{{15, 1, 31}, {7, 1, 23}, {14, 4, 78}, {15, 5, 95},
-                                         {15, 8, 143}, {0, 0, 0}, {20, 1, 148}, {31, 7, 255}}) {
+  struct Case {
+    int fg, bg, attr;
+  };
+  for (const Case& c : std::vector<Case>{
+           {15, 1, 31}, {7, 1, 23}, {14, 4, 78}, {15, 5, 95}, {15, 8, 143}, {0, 0, 0}, {20, 1, 148}, {31, 7, 255}}) {
     EXPECT_EQ(MakeAttr(c.fg, c.bg), c.attr) << c.fg << " on " << c.bg;
   }
 }
@@ -45,18 +47,24 @@ TEST(QPrint, EmptyTextLeavesScreenAlone) {
 // Column 0 of a row is column 80 of the row above; before row 1 and after
 // row 25 nothing is on the screen.
 TEST(QPrint, AddressRuleAndNothingOutsideTheScreen) {
-  struct Case { int row, col; const char* text; int expectRow, expectCol; };
-  for (const Case& c : std::vector<Case>{{2, 0, "X", 1, 80}, {2, -1, "Y", 1, 79}, {1, 81, "Z", 2, 1},
-                                         {25, 80, "Q", 25, 80}}) {
+  struct Case {
+    int row, col;
+    const char* text;
+    int expectRow, expectCol;
+  };
+  for (const Case& c :
+       std::vector<Case>{{2, 0, "X", 1, 80}, {2, -1, "Y", 1, 79}, {1, 81, "Z", 2, 1}, {25, 80, "Q", 25, 80}}) {
     Video v;
     v.QPRINT(c.row, c.col, c.text, 0x2F);
     EXPECT_EQ(v.CharAt(c.expectRow, c.expectCol), c.text[0]) << c.row << "," << c.col;
   }
   // Cells off either end are dropped; huge arguments touch at most the one
   // cell their 16-bit address lands on, never anything outside the screen.
-  struct OffCase { int row, col, maxChanged; };
-  for (const OffCase& c : std::vector<OffCase>{{0, 1, 0}, {26, 1, 0}, {25, 81, 0}, {0, 80, 0},
-                                               {-30000, 5, 1}, {32767, 32767, 1}, {1, -32768, 1}}) {
+  struct OffCase {
+    int row, col, maxChanged;
+  };
+  for (const OffCase& c : std::vector<OffCase>{
+           {0, 1, 0}, {26, 1, 0}, {25, 81, 0}, {0, 80, 0}, {-30000, 5, 1}, {32767, 32767, 1}, {1, -32768, 1}}) {
     Video v;
     const auto before = v.Cells();
     v.QPRINT(c.row, c.col, "W", 0x2F);
@@ -74,9 +82,13 @@ TEST(QPrint, TextRunningOffTheEndIsCutAtTheLastCell) {
 }
 
 TEST(QPrintC, CentresWithLowByteSumModulo256) {
-  struct Case { int left, right; int len; int firstCol; };
+  struct Case {
+    int left, right;
+    int len;
+    int firstCol;
+  };
   for (const Case& c : std::vector<Case>{
-           {1, 78, 25, 27},    // the main window's title
+           {1, 78, 25, 27},  // the main window's title
            {10, 20, 4, 13},
            {20, 71, 26, 32},   // " Sort Functions Requested "
            {1, 5, 11, -2},     // longer than the span: starts left of leftCol
@@ -99,15 +111,18 @@ TEST(QFill, RectangleAndNegativeColumnLandsOnRowAbove) {
   Video v;
   v.QFILL(1, 1, 25, 80, 'x', 0x1E);
   v.QFILL(2, -1, 2, 2, ' ', 0);
-  EXPECT_SCREEN(v, {.area = {1, 1, 3, 80}, .text = R"(
+  EXPECT_SCREEN(v, {.area = {1, 1, 3, 80},
+                    .text = R"(
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-)", .attrs = R"(
+)",
+                    .attrs = R"(
 ==============================================================================##
 ==============================================================================##
 ================================================================================
-)", .legend = {{'=', 0x1E}, {'#', 0}}});
+)",
+                    .legend = {{'=', 0x1E}, {'#', 0}}});
 }
 
 TEST(QFill, WholeScreenBlack) {
@@ -130,10 +145,7 @@ TEST(QAttr, ChangesAttributesOnly) {
   Video v;
   v.QPRINT(4, 10, "HELLO", 0x1F);
   v.QATTR(4, 10, 1, 5, 0x4E);
-  EXPECT_SCREEN(v, {.area = {4, 9, 1, 7},
-                    .text = " HELLO",
-                    .attrs = ".RRRRR.",
-                    .legend = {{'.', kGrey}, {'R', 0x4E}}});
+  EXPECT_SCREEN(v, {.area = {4, 9, 1, 7}, .text = " HELLO", .attrs = ".RRRRR.", .legend = {{'.', kGrey}, {'R', 0x4E}}});
 }
 
 TEST(QSaveQRest, RoundTripRestoresEveryCellOfTheRectangle) {
@@ -205,7 +217,6 @@ TEST(CursorText, ClearScreenUsesCurrentColoursAndAsksForFullRepaint) {
   EXPECT_FALSE(v.TakeFrame().repaint);
 }
 
-
 // The glyphs of list and ed: a character the code page lacks stands in its
 // cell (a wide one in two) until something is written over either cell.
 constexpr std::string_view kWide = "\xE4\xB8\xAD";  // a CJK ideograph
@@ -237,15 +248,27 @@ TEST(Glyph, GoesWhenEitherCellIsWrittenOverAndStaysUnderQattr) {
       {"QPRINT on the glyph's cell", [](Video& v) { v.QPRINT(3, 10, "a", 7); }, false},
       {"QPRINT on the covered cell", [](Video& v) { v.QPRINT(3, 11, "a", 7); }, false},
       {"QFILL over both", [](Video& v) { v.QFILL(3, 9, 1, 4, ' ', 7); }, false},
-      {"QREST of a save", [](Video& v) {
+      {"QREST of a save",
+       [](Video& v) {
          std::array<Cell, 1> saved{MakeCell('s', 7)};
          v.QREST(3, 11, 1, 1, saved, 0);
-       }, false},
-      {"WriteText", [](Video& v) { v.MoveCursor(3, 11); v.WriteText("w", false); }, false},
+       },
+       false},
+      {"WriteText",
+       [](Video& v) {
+         v.MoveCursor(3, 11);
+         v.WriteText("w", false);
+       },
+       false},
       {"another glyph on the covered cell", [](Video& v) { v.PutGlyph(3, 11, "\xC5\x82", false, 'l', 7); }, false},
       {"ClearScreen", [](Video& v) { v.ClearScreen(); }, false},
       {"QATTR", [](Video& v) { v.QATTR(3, 1, 1, 80, 0x4E); }, true},
-      {"a write beside it", [](Video& v) { v.QPRINT(3, 9, "a", 7); v.QPRINT(3, 12, "b", 7); }, true},
+      {"a write beside it",
+       [](Video& v) {
+         v.QPRINT(3, 9, "a", 7);
+         v.QPRINT(3, 12, "b", 7);
+       },
+       true},
   };
   for (const Case& c : cases) {
     Video v;

@@ -16,14 +16,27 @@ using test::AttrLegend;
 // A screen where every cell differs, so any unrestored cell shows.
 void Scribble(Video& v) {
   for (int r = 1; r <= 25; ++r)
-    for (int c = 1; c <= 80; ++c) v.QPRINT(r, c, std::string(1, static_cast<char>(33 + (r * 7 + c) % 90)), (r + c) % 256);
+    for (int c = 1; c <= 80; ++c)
+      v.QPRINT(r, c, std::string(1, static_cast<char>(33 + (r * 7 + c) % 90)), (r + c) % 256);
 }
 
 TEST(ExplodeFrames, FollowTheGrowthRule) {
-  struct Case { int row, col, rows, cols; std::vector<Frame> frames; };
+  struct Case {
+    int row, col, rows, cols;
+    std::vector<Frame> frames;
+  };
   const std::vector<Case> cases{
-      {6, 20, 12, 52, {{11, 42, 2, 8}, {10, 38, 4, 16}, {9, 34, 6, 24}, {8, 30, 8, 32},
-                       {7, 26, 10, 40}, {6, 22, 12, 48}, {6, 20, 12, 52}}},
+      {6,
+       20,
+       12,
+       52,
+       {{11, 42, 2, 8},
+        {10, 38, 4, 16},
+        {9, 34, 6, 24},
+        {8, 30, 8, 32},
+        {7, 26, 10, 40},
+        {6, 22, 12, 48},
+        {6, 20, 12, 52}}},
       {3, 4, 8, 13, {{6, 8, 2, 5}, {5, 6, 4, 9}, {4, 4, 6, 13}, {3, 4, 8, 13}}},
   };
   for (const Case& c : cases) EXPECT_EQ(ExplodeFrames(c.row, c.col, c.rows, c.cols), c.frames);
@@ -147,12 +160,15 @@ TEST(DrawBox, FrameStyles) {
     SCOPED_TRACE(c.border);
     Video v;
     DrawBox(v, 5, 10, 4, 6, 0x4E, c.border);
-    EXPECT_SCREEN(v, {.area = {5, 10, 4, 7}, .text = c.text, .attrs = R"(
+    EXPECT_SCREEN(v, {.area = {5, 10, 4, 7},
+                      .text = c.text,
+                      .attrs = R"(
 RRRRRR.
 RRRRRR.
 RRRRRR.
 RRRRRR.
-)", .legend = legend});
+)",
+                      .legend = legend});
   }
   Video v;
   const auto before = v.Cells();
@@ -170,19 +186,22 @@ TEST(OpenWindow, MainWindowShadowWrapsToRowAbove) {
   const auto before = v.Cells();
   WindowStack w(v);
   w.OpenWindow(1, 1, 3, 78, MakeAttr(15, 1), Border::Single, Shadow::Left, Explode::Yes);
-  EXPECT_SCREEN(v, {.area = {1, 1, 5, 80}, .text = R"(
+  EXPECT_SCREEN(v, {.area = {1, 1, 5, 80},
+                    .text = R"(
 ┌────────────────────────────────────────────────────────────────────────────┐
 │                                                                            │
 └────────────────────────────────────────────────────────────────────────────┘
                                                                             ....
 ................................................................................
-)", .attrs = R"(
+)",
+                    .attrs = R"(
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##
 ############################################################################....
 ................................................................................
-)", .legend = kOnDots});
+)",
+                    .legend = kOnDots});
   w.RemoveWindow();
   EXPECT_EQ(v.Cells(), before);
 }
@@ -193,7 +212,8 @@ TEST(OpenWindow, ShadowsCoverTheirSide) {
   WindowStack w(v);
   w.OpenWindow(5, 10, 4, 6, 0x1F, Border::Single, Shadow::Right, Explode::No);
   w.OpenWindow(12, 10, 4, 6, 0x1F, Border::Single, Shadow::Left, Explode::No);
-  EXPECT_SCREEN(v, {.area = {4, 6, 14, 14}, .text = R"(
+  EXPECT_SCREEN(v, {.area = {4, 6, 14, 14},
+                    .text = R"(
 ..............
 ....┌────┐....
 ....│    │  ..
@@ -208,7 +228,8 @@ TEST(OpenWindow, ShadowsCoverTheirSide) {
 ..  └────┘....
 ..      ......
 ..............
-)", .attrs = R"(
+)",
+                    .attrs = R"(
 ..............
 ....WWWWWW....
 ....WWWWWW##..
@@ -223,7 +244,8 @@ TEST(OpenWindow, ShadowsCoverTheirSide) {
 ..##WWWWWW....
 ..######......
 ..............
-)", .legend = kOnDots});
+)",
+                    .legend = kOnDots});
 }
 
 TEST(WindowStack, OverlappingWindowsRemovedInReverseRestoreEverything) {
@@ -279,7 +301,8 @@ TEST(WindowStack, RefusesWindowsItCannotHold) {
   Video v;
   Scribble(v);
   WindowStack w(v);
-  for (int k = 1; k <= WindowStack::kMaxWindows; ++k) ASSERT_TRUE(w.OpenWindow(1, 1, 3, 3, k, Border::Single, Shadow::None, Explode::No)) << k;
+  for (int k = 1; k <= WindowStack::kMaxWindows; ++k)
+    ASSERT_TRUE(w.OpenWindow(1, 1, 3, 3, k, Border::Single, Shadow::None, Explode::No)) << k;
   auto screen = v.Cells();
   EXPECT_FALSE(w.OpenWindow(10, 10, 3, 3, 0x1F, Border::Single, Shadow::None, Explode::No));
   EXPECT_EQ(w.Count(), WindowStack::kMaxWindows);
@@ -287,27 +310,34 @@ TEST(WindowStack, RefusesWindowsItCannotHold) {
 
   Video v2;
   WindowStack full(v2);
-  ASSERT_TRUE(full.OpenWindow(1, 1, 25, 80, 0x1F, Border::Single, Shadow::None, Explode::No));  // 2,000 cells, reserves 4,001
+  ASSERT_TRUE(
+      full.OpenWindow(1, 1, 25, 80, 0x1F, Border::Single, Shadow::None, Explode::No));  // 2,000 cells, reserves 4,001
   ASSERT_TRUE(full.OpenWindow(1, 1, 25, 80, 0x1F, Border::Single, Shadow::None, Explode::No));  // starts at 4,001
   screen = v2.Cells();
-  EXPECT_FALSE(full.OpenWindow(1, 1, 25, 80, 0x2F, Border::Single, Shadow::None, Explode::No));  // 8,002 + 2,000 > 10,001
+  EXPECT_FALSE(
+      full.OpenWindow(1, 1, 25, 80, 0x2F, Border::Single, Shadow::None, Explode::No));  // 8,002 + 2,000 > 10,001
   EXPECT_EQ(full.Count(), 2);
   EXPECT_EQ(v2.Cells(), screen);
   EXPECT_TRUE(full.OpenWindow(1, 1, 20, 99, 0x2F, Border::None, Shadow::None, Explode::No));  // 8,002 + 1,980 fits
 
-  for (auto [rows, cols] : std::vector<std::pair<int, int>>{{2, 10}, {10, 2}, {-5, 10}, {10, -5}, {0, 0},
-                                                            {32767, 32767}}) {
+  for (auto [rows, cols] :
+       std::vector<std::pair<int, int>>{{2, 10}, {10, 2}, {-5, 10}, {10, -5}, {0, 0}, {32767, 32767}}) {
     Video v3;
     WindowStack w3(v3);
     const auto blank = v3.Cells();
-    EXPECT_FALSE(w3.OpenWindow(5, 5, rows, cols, 0x1F, Border::Single, Shadow::Left, Explode::Yes)) << rows << "x" << cols;
+    EXPECT_FALSE(w3.OpenWindow(5, 5, rows, cols, 0x1F, Border::Single, Shadow::Left, Explode::Yes))
+        << rows << "x" << cols;
     EXPECT_EQ(v3.Cells(), blank);
     EXPECT_EQ(w3.Count(), 0);
   }
 }
 
 TEST(TitleWindow, SixPlaces) {
-  struct Case { int position; int row; int col; };
+  struct Case {
+    int position;
+    int row;
+    int col;
+  };
   // Window at row 6, column 20, 12 rows, 52 columns; a 10-character title.
   for (const Case& c : std::vector<Case>{{1, 6, 22}, {2, 6, 40}, {3, 6, 60}, {4, 17, 22}, {5, 17, 40}, {6, 17, 60}}) {
     Video v;
@@ -349,7 +379,8 @@ TEST(PrintWindow, RelativeToTheTopWindowAndOverTheFrame) {
   w.OpenWindow(6, 9, 6, 59, MakeAttr(15, 5), Border::Single, Shadow::Left, Explode::No);
   w.PrintWindow(2, 3, "first");
   w.PrintWindow(5, 2, " Press");
-  EXPECT_SCREEN(v, {.area = {6, 7, 7, 61}, .text = R"(
+  EXPECT_SCREEN(v, {.area = {6, 7, 7, 61},
+                    .text = R"(
   ┌─────────────────────────────────────────────────────────┐
   │                                                         │
   │  first                                                  │
@@ -357,7 +388,8 @@ TEST(PrintWindow, RelativeToTheTopWindowAndOverTheFrame) {
   │                                                         │
   └─ Press──────────────────────────────────────────────────┘
 
-)", .attrs = R"(
+)",
+                    .attrs = R"(
 ..MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
 ##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
 ##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
@@ -365,14 +397,26 @@ TEST(PrintWindow, RelativeToTheTopWindowAndOverTheFrame) {
 ##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
 ##MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
 ###########################################################..
-)", .legend = kWindowOnBlack});
+)",
+                    .legend = kWindowOnBlack});
 }
 
 // A table-described window draws what the calls one by one draw.
 TEST(OpenTextWindow, DrawsFrameTitleLinesAndPromptInPlace) {
   const WindowText lines[] = {{2, 2, "first line"}, {3, 4, "second"}};
-  const TextWindow table{6, 9, 6, 40, MakeAttr(15, 5), " Title ", lines, " Press a key", 3,
-                         TitleAt::TopCentre, Border::Double, Shadow::Right, Explode::No};
+  const TextWindow table{6,
+                         9,
+                         6,
+                         40,
+                         MakeAttr(15, 5),
+                         " Title ",
+                         lines,
+                         " Press a key",
+                         3,
+                         TitleAt::TopCentre,
+                         Border::Double,
+                         Shadow::Right,
+                         Explode::No};
   Video byTable;
   WindowStack tableStack(byTable);
   ASSERT_TRUE(OpenTextWindow(tableStack, table));
@@ -385,7 +429,8 @@ TEST(OpenTextWindow, DrawsFrameTitleLinesAndPromptInPlace) {
   callStack.PrintWindow(3, 4, "second");
   callStack.PrintWindow(5, 3, " Press a key");
   EXPECT_EQ(byTable.Cells(), byCalls.Cells());
-  EXPECT_SCREEN(byTable, {.area = {6, 9, 7, 42}, .text = R"(
+  EXPECT_SCREEN(byTable, {.area = {6, 9, 7, 42},
+                          .text = R"(
 ╔═══════════════ Title ════════════════╗
 ║                                      ║
 ║ first line                           ║
@@ -393,7 +438,8 @@ TEST(OpenTextWindow, DrawsFrameTitleLinesAndPromptInPlace) {
 ║                                      ║
 ╚══ Press a key════════════════════════╝
 
-)", .attrs = R"(
+)",
+                          .attrs = R"(
 MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM..
 MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM##
 MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM##
@@ -401,7 +447,8 @@ MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM##
 MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM##
 MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM##
 ..########################################
-)", .legend = kWindowOnBlack});
+)",
+                          .legend = kWindowOnBlack});
 }
 
 TEST(OpenTextWindow, RefusedWindowWritesNothing) {

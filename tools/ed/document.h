@@ -10,11 +10,11 @@
 namespace velt::ed {
 
 struct Document {
-  std::string path;      // as given on the command line
+  std::string path;  // as given on the command line
   TextBuffer text;
   bool existed = false;  // false: not on the disk yet, created by the first save
   bool changed = false;
-  DiskState disk{};      // the file as it stood when it was read or last saved
+  DiskState disk{};  // the file as it stood when it was read or last saved
   // UTF-8: what is typed is stored so, and columns count characters.
   tools::Encoding encoding = tools::Encoding::PcText;
   bool viewOnly = false;  // opened to be looked at: no key changes the text, and it is never saved

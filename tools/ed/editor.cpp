@@ -8,24 +8,24 @@
 namespace velt::ed {
 
 namespace {
-constexpr char kCtrlB = 2;   // find backward
-constexpr char kCtrlC = 3;   // copy the line, or the selected lines
-constexpr char kCtrlD = 4;   // duplicate the line
-constexpr char kCtrlF = 6;   // find
-constexpr char kCtrlG = 7;   // go to a line
+constexpr char kCtrlB = 2;  // find backward
+constexpr char kCtrlC = 3;  // copy the line, or the selected lines
+constexpr char kCtrlD = 4;  // duplicate the line
+constexpr char kCtrlF = 6;  // find
+constexpr char kCtrlG = 7;  // go to a line
 constexpr char kBackspace = 8;
 constexpr char kTab = 9;
-constexpr char kCtrlK = 11;  // cut the line, or the selected lines
-constexpr char kCtrlL = 12;  // go to a line
-constexpr char kCtrlN = 14;  // find the same text again, the same way
-constexpr char kCtrlO = 15;  // save as
-constexpr char kCtrlP = 16;  // paste the lines cut or copied
-constexpr char kCtrlR = 18;  // redo
-constexpr char kCtrlS = 19;  // save, and go on editing
-constexpr char kCtrlU = 21;  // undo
-constexpr char kCtrlY = 25;  // delete the whole line
+constexpr char kCtrlK = 11;          // cut the line, or the selected lines
+constexpr char kCtrlL = 12;          // go to a line
+constexpr char kCtrlN = 14;          // find the same text again, the same way
+constexpr char kCtrlO = 15;          // save as
+constexpr char kCtrlP = 16;          // paste the lines cut or copied
+constexpr char kCtrlR = 18;          // redo
+constexpr char kCtrlS = 19;          // save, and go on editing
+constexpr char kCtrlU = 21;          // undo
+constexpr char kCtrlY = 25;          // delete the whole line
 constexpr char kCtrlBackslash = 28;  // replace
-constexpr char kDelByte = 127;  // what some terminals send for Backspace
+constexpr char kDelByte = 127;       // what some terminals send for Backspace
 
 // The keys that change the text, which a file opened to be viewed refuses.
 bool ChangesText(const std::string& key) {
@@ -36,9 +36,17 @@ bool ChangesText(const std::string& key) {
   if (IsCharacterKey(key)) return true;
   if (key.size() != 1) return false;
   switch (key[0]) {
-    case kEnter: case kBackspace: case kDelByte: case kTab: case kCtrlY: case kCtrlD: case kCtrlU:
-    case kCtrlR: case kCtrlK: case kCtrlP: case kCtrlBackslash:
-      return true;
+    case kEnter:
+    case kBackspace:
+    case kDelByte:
+    case kTab:
+    case kCtrlY:
+    case kCtrlD:
+    case kCtrlU:
+    case kCtrlR:
+    case kCtrlK:
+    case kCtrlP:
+    case kCtrlBackslash: return true;
     default: return false;
   }
 }

@@ -191,7 +191,7 @@ class Editor {
   Document& doc_;
   std::size_t line_ = 0;  // the cursor, 0-based
   std::size_t col_ = 0;
-  std::size_t top_ = 0;   // the first line and column on the screen
+  std::size_t top_ = 0;  // the first line and column on the screen
   std::size_t left_ = 0;
   bool insert_ = true;
   bool done_ = false;
@@ -202,8 +202,8 @@ class Editor {
   bool findBackward_ = false;  // the way Ctrl-N goes on
   std::string lastReplacement_;
   std::vector<CutLine> clipboard_;
-  bool cutLast_ = false;  // the last key cut a line, so the next cut gathers
-  std::optional<std::size_t> anchor_;  // where the selection of lines started; it ends at the cursor's
+  bool cutLast_ = false;                    // the last key cut a line, so the next cut gathers
+  std::optional<std::size_t> anchor_;       // where the selection of lines started; it ends at the cursor's
   std::optional<std::size_t> pressedLine_;  // where the left button went down, for a drag
   // The match that replacing asks about: a line and its columns [from, to).
   struct Mark {

@@ -46,8 +46,7 @@ void Editor::TypeText(const std::string& text) {
     if (edit.kind == RecordEdit::kChange) return ChangeInLine(edit.at, edit.count, edit.bytes, col_ + columns);
   }
   std::size_t over = 0;
-  if (!insert_ && place.beyond == 0)
-    over = tools::LocateColumn(line.substr(place.byte), columns, doc_.encoding).byte;
+  if (!insert_ && place.beyond == 0) over = tools::LocateColumn(line.substr(place.byte), columns, doc_.encoding).byte;
   std::string bytes(place.beyond, ' ');
   bytes += text;
   ChangeInLine(place.byte, over, std::move(bytes), col_ + columns);

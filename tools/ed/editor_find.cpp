@@ -46,7 +46,8 @@ void Editor::Find(bool ask, Way way) {
     return;
   }
   Say(std::string(findBackward_ ? "Passed the top of the file and went on from the end"
-                                : "Passed the end of the file and went on from the top") + note,
+                                : "Passed the end of the file and went on from the top") +
+          note,
       false);
 }
 

@@ -103,8 +103,7 @@ void Editor::PrintFile() {
   if (!copy.ok()) return Say("Not printed: " + copy.status().Text(), true);
   const SpoolResult result = io_.spooler.Print(copy.value(), title);
   ::unlink(copy.value().c_str());
-  Say((result.ok ? "Printing the text as edited (not saved yet): " : "Not printed: ") + result.message,
-      !result.ok);
+  Say((result.ok ? "Printing the text as edited (not saved yet): " : "Not printed: ") + result.message, !result.ok);
 }
 
 }  // namespace velt::ed

@@ -110,8 +110,10 @@ std::string Editor::StoredText(std::string_view typed, std::size_t& refused) con
     const std::string character(typed.substr(at, length));
     at += length;
     if (!IsText(character[0])) continue;
-    if (const std::optional<std::string> stored = StoredAs(character, doc_.encoding)) text += *stored;
-    else ++refused;
+    if (const std::optional<std::string> stored = StoredAs(character, doc_.encoding))
+      text += *stored;
+    else
+      ++refused;
   }
   return text;
 }

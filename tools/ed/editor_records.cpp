@@ -143,9 +143,8 @@ void Editor::SayRegionFull() {
   Tone();
   const RecordRegion region = RegionAtColumn(static_cast<long>(col_) + 1);
   const std::string columns = std::to_string(region.first) + "-" + std::to_string(region.last);
-  Say(region.field != nullptr
-          ? "Not typed: " + std::string(region.field->name) + " (columns " + columns + ") is full"
-          : "Not typed: columns " + columns + ", between the fields, have no blank left",
+  Say(region.field != nullptr ? "Not typed: " + std::string(region.field->name) + " (columns " + columns + ") is full"
+                              : "Not typed: columns " + columns + ", between the fields, have no blank left",
       false);
 }
 

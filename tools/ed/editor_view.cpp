@@ -12,12 +12,10 @@ namespace velt::ed {
 namespace {
 constexpr int kWidth = kScreenCols;
 // The keys a user looks for first; F1 lists them all.
-constexpr std::string_view kKeysLine =
-    " F1 Help  ^S Save  F3 Exit  ^F Find  ^\\ Replace  ^K Cut  ^P Paste  ^U Undo";
+constexpr std::string_view kKeysLine = " F1 Help  ^S Save  F3 Exit  ^F Find  ^\\ Replace  ^K Cut  ^P Paste  ^U Undo";
 constexpr std::string_view kRecordKeysLine =
     " F1 Help  ^S Save  F3 Exit  ^F Find  Tab Field  F6 Ruler  F8 Check  ^U Undo";
-constexpr std::string_view kViewKeysLine =
-    " VIEW ONLY  F1 Help  F3 Quit  ^F Find  ^B Back  ^N Next  ^G Line  ^C Copy";
+constexpr std::string_view kViewKeysLine = " VIEW ONLY  F1 Help  F3 Quit  ^F Find  ^B Back  ^N Next  ^G Line  ^C Copy";
 
 std::string FieldText(std::size_t column) {
   const RecordField* field = FieldAtColumn(static_cast<long>(column));
@@ -95,8 +93,7 @@ void Editor::DrawMarks() {
   if (!mark_ || mark_->line < top_ || mark_->line >= top_ + rows) return;
   const int from = CellsBetween(mark_->line, left_, std::max(mark_->from, left_));
   const int to = std::min(CellsBetween(mark_->line, left_, std::max(mark_->to, left_)), kWidth);
-  if (to > from)
-    video.QATTR(FirstTextRow() + static_cast<int>(mark_->line - top_), from + 1, 1, to - from, kMarkAttr);
+  if (to > from) video.QATTR(FirstTextRow() + static_cast<int>(mark_->line - top_), from + 1, 1, to - from, kMarkAttr);
 }
 
 void Editor::DrawStatus() {

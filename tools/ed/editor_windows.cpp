@@ -51,6 +51,7 @@ constexpr std::array<std::string_view, 14> kMoreHelpTexts{
 };
 constexpr auto kMoreHelpLines = tools::StackedLines(2, 3, kMoreHelpTexts);
 
+// clang-format off
 constexpr std::array<std::string_view, 13> kRecordHelpTexts{
     "In WIRDAT and its sorted copies (and any file",
     "opened with --records):",
@@ -66,6 +67,7 @@ constexpr std::array<std::string_view, 13> kRecordHelpTexts{
     "Saving          asks about changed records",
     "                that break the file's shape",
 };
+// clang-format on
 constexpr auto kRecordHelpLines = tools::StackedLines(2, 3, kRecordHelpTexts);
 
 constexpr std::array<std::string_view, 4> kMenuTexts{
@@ -100,20 +102,22 @@ constexpr int kShapeCols = 56;
 
 constexpr int kHelpRows =
     static_cast<int>(std::max({kHelpLines.size(), kMoreHelpLines.size(), kRecordHelpLines.size()})) + 4;
+// clang-format off
 constexpr TextWindow kHelpWindow{4, 14, kHelpRows, 52, kHelpAttr, " Editor Help ", kHelpLines,
                                  " PgDn: more keys.  Any other key: back. "};
 constexpr TextWindow kMoreHelpWindow{4, 14, kHelpRows, 52, kHelpAttr, " Editor Help, Page 2 ", kMoreHelpLines,
                                      " PgUp, PgDn: pages.  Any other key: back. "};
 constexpr TextWindow kRecordHelpWindow{4, 14, kHelpRows, 52, kHelpAttr, " Editor Help, Records ", kRecordHelpLines,
                                        " PgUp: page 2.  Any other key: back. "};
+// clang-format on
 constexpr TextWindow kFileMenuWindow{8, 25, 8, 32, kMenuAttr, " File Menu ", kMenuLines, {}};
 constexpr TextWindow kQuitWindow{10, 18, 6, 46, kErrorAttr, " Quit ", kQuitLines, {}};
 constexpr TextWindow kChangedOnDiskWindow{10, 16, 6, 50, kErrorAttr, " Changed on the Disk ", kChangedLines, {}};
 constexpr TextWindow kMadeMeanwhileWindow{10, 16, 6, 50, kErrorAttr, " Made Meanwhile ", kMadeLines, {}};
 
 bool OpenShapeWindow(WindowStack& windows, std::size_t changed) {
-  const std::string count = std::to_string(changed) + (changed == 1 ? " changed record breaks" : " changed records break") +
-                            " the file's shape:";
+  const std::string count = std::to_string(changed) +
+                            (changed == 1 ? " changed record breaks" : " changed records break") + " the file's shape:";
   const std::array<WindowText, 2> lines{{
       {2, 3, count},
       {3, 3, "save anyway?  (Y/N)   F8 then steps to them."},
@@ -128,7 +132,8 @@ bool OpenReplaceWindow(WindowStack& windows, const std::string& path) {
       {2, 3, there},
       {3, 3, "Replace it with this text?  (Y/N)"},
   }};
-  const TextWindow window{10, (kScreenCols - kReplaceCols) / 2 + 1, 6, kReplaceCols, kErrorAttr, " Replace ", lines, {}};
+  const TextWindow window{10, (kScreenCols - kReplaceCols) / 2 + 1, 6, kReplaceCols, kErrorAttr, " Replace ", lines,
+                          {}};
   return OpenTextWindow(windows, window);
 }
 
@@ -141,18 +146,24 @@ bool OpenInPlaceWindow(WindowStack& windows, SaveWay way, const std::string& cop
       {4, 3, linked ? std::string_view(copy) : "No copy of its old text can be kept there."},
       {5, 3, "Save in place?  (Y/N)"},
   }};
-  const TextWindow window{9, (kScreenCols - kInPlaceCols) / 2 + 1, 8, kInPlaceCols, kErrorAttr, " Save in Place ",
-                          lines, {}};
+  const TextWindow window{
+      9, (kScreenCols - kInPlaceCols) / 2 + 1, 8, kInPlaceCols, kErrorAttr, " Save in Place ", lines, {}};
   return OpenTextWindow(windows, window);
 }
 
-bool OpenFailureWindow(WindowStack& windows, std::string_view title, const std::string& reason,
-                       std::string_view note, int minCols) {
+bool OpenFailureWindow(WindowStack& windows, std::string_view title, const std::string& reason, std::string_view note,
+                       int minCols) {
   const int cols = std::clamp(static_cast<int>(reason.size()) + 6, minCols, kMaxFailureCols);
   const std::string shown = reason.substr(0, static_cast<std::size_t>(cols) - 5);
   const std::array<WindowText, 2> lines{{{2, 3, shown}, {3, 3, note}}};
-  const TextWindow window{kFailureRow, (kScreenCols - cols) / 2 + 1, kFailureRows, cols, kErrorAttr, title,
-                          std::span(lines.data(), note.empty() ? 1 : 2), tools::kAnyKeyPrompt};
+  const TextWindow window{kFailureRow,
+                          (kScreenCols - cols) / 2 + 1,
+                          kFailureRows,
+                          cols,
+                          kErrorAttr,
+                          title,
+                          std::span(lines.data(), note.empty() ? 1 : 2),
+                          tools::kAnyKeyPrompt};
   return OpenTextWindow(windows, window);
 }
 

@@ -35,7 +35,7 @@ bool OpenInPlaceWindow(WindowStack& windows, SaveWay way, const std::string& cop
 // Opens a failure's window: six rows from row 9, centred, as wide as
 // `reason` needs from `minCols` to 76 columns (a longer reason is cut), with
 // `note` below it when there is one and the any-key prompt at its foot.
-bool OpenFailureWindow(WindowStack& windows, std::string_view title, const std::string& reason,
-                       std::string_view note, int minCols);
+bool OpenFailureWindow(WindowStack& windows, std::string_view title, const std::string& reason, std::string_view note,
+                       int minCols);
 
 }  // namespace velt::ed

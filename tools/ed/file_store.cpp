@@ -42,9 +42,7 @@ constexpr tools::ReplaceWording kSaveWording{{
 // file after, and that flush then finds little left to do.
 class BufferedWriter {
  public:
-  BufferedWriter(int fd, off_t start, int origin) : fd_(fd), start_(start), origin_(origin) {
-    buffer_.reserve(kChunk);
-  }
+  BufferedWriter(int fd, off_t start, int origin) : fd_(fd), start_(start), origin_(origin) { buffer_.reserve(kChunk); }
   Status Put(std::string_view piece, std::optional<std::size_t> inOrigin) {
     if (buffer_.size() + piece.size() > kChunk) {
       if (Status flushed = Flush(); !flushed.ok()) return flushed;
@@ -168,8 +166,13 @@ Status ReadAll(int fd, std::size_t size, FileBytes& bytes) {
 }
 
 DiskState StateFrom(const struct stat& info) {
-  return {.exists = true, .device = info.st_dev, .inode = info.st_ino, .size = info.st_size,
-          .modified = info.st_mtim, .changed = info.st_ctim, .mode = info.st_mode & 0777};
+  return {.exists = true,
+          .device = info.st_dev,
+          .inode = info.st_ino,
+          .size = info.st_size,
+          .modified = info.st_mtim,
+          .changed = info.st_ctim,
+          .mode = info.st_mode & 0777};
 }
 
 // The file a save of `path` writes: `path`, or where its links lead.
@@ -287,14 +290,15 @@ std::optional<SaveFailure> WriteInPlace(const std::string& target, const TextBuf
   if (written.ok() && ::fsync(fd) != 0) written = Status::FromErrno("flushing to the disk failed");
   if (::close(fd) != 0 && written.ok()) written = Status::FromErrno("writing failed");
   if (written.ok()) return std::nullopt;
-  return SaveFailure{written.Text(), copy.empty() ? "The file may be damaged; the text is still here to save."
-                                                  : "The file may be damaged; its old text is in " +
-                                                        tools::NameOf(copy) + "."};
+  return SaveFailure{written.Text(), copy.empty()
+                                         ? "The file may be damaged; the text is still here to save."
+                                         : "The file may be damaged; its old text is in " + tools::NameOf(copy) + "."};
 }
 
 // Where the system cannot tell, they count as one: nothing is copied.
 bool SameFileAs(int a, int b) {
-  struct stat one {}, other {};
+  struct stat one {
+  }, other{};
   return ::fstat(a, &one) != 0 || ::fstat(b, &other) != 0 || (one.st_dev == other.st_dev && one.st_ino == other.st_ino);
 }
 
@@ -383,8 +387,7 @@ Status WriteText(int fd, const TextBuffer& text) {
   if (origin >= 0 && (start < 0 || SameFileAs(fd, origin))) origin = -1;
   Status written = WriteThrough(fd, start, text, origin);
   if (!written.ok() || origin < 0 || text.UnchangedOrigin() >= 0) return written;
-  if (::lseek(fd, start, SEEK_SET) != start || ::ftruncate(fd, start) != 0)
-    return Status::FromErrno("writing failed");
+  if (::lseek(fd, start, SEEK_SET) != start || ::ftruncate(fd, start) != 0) return Status::FromErrno("writing failed");
   return WriteThrough(fd, start, text, -1);
 }
 

@@ -17,7 +17,7 @@
 namespace velt::ed {
 
 struct Found {
-  Position at;  // the line, and the byte of it where the text starts
+  Position at;           // the line, and the byte of it where the text starts
   bool wrapped = false;  // passed an end of the file and went on from the other
 };
 

@@ -19,9 +19,8 @@ Result<std::string> TakeFirstFree(const std::string& first, const std::function<
     if (taken.ok()) return name;
     if (taken.err() != EEXIST) return taken;
   }
-  return Status::Failed("every name from " + first + " to " + first + "." + std::to_string(kMostNames - 1) +
-                            " is taken",
-                        0);
+  return Status::Failed(
+      "every name from " + first + " to " + first + "." + std::to_string(kMostNames - 1) + " is taken", 0);
 }
 
 Result<std::string> FirstFreeName(const std::string& first) {

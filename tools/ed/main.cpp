@@ -29,22 +29,23 @@ constexpr std::array kEdOptions{
 constexpr velt::CommandDescription kEd{
     .name = "ed",
     .usage = "[--no-mouse] [--mono] [--view | -R] [--records | --no-records] [--] FILE",
-    .about = "Edits one text file on a full screen; a FILE that does not exist is a new\n"
-             "file, written on the first save.  Saving replaces the file whole, with\n"
-             "its line endings kept.\n"
-             "\n"
-             "Keys: F1 shows them all; Ctrl-S or F2 saves and goes on, F12 or Ctrl-O\n"
-             "saves under a name asked for; F3 opens the file menu: E saves and leaves,\n"
-             "Q leaves without saving, P prints; Ctrl-U undoes and Ctrl-R redoes; Ctrl-F\n"
-             "or F7 finds, Ctrl-B or Shift-F7 finds backward and Ctrl-N finds the next;\n"
-             "Ctrl-\\ or F4 replaces; Ctrl-G goes to a line; Ctrl-K cuts lines, Ctrl-C\n"
-             "copies them and Ctrl-P pastes them; Ins switches insert and overwrite.\n"
-             "\n"
-             "WIRDAT and its sorted copies are records (--records takes any file as\n"
-             "records, --no-records none): Tab and Shift-Tab go from field to field,\n"
-             "typing and deleting never move the next field, F6 shows or hides the\n"
-             "ruler of the fields, F8 steps to the records that break the file's shape,\n"
-             "and a find for port:048 looks inside the port's columns only.\n",
+    .about =
+        "Edits one text file on a full screen; a FILE that does not exist is a new\n"
+        "file, written on the first save.  Saving replaces the file whole, with\n"
+        "its line endings kept.\n"
+        "\n"
+        "Keys: F1 shows them all; Ctrl-S or F2 saves and goes on, F12 or Ctrl-O\n"
+        "saves under a name asked for; F3 opens the file menu: E saves and leaves,\n"
+        "Q leaves without saving, P prints; Ctrl-U undoes and Ctrl-R redoes; Ctrl-F\n"
+        "or F7 finds, Ctrl-B or Shift-F7 finds backward and Ctrl-N finds the next;\n"
+        "Ctrl-\\ or F4 replaces; Ctrl-G goes to a line; Ctrl-K cuts lines, Ctrl-C\n"
+        "copies them and Ctrl-P pastes them; Ins switches insert and overwrite.\n"
+        "\n"
+        "WIRDAT and its sorted copies are records (--records takes any file as\n"
+        "records, --no-records none): Tab and Shift-Tab go from field to field,\n"
+        "typing and deleting never move the next field, F6 shows or hides the\n"
+        "ruler of the fields, F8 steps to the records that break the file's shape,\n"
+        "and a find for port:048 looks inside the port's columns only.\n",
     .min_operands = 1,
     .max_operands = 1,
     .options = kEdOptions,

@@ -51,7 +51,8 @@ class TextLines final : public CheckedText, public tools::RecordLines {
   std::size_t Pieces() const override { return (records_ + kPieceLines - 1) / kPieceLines; }
   void Read(std::size_t piece, Reader& reader) const override {
     const std::size_t from = piece * kPieceLines;
-    lines_.VisitLines(from, std::min(records_, from + kPieceLines), [&](std::string_view text, bool) { reader.Line(text); });
+    lines_.VisitLines(from, std::min(records_, from + kPieceLines),
+                      [&](std::string_view text, bool) { reader.Line(text); });
   }
   void Walk(const EachRecord& visit) const override {
     std::size_t record = 0;
@@ -146,14 +147,14 @@ void RecordWatch::Check(const TextBuffer& text, tools::Encoding encoding) {
     run->text = std::make_unique<OpenedBytes>(text.OriginalBytes());
   else
     run->text = std::make_unique<TextLines<TextSnapshot>>(text.Snapshot(), records);
-  run->work.emplace([text = run->text.get(), encoding, version = text.Version(), open = openBreaking_](
-                        const std::stop_token& stop) {
-    try {
-      return Examine(*text, encoding, version, open, stop);
-    } catch (const std::bad_alloc&) {
-      return Outcome{};  // no check: not enough memory for one
-    }
-  });
+  run->work.emplace(
+      [text = run->text.get(), encoding, version = text.Version(), open = openBreaking_](const std::stop_token& stop) {
+        try {
+          return Examine(*text, encoding, version, open, stop);
+        } catch (const std::bad_alloc&) {
+          return Outcome{};  // no check: not enough memory for one
+        }
+      });
   running_ = std::move(run);
 }
 

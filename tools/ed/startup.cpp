@@ -74,7 +74,7 @@ tools::Encoding EditingEncoding(std::string_view bytes, bool utf8) {
   if (!utf8) return tools::Encoding::PcText;
   const tools::TextScan scan = tools::ScanWholeFile(bytes);
   return tools::EncodingOf(scan) == tools::Encoding::Utf8 || scan.ascii ? tools::Encoding::Utf8
-                                                                          : tools::Encoding::PcText;
+                                                                        : tools::Encoding::PcText;
 }
 
 // Viewing writes nothing, so it leaves what killed saves left for the next edit.

@@ -7,9 +7,7 @@ namespace velt::ed {
 
 namespace {
 
-bool IsUtf8Character(const std::string& key) {
-  return key.size() >= 2 && static_cast<unsigned char>(key[0]) >= 0xC2;
-}
+bool IsUtf8Character(const std::string& key) { return key.size() >= 2 && static_cast<unsigned char>(key[0]) >= 0xC2; }
 
 }  // namespace
 

@@ -7,9 +7,9 @@
 // the change that takes it back and where the cursor stood before and after,
 // so a typed character costs one small record and no copy of its line.
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
-#include <deque>
 #include <vector>
 
 #include "text_change.h"
@@ -54,8 +54,8 @@ class UndoHistory {
   static constexpr std::size_t kOutOfReach = static_cast<std::size_t>(-1);
 
   std::deque<Step> steps_;  // grows block by block, never copied whole
-  std::size_t done_ = 0;   // steps_[0, done_) are made, the rest undone
-  std::size_t saved_ = 0;  // done_ when the text matched the file; kOutOfReach: undone and dropped
+  std::size_t done_ = 0;    // steps_[0, done_) are made, the rest undone
+  std::size_t saved_ = 0;   // done_ when the text matched the file; kOutOfReach: undone and dropped
   std::optional<Typing> typing_;
   // The steps of each group of more than one, [first, end), in the order of
   // the steps; kept beside them, so that a step costs no more for there

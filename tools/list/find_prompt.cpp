@@ -54,8 +54,10 @@ std::optional<std::string> AskFindString(tools::ScreenSession& io, std::string_v
     } else {
       if (offered) text.clear();
       offered = false;
-      if (tools::TextCells(text + key, typed) <= kMaxFindLength) text += key;
-      else io.ShortTone();
+      if (tools::TextCells(text + key, typed) <= kMaxFindLength)
+        text += key;
+      else
+        io.ShortTone();
     }
   }
 }

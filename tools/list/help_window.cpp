@@ -31,8 +31,8 @@ constexpr std::array<std::string_view, 16> kTexts{
     "X x q Q, ESC         leave LIST (ESC once no match is lit)",
 };
 constexpr auto kLines = tools::StackedLines(2, 3, kTexts);
-constexpr TextWindow kHelpWindow{2, 5, static_cast<int>(kLines.size()) + 4, 75, kHelpAttr, " LIST Help ", kLines,
-                                 tools::kAnyKeyPrompt};
+constexpr TextWindow kHelpWindow{
+    2, 5, static_cast<int>(kLines.size()) + 4, 75, kHelpAttr, " LIST Help ", kLines, tools::kAnyKeyPrompt};
 
 }  // namespace
 

@@ -86,8 +86,9 @@ std::optional<std::size_t> LineIndex::StartOfLine(std::size_t number) const {
 std::optional<std::size_t> LineIndex::Count() const {
   if (!Complete()) return std::nullopt;
   const bool open = !text_.empty() && text_.back() != '\n';  // a last line without an ending
-  return feedsBefore_.back() + CountFeeds(text_.data() + (feedsBefore_.size() - 1) * kBlockBytes,
-                                          text_.size() - (feedsBefore_.size() - 1) * kBlockBytes) +
+  return feedsBefore_.back() +
+         CountFeeds(text_.data() + (feedsBefore_.size() - 1) * kBlockBytes,
+                    text_.size() - (feedsBefore_.size() - 1) * kBlockBytes) +
          (open ? 1 : 0);
 }
 

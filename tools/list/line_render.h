@@ -16,8 +16,7 @@ inline constexpr int kTabWidth = 8;
 // Fills `out` with the line's columns from `left` (0-based) on, blanks where
 // the line has ended; a wide character cut by either edge is blanks.  True
 // when the line goes on past the last cell.
-bool RenderLine(std::string_view line, tools::Encoding encoding, std::size_t left,
-                std::span<tools::CharacterLook> out);
+bool RenderLine(std::string_view line, tools::Encoding encoding, std::size_t left, std::span<tools::CharacterLook> out);
 
 // The column (0-based) at which byte `index` of the line is shown (the
 // start of the character that holds it); the line's width when index is

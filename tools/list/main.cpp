@@ -35,23 +35,24 @@ constexpr std::array kOptions{
 constexpr velt::CommandDescription kList{
     .name = "list",
     .usage = "[--no-mouse] [--mono] [-N] [--follow] [--records | --no-records] [--] FILE|PATTERN...",
-    .about = "Shows text files one after another on a full screen.  A PATTERN, with *\n"
-             "or ? in its last part, stands for the files of its folder that it matches,\n"
-             "in name order.\n"
-             "\n"
-             "Keys: PgDn and PgUp (Space and b) page, on into the next or the previous\n"
-             "file; the arrows (j and k) scroll; Home and End (g and G) go to the first\n"
-             "and the last page, NUMBER g to a line, NUMBER % that share of the way;\n"
-             "F or / finds a string, ? finds it backwards, n and N again; :n and :p go\n"
-             "to the next and the previous file; L shows line numbers, R the record\n"
-             "ruler; T follows a growing file; F1 or h shows all the keys; X, q or ESC\n"
-             "leaves.\n"
-             "\n"
-             "WIRDAT and its sorted copies are records (--records takes every file as\n"
-             "records, --no-records none): the ruler is on for them, the status line\n"
-             "counts the records that break the file's shape, which the ruler shows in\n"
-             "a colour of their own, and a search for port:048 looks inside the port's\n"
-             "columns only.\n",
+    .about =
+        "Shows text files one after another on a full screen.  A PATTERN, with *\n"
+        "or ? in its last part, stands for the files of its folder that it matches,\n"
+        "in name order.\n"
+        "\n"
+        "Keys: PgDn and PgUp (Space and b) page, on into the next or the previous\n"
+        "file; the arrows (j and k) scroll; Home and End (g and G) go to the first\n"
+        "and the last page, NUMBER g to a line, NUMBER % that share of the way;\n"
+        "F or / finds a string, ? finds it backwards, n and N again; :n and :p go\n"
+        "to the next and the previous file; L shows line numbers, R the record\n"
+        "ruler; T follows a growing file; F1 or h shows all the keys; X, q or ESC\n"
+        "leaves.\n"
+        "\n"
+        "WIRDAT and its sorted copies are records (--records takes every file as\n"
+        "records, --no-records none): the ruler is on for them, the status line\n"
+        "counts the records that break the file's shape, which the ruler shows in\n"
+        "a colour of their own, and a search for port:048 looks inside the port's\n"
+        "columns only.\n",
     .min_operands = 1,
     .max_operands = velt::kAnyNumber,
     .options = kOptions,

@@ -21,7 +21,9 @@ std::size_t LastCharacterStart(std::string_view bytes) {
   return bytes.size();  // no character starts there: the scan says so
 }
 
-tools::TextScan Both(tools::TextScan a, tools::TextScan b) { return {.ascii = a.ascii && b.ascii, .utf8 = a.utf8 && b.utf8}; }
+tools::TextScan Both(tools::TextScan a, tools::TextScan b) {
+  return {.ascii = a.ascii && b.ascii, .utf8 = a.utf8 && b.utf8};
+}
 
 // Less than this is scanned before the line is shown: a millisecond's work.
 constexpr std::size_t kScanAtOnce = std::size_t{8} << 20;
@@ -121,9 +123,9 @@ void ShownFile::ScanOn() {
   const std::size_t end = std::max(scanned_, LastCharacterStart(bytes));
   if (scan_.utf8 && end > scanned_) {
     const std::size_t from = scanned_;
-    scan_ = Both(scan_, tools::ScanWholeFile(bytes.substr(from, end - from), [this, from](std::size_t a, std::size_t b) {
-                   file_.Forget(from + a, from + b);
-                 }));
+    scan_ = Both(
+        scan_, tools::ScanWholeFile(bytes.substr(from, end - from),
+                                    [this, from](std::size_t a, std::size_t b) { file_.Forget(from + a, from + b); }));
     scanned_ = end;
   }
   reading_ = tools::EncodingOf(Both(scan_, tools::ScanText(bytes.substr(end))));
@@ -132,7 +134,7 @@ void ShownFile::ScanOn() {
 ShownFile::Change ShownFile::Refresh() {
   if (!file_.Changed()) return Change::kNone;
   if (rest_) FinishRest();  // it reads the mapping about to go
-  checking_.reset();  // it reads the mapping that goes
+  checking_.reset();        // it reads the mapping that goes
   checked_.reset();
   checkEnded_ = false;
   const std::size_t before = file_.bytes().size();

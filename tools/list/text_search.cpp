@@ -47,8 +47,8 @@ constexpr std::array<unsigned char, 256> MakeCommonness() {
   std::array<unsigned char, 256> rank{};
   for (auto& r : rank) r = 10;
   constexpr std::string_view kLetters = "ZQXJKVBPYGFWMUCLDRHSNIOATE";  // rarest first
-  for (std::size_t k = 0; k < kLetters.size(); ++k) rank[static_cast<unsigned char>(kLetters[k])] =
-      static_cast<unsigned char>(100 + 5 * k);
+  for (std::size_t k = 0; k < kLetters.size(); ++k)
+    rank[static_cast<unsigned char>(kLetters[k])] = static_cast<unsigned char>(100 + 5 * k);
   for (int d = '0'; d <= '9'; ++d) rank[static_cast<std::size_t>(d)] = 150;
   for (const char c : std::string_view(",.-_:;/()'\"")) rank[static_cast<unsigned char>(c)] = 80;
   rank[static_cast<unsigned char>('\t')] = 200;
@@ -176,8 +176,7 @@ std::size_t FindFolded(std::string_view text, std::string_view needle, std::size
   return FoldedNeedle(needle).Find(text, from);
 }
 
-std::size_t FindFoldedBackward(std::string_view text, std::string_view needle, std::size_t from,
-                               std::size_t before) {
+std::size_t FindFoldedBackward(std::string_view text, std::string_view needle, std::size_t from, std::size_t before) {
   return FoldedNeedle(needle).FindBackward(text, from, before);
 }
 

@@ -16,8 +16,7 @@ std::size_t FindFolded(std::string_view text, std::string_view needle, std::size
 
 // The last place in [from, before) where `needle` stands in `text` (the
 // match may run on past `before`), or npos.
-std::size_t FindFoldedBackward(std::string_view text, std::string_view needle, std::size_t from,
-                               std::size_t before);
+std::size_t FindFoldedBackward(std::string_view text, std::string_view needle, std::size_t from, std::size_t before);
 
 // The same for a needle made ready once, for a search that goes on from
 // place to place.

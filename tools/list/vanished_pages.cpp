@@ -39,8 +39,8 @@ void OnBusError(int sig, siginfo_t* info, void*) {
       // The rest of the mapping at once: a cut removes the whole tail, and
       // a search running on through it must not fault page by page.
       const std::uintptr_t page = at & ~(gPageSize - 1);
-      void* zeros = ::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
-                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+      void* zeros =
+          ::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
       if (zeros == MAP_FAILED) break;
       slot.vanished.store(true);
       return;  // the read is done again, on the zero page

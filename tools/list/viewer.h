@@ -134,7 +134,7 @@ class Viewer {
   bool numbers_ = false;
   std::optional<bool> ruler_;  // as the user chose; else the file's own default
   std::string message_;
-  bool unreadable_ = false;  // a file came up that could not be read
+  bool unreadable_ = false;            // a file came up that could not be read
   std::deque<InputEvent> typedAhead_;  // read while a search ran
 };
 

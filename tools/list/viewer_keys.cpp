@@ -18,16 +18,16 @@ namespace {
 constexpr char kCtrlV = 0x16;
 
 constexpr std::array<std::pair<char, Command>, 30> kCharacterKeys{{
-    {'X', Command::kLeave},         {'x', Command::kLeave},        {'q', Command::kLeave},
-    {'Q', Command::kLeave},         {kEsc, Command::kEscape},      {' ', Command::kPageDown},
-    {kCtrlV, Command::kPageDown},   {'b', Command::kPageUp},       {'j', Command::kLineDown},
-    {kEnter, Command::kLineDown},   {'k', Command::kLineUp},       {'g', Command::kTop},
-    {'<', Command::kTop},           {'G', Command::kEnd},          {'>', Command::kEnd},
-    {'F', Command::kFind},          {'f', Command::kFind},         {'/', Command::kFind},
-    {'?', Command::kFindBackward},  {'n', Command::kFindAgain},    {'N', Command::kFindAgainOther},
-    {'h', Command::kHelp},          {'H', Command::kHelp},         {'L', Command::kLineNumbers},
-    {'l', Command::kLineNumbers},   {'R', Command::kRuler},        {'r', Command::kRuler},
-    {'T', Command::kFollow},        {'t', Command::kFollow},       {':', Command::kFileCommand},
+    {'X', Command::kLeave},        {'x', Command::kLeave},     {'q', Command::kLeave},
+    {'Q', Command::kLeave},        {kEsc, Command::kEscape},   {' ', Command::kPageDown},
+    {kCtrlV, Command::kPageDown},  {'b', Command::kPageUp},    {'j', Command::kLineDown},
+    {kEnter, Command::kLineDown},  {'k', Command::kLineUp},    {'g', Command::kTop},
+    {'<', Command::kTop},          {'G', Command::kEnd},       {'>', Command::kEnd},
+    {'F', Command::kFind},         {'f', Command::kFind},      {'/', Command::kFind},
+    {'?', Command::kFindBackward}, {'n', Command::kFindAgain}, {'N', Command::kFindAgainOther},
+    {'h', Command::kHelp},         {'H', Command::kHelp},      {'L', Command::kLineNumbers},
+    {'l', Command::kLineNumbers},  {'R', Command::kRuler},     {'r', Command::kRuler},
+    {'T', Command::kFollow},       {'t', Command::kFollow},    {':', Command::kFileCommand},
 }};
 
 constexpr std::array<std::pair<unsigned char, Command>, 10> kExtendedKeys{{
@@ -114,8 +114,10 @@ bool Viewer::TakeNumber(char first) {
     io_.video.MoveCursor(kKeyRow, static_cast<int>(digits.size()) + 2);
     const std::string key = io_.WaitKey();
     if (IsDigit(key)) {
-      if (digits.size() < kMostDigits) digits += key;
-      else io_.ShortTone();
+      if (digits.size() < kMostDigits)
+        digits += key;
+      else
+        io_.ShortTone();
     } else if (IsBackspace(key)) {
       digits.pop_back();
       if (digits.empty()) return true;

@@ -145,8 +145,7 @@ void Viewer::DrawText() {
   DrawNumbers(page);
   DrawMatches(page);
   if (!shown_->ok())
-    io_.video.QPRINT(FirstTextRow() + 1, 3, Clip(files_[fileNo_] + " " + shown_->status().Text()),
-                     kTextAttr);
+    io_.video.QPRINT(FirstTextRow() + 1, 3, Clip(files_[fileNo_] + " " + shown_->status().Text()), kTextAttr);
 }
 
 // Numbered as the file counts its lines, from 1; blank until counted.

@@ -89,8 +89,8 @@ Viewer::Search Viewer::SearchFiles(Direction direction) {
 // One file, on every processor, each piece's pages let go after it; ESC
 // is looked for every 16 MiB, from a searching thread, while nothing else
 // reads the keyboard.  `at` is where the match starts.
-Viewer::Search Viewer::SearchFile(ShownFile& file, const FilePattern& pattern, Direction direction,
-                                  std::size_t from, std::size_t& at) {
+Viewer::Search Viewer::SearchFile(ShownFile& file, const FilePattern& pattern, Direction direction, std::size_t from,
+                                  std::size_t& at) {
   const std::string_view text = file.ok() ? file.bytes() : std::string_view();
   const Searched forget = [&file](std::size_t a, std::size_t b) { file.file().Forget(a, b); };
   const StopWanted esc = [this] { return EscWhileSearching(); };
@@ -107,8 +107,8 @@ Viewer::Search Viewer::SearchFile(ShownFile& file, const FilePattern& pattern, D
 // a file of records "port:048" is 048 within the port's columns.
 std::optional<FilePattern> Viewer::PatternIn(ShownFile& file, std::size_t fileNo) const {
   const tools::SearchText search = tools::ReadSearchText(lastFind_, Records(fileNo));
-  const tools::Encoding reading = FilePattern::SameInEveryReading(search.text) ? tools::Encoding::PcText
-                                                                               : file.Reading();
+  const tools::Encoding reading =
+      FilePattern::SameInEveryReading(search.text) ? tools::Encoding::PcText : file.Reading();
   return FilePattern::Make(search.text, io_.utf8, reading, search.field);
 }
 

@@ -72,8 +72,8 @@ std::string QuestionSeen(const Harness& h) {
 
 struct Case {
   const char* name;
-  bool existed;                                           // the file was there when ed opened it
-  std::function<void(const std::string& path)> change;    // what the other program does
+  bool existed;                                         // the file was there when ed opened it
+  std::function<void(const std::string& path)> change;  // what the other program does
   Script answer;
   std::string after;  // the file on the disk afterwards
   bool left;
@@ -192,12 +192,11 @@ TEST_P(ChangedWhileAsked, IsAskedAboutAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Questions, ChangedWhileAsked,
-    ::testing::Values(Meanwhile{"InPlaceThenNo", true, kInPlace, {"y", "n"}, {kInPlace, kChanged}, "one\ntwo\n", false},
-                      Meanwhile{"InPlaceThenYes", true, kInPlace, {"y", "y", "y"}, {kInPlace, kChanged, kInPlace},
-                                "ed one\n", true},
-                      Meanwhile{"ChangedThenNo", false, kChanged, {"y", "n"}, {kChanged, kChanged},
-                                "one\ntwo\nthree\n", false},
-                      Meanwhile{"ChangedThenYes", false, kChanged, {"y", "y"}, {kChanged, kChanged}, "ed one\n", true}),
+    ::testing::Values(
+        Meanwhile{"InPlaceThenNo", true, kInPlace, {"y", "n"}, {kInPlace, kChanged}, "one\ntwo\n", false},
+        Meanwhile{"InPlaceThenYes", true, kInPlace, {"y", "y", "y"}, {kInPlace, kChanged, kInPlace}, "ed one\n", true},
+        Meanwhile{"ChangedThenNo", false, kChanged, {"y", "n"}, {kChanged, kChanged}, "one\ntwo\nthree\n", false},
+        Meanwhile{"ChangedThenYes", false, kChanged, {"y", "y"}, {kChanged, kChanged}, "ed one\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The last check, right before the bytes go in, for each way of saving: a

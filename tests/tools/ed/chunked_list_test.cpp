@@ -69,14 +69,14 @@ TEST_P(ChunkedListOps, AgreesWithAVectorThroughGrowthAndShrinking) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, ChunkedListOps,
-    ::testing::Values(
-        Workload{"Front", [](std::size_t, std::mt19937&) -> std::size_t { return 0; }},
-        Workload{"Back", [](std::size_t size, std::mt19937&) { return size - 1; }},
-        Workload{"AtAChunkBoundary", [](std::size_t size, std::mt19937&) { return std::min(kChunk, size - 1); }},
-        Workload{"Anywhere",
-                 [](std::size_t size, std::mt19937& random) {
-                   return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
-                 }}),
+    ::testing::Values(Workload{"Front", [](std::size_t, std::mt19937&) -> std::size_t { return 0; }},
+                      Workload{"Back", [](std::size_t size, std::mt19937&) { return size - 1; }},
+                      Workload{"AtAChunkBoundary",
+                               [](std::size_t size, std::mt19937&) { return std::min(kChunk, size - 1); }},
+                      Workload{"Anywhere",
+                               [](std::size_t size, std::mt19937& random) {
+                                 return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChunkedList, ItemsChangeInPlaceAndVisitingStopsWhenAsked) {

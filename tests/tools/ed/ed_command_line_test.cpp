@@ -63,8 +63,7 @@ TEST(EdCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
 TEST(EdCommandLine, TheHelpNamesTheKeys) {
   const auto help = test::RunChild({ED_BINARY, "--help"});
   for (const char* key : {"F1", "F3", "E", "Ctrl-U", "Ctrl-F", "Ctrl-B", "Ctrl-\\", "Ctrl-G", "Ctrl-K", "Ctrl-C",
-                          "Ctrl-P", "--view", "-R", "--records", "--no-records", "F6", "F8", "Shift-Tab",
-                          "port:048"}) {
+                          "Ctrl-P", "--view", "-R", "--records", "--no-records", "F6", "F8", "Shift-Tab", "port:048"}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << key << " is not in:\n" << help.out;
   }
 }

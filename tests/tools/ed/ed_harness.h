@@ -93,8 +93,8 @@ class Harness {
   std::string homeFolder;
   std::string userHomeFolder;
   std::vector<Snapshot> waits;  // waits[i]: the screen before key i was read
-  int status = -1;     // 0 when the file was edited, 1 when it could not be opened
-  std::string error;  // why not
+  int status = -1;              // 0 when the file was edited, 1 when it could not be opened
+  std::string error;            // why not
   int endSignal = 0;
   std::string endReason = "the terminal has gone away";
   std::optional<EndedFromOutside> ended;

@@ -36,14 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"TypingPastTheEndFillsBlanks", "ab\n", Join({Repeat(key::Right, 5), Keys("Q")}), "ab   Q\n"},
         EditCase{"EnterSplits", "abcd\n", {key::Right, key::Right, key::Enter}, "ab\ncd\n"},
         EditCase{"EnterKeepsCrLf", "ab\r\ncd\r\n", {key::Right, key::Enter}, "a\r\nb\r\ncd\r\n"},
-        EditCase{"EnterOnTheLastLineWithoutEnding", "a\r\nbc", {key::Down, key::End, key::Enter},
-                 "a\r\nbc\r\n"},
+        EditCase{"EnterOnTheLastLineWithoutEnding", "a\r\nbc", {key::Down, key::End, key::Enter}, "a\r\nbc\r\n"},
         EditCase{"EnterInAFileWithoutEndingsUsesLf", "abc", {key::Right, key::Enter}, "a\nbc"},
         EditCase{"BackspaceJoinsAtColumnOne", "ab\ncd\n", {key::Down, key::Backspace}, "abcd\n"},
         EditCase{"JoinTakesTheLowerLinesEnding", "ab\r\ncd", {key::Down, key::Backspace}, "abcd"},
         EditCase{"BackspaceInInsertPulls", "abcd\n", {key::Right, key::Right, key::Backspace}, "acd\n"},
-        EditCase{"BackspaceInOverwriteBlanks", "abcd\n", {key::Ins, key::Right, key::Right, key::Backspace},
-                 "a cd\n"},
+        EditCase{"BackspaceInOverwriteBlanks", "abcd\n", {key::Ins, key::Right, key::Right, key::Backspace}, "a cd\n"},
         EditCase{"BackspaceAtTheVeryStartDoesNothing", "ab\n", {key::Backspace}, "ab\n"},
         EditCase{"DelDeletesUnderTheCursor", "abcd\n", {key::Del}, "bcd\n"},
         EditCase{"DelAtTheEndJoins", "ab\ncd\n", {key::End, key::Del}, "abcd\n"},
@@ -52,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CtrlYOnTheLastLine", "a\nb", {key::Down, key::CtrlY}, "a\n"},
         EditCase{"CtrlYOnTheOnlyLine", "abc\r\n", {key::CtrlY, key::CtrlY}, ""},
         EditCase{"CtrlYOnTheEmptyEndDoesNothing", "a\n", {key::Down, key::CtrlY}, "a\n"},
-        EditCase{"CtrlYTwiceAtTheEnd", "a\nb\nc", {key::CtrlEnd, key::CtrlY, key::CtrlY, key::Up, key::CtrlY},
-                 "a\n"},
+        EditCase{"CtrlYTwiceAtTheEnd", "a\nb\nc", {key::CtrlEnd, key::CtrlY, key::CtrlY, key::Up, key::CtrlY}, "a\n"},
         EditCase{"HighBytesAreTyped", "\n", Keys("\xb3\xc4"), "\xb3\xc4\n"},
         EditCase{"TabIsTyped", "ab", {key::Right, "\t"}, "a\tb"},
         EditCase{"ControlKeysAreNotTyped", "ab", {"\x01", "\x1b"}, "ab"}),
@@ -69,7 +66,9 @@ TEST(Editing, UnusedKeysTone) {
 // As a terminal sends them: Alt held with a key is one key, not ESC and a
 // typed letter; Ctrl-J splits no line.
 TEST(Editing, AltKeysAndCtrlJToneAndTypeNothing) {
-  const Script typed = Typed("\x1bq\x1b" "d\n\x1b\r\x1bO");
+  const Script typed = Typed(
+      "\x1bq\x1b"
+      "d\n\x1b\r\x1bO");
   ASSERT_EQ(typed.size(), 5u);
   InMemory ed("ab");
   EXPECT_FALSE(ed.Keys(typed));

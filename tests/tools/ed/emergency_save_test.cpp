@@ -20,8 +20,13 @@ namespace velt::ed::test {
 namespace {
 
 const std::string kOnDisk = "alpha\r\nbeta\r\n\xb3 gamma";
-const Script kEdits = Join({{key::Down, key::End}, Keys(" two"), {key::Enter}, Keys("new"), {key::CtrlEnd},
-                            Keys("\xdb"), {key::CtrlHome, key::CtrlY}});
+const Script kEdits = Join({{key::Down, key::End},
+                            Keys(" two"),
+                            {key::Enter},
+                            Keys("new"),
+                            {key::CtrlEnd},
+                            Keys("\xdb"),
+                            {key::CtrlHome, key::CtrlY}});
 
 // The text that the edits make of the file, as the editor holds it.
 std::string Edited() {
@@ -191,8 +196,8 @@ TEST_P(FolderRefuses, TheTextGoesToTheFirstPlaceThatTakesItOrTheEndingSaysWhyNot
     if (!h.RunFile(path, Keys("lost? ")) || !h.ended) return "not ended";
     return std::string(h.ended->what());
   });
-  const std::string said = Filled(c.said, {{"{F}", folder.path()}, {"{H}", homeFolder}, {"{U}", userHomeFolder},
-                                           {"{T}", tempFolder}});
+  const std::string said =
+      Filled(c.said, {{"{F}", folder.path()}, {"{H}", homeFolder}, {"{U}", userHomeFolder}, {"{T}", tempFolder}});
   EXPECT_EQ(ended, "the terminal has gone away; the unsaved text " + said);
   if (said.starts_with("is in ")) {
     const std::string copy = said.substr(6);
@@ -214,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rescue{"Home", Place::Writable, Place::Writable, Place::Writable, "is in {H}/WIRDAT.save", 0666},
         Rescue{"HomeUnset", Place::Unset, Place::Writable, Place::Writable, "is in {U}/WIRDAT.save", 0666},
         Rescue{"HomeIsAFile", Place::AFile, Place::Writable, Place::Writable, "is in {U}/WIRDAT.save", 0666},
-        Rescue{"HomeUnsetAndNoUserHome", Place::Unset, Place::Missing, Place::Writable, "is in {T}/WIRDAT.save",
-               0600},
+        Rescue{"HomeUnsetAndNoUserHome", Place::Unset, Place::Missing, Place::Writable, "is in {T}/WIRDAT.save", 0600},
         Rescue{"HomesReadOnly", Place::ReadOnly, Place::ReadOnly, Place::Writable, "is in {T}/WIRDAT.save", 0600},
         Rescue{"EveryPlaceRefuses", Place::ReadOnly, Place::Missing, Place::ReadOnly,
                kBesideRefused + "; cannot create {H}/WIRDAT.save: Permission denied; cannot create {U}/WIRDAT.save: "

@@ -39,24 +39,33 @@ const std::string kThree = "ann\nbob ann\r\nann\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Search,
-    ::testing::Values(
-        SearchCase{"LaterInTheLine", "ab ab ab\n", "ab", {0, 0}, Position{0, 3}},
-        SearchCase{"NotTheOneAtTheCursor", kThree, "ANN", {1, 4}, Position{2, 0}},
-        SearchCase{"InALineBelow", kThree, "ann", {0, 0}, Position{1, 4}},
-        SearchCase{"RoundFromTheTop", kThree, "ann", {2, 0}, Position{0, 0}, true},
-        SearchCase{"RoundToTheCursorsLine", "x\nab ab\n", "AB", {1, 3}, Position{1, 0}, true},
-        SearchCase{"OnlyTheOneAtTheCursor", "x\nab\n", "ab", {1, 0}, Position{1, 0}, true},
-        SearchCase{"CursorPastTheLineEnd", "ab\nab\n", "ab", {0, 40}, Position{1, 0}},
-        SearchCase{"NowhereInTheFile", kThree, "carol", {1, 2}, std::nullopt},
-        SearchCase{"LongerThanAnyLine", kThree, "bob ann ann ann", {0, 0}, std::nullopt},
-        SearchCase{"EmptyFile", "", "a", {0, 0}, std::nullopt},
-        SearchCase{"NotAcrossALineBreak", "ab\ncd\n", "bc", {0, 0}, std::nullopt},
-        // In UTF-8 the cursor's byte starts a character: the next one begins
-        // after the whole of it.
-        SearchCase{"Utf8AfterTheCursorsCharacter", "\xC3\xA9\xC3\xA9\n", "\xC3\x89", {0, 0}, Position{0, 2}, false,
-                   tools::Encoding::Utf8},
-        SearchCase{"Utf8EitherCaseBeyondAscii", "x\nWA\xC5\x81\xC4\x98SA\n", "wa\xC5\x82\xC4\x99sa", {0, 0},
-                   Position{1, 0}, false, tools::Encoding::Utf8}),
+    ::testing::Values(SearchCase{"LaterInTheLine", "ab ab ab\n", "ab", {0, 0}, Position{0, 3}},
+                      SearchCase{"NotTheOneAtTheCursor", kThree, "ANN", {1, 4}, Position{2, 0}},
+                      SearchCase{"InALineBelow", kThree, "ann", {0, 0}, Position{1, 4}},
+                      SearchCase{"RoundFromTheTop", kThree, "ann", {2, 0}, Position{0, 0}, true},
+                      SearchCase{"RoundToTheCursorsLine", "x\nab ab\n", "AB", {1, 3}, Position{1, 0}, true},
+                      SearchCase{"OnlyTheOneAtTheCursor", "x\nab\n", "ab", {1, 0}, Position{1, 0}, true},
+                      SearchCase{"CursorPastTheLineEnd", "ab\nab\n", "ab", {0, 40}, Position{1, 0}},
+                      SearchCase{"NowhereInTheFile", kThree, "carol", {1, 2}, std::nullopt},
+                      SearchCase{"LongerThanAnyLine", kThree, "bob ann ann ann", {0, 0}, std::nullopt},
+                      SearchCase{"EmptyFile", "", "a", {0, 0}, std::nullopt},
+                      SearchCase{"NotAcrossALineBreak", "ab\ncd\n", "bc", {0, 0}, std::nullopt},
+                      // In UTF-8 the cursor's byte starts a character: the next one begins
+                      // after the whole of it.
+                      SearchCase{"Utf8AfterTheCursorsCharacter",
+                                 "\xC3\xA9\xC3\xA9\n",
+                                 "\xC3\x89",
+                                 {0, 0},
+                                 Position{0, 2},
+                                 false,
+                                 tools::Encoding::Utf8},
+                      SearchCase{"Utf8EitherCaseBeyondAscii",
+                                 "x\nWA\xC5\x81\xC4\x98SA\n",
+                                 "wa\xC5\x82\xC4\x99sa",
+                                 {0, 0},
+                                 Position{1, 0},
+                                 false,
+                                 tools::Encoding::Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SearchBackward : public ::testing::TestWithParam<SearchCase> {};
@@ -73,20 +82,24 @@ TEST_P(SearchBackward, TheNearestPlaceBeforeTheCursor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SearchBackward,
-    ::testing::Values(
-        SearchCase{"EarlierInTheLine", "ab ab ab\n", "AB", {0, 6}, Position{0, 3}},
-        SearchCase{"NotTheOneAtTheCursor", kThree, "ann", {1, 4}, Position{0, 0}},
-        SearchCase{"InALineAbove", kThree, "bob", {2, 0}, Position{1, 0}},
-        SearchCase{"TheLastOneOfALineAbove", kThree, "ann", {2, 0}, Position{1, 4}},
-        SearchCase{"RoundFromTheEnd", kThree, "ann", {0, 0}, Position{2, 0}, true},
-        SearchCase{"RoundToTheCursorsLine", "ab ab\nx\n", "ab", {0, 0}, Position{0, 3}, true},
-        SearchCase{"OnlyTheOneAtTheCursor", "x\nab\n", "ab", {1, 0}, Position{1, 0}, true},
-        SearchCase{"CursorPastTheLineEnd", "ab\nab\n", "ab", {1, 40}, Position{1, 0}},
-        SearchCase{"NowhereInTheFile", kThree, "carol", {1, 2}, std::nullopt},
-        SearchCase{"EmptyFile", "", "a", {0, 0}, std::nullopt},
-        SearchCase{"Overlapping", "aaaa\n", "aa", {0, 3}, Position{0, 2}},
-        SearchCase{"Utf8BeforeTheCursorsCharacter", "\xC3\xA9\xC3\xA9\n", "\xC3\x89", {0, 2}, Position{0, 0},
-                   false, tools::Encoding::Utf8}),
+    ::testing::Values(SearchCase{"EarlierInTheLine", "ab ab ab\n", "AB", {0, 6}, Position{0, 3}},
+                      SearchCase{"NotTheOneAtTheCursor", kThree, "ann", {1, 4}, Position{0, 0}},
+                      SearchCase{"InALineAbove", kThree, "bob", {2, 0}, Position{1, 0}},
+                      SearchCase{"TheLastOneOfALineAbove", kThree, "ann", {2, 0}, Position{1, 4}},
+                      SearchCase{"RoundFromTheEnd", kThree, "ann", {0, 0}, Position{2, 0}, true},
+                      SearchCase{"RoundToTheCursorsLine", "ab ab\nx\n", "ab", {0, 0}, Position{0, 3}, true},
+                      SearchCase{"OnlyTheOneAtTheCursor", "x\nab\n", "ab", {1, 0}, Position{1, 0}, true},
+                      SearchCase{"CursorPastTheLineEnd", "ab\nab\n", "ab", {1, 40}, Position{1, 0}},
+                      SearchCase{"NowhereInTheFile", kThree, "carol", {1, 2}, std::nullopt},
+                      SearchCase{"EmptyFile", "", "a", {0, 0}, std::nullopt},
+                      SearchCase{"Overlapping", "aaaa\n", "aa", {0, 3}, Position{0, 2}},
+                      SearchCase{"Utf8BeforeTheCursorsCharacter",
+                                 "\xC3\xA9\xC3\xA9\n",
+                                 "\xC3\x89",
+                                 {0, 2},
+                                 Position{0, 0},
+                                 false,
+                                 tools::Encoding::Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string NumberedUsers(int lines) {

@@ -35,6 +35,7 @@ TEST_P(ReadingANumber, GivesTheLineOrWhyThereIsNone) {
 
 constexpr std::size_t kMost = std::numeric_limits<std::size_t>::max();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Typed, ReadingANumber,
     ::testing::Values(NumberCase{"12", LineNumber::kLine, 12, "12"},
@@ -57,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"1.5", LineNumber::kNotANumber, 0, "1.5"},
                       NumberCase{"\xef\xbc\x91", LineNumber::kNotANumber, 0, "\xef\xbc\x91"},  // a full-width 1
                       NumberCase{"", LineNumber::kNotANumber, 0, ""}));
+// clang-format on
 
 struct GoCase {
   const char* name;
@@ -103,9 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoCase{"EmptyGoesNowhere", {key::Enter}, 2, 4, "", "line 1 "},
         GoCase{"OnlyBlanksGoNowhere", Join({Keys("  "), {key::Enter}}), 2, 4, "", "line 1 "},
         GoCase{"EscGoesNowhere", Join({Keys("500"), {key::Esc}}), 2, 4, "", "line 1 "},
-        GoCase{"BackspaceEditsTheNumber", Join({Keys("509"), {key::Backspace, key::Backspace}, Keys("0"),
-                                                {key::Enter}}),
-               49, 0, "", "line 39 "}),
+        GoCase{"BackspaceEditsTheNumber",
+               Join({Keys("509"), {key::Backspace, key::Backspace}, Keys("0"), {key::Enter}}), 49, 0, "", "line 39 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GoToLine, AsksOnRow25) {

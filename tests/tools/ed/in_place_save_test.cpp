@@ -123,8 +123,7 @@ TEST_P(TakenCopyName, StaysAsItWasAndTheCopyGoesToTheNextFreeName) {
   Harness h;
   ASSERT_TRUE(h.RunFile(path, Join({Keys("new "), kSave, {"y"}})));
   const std::string question = WindowsSeen(h);
-  EXPECT_NE(question.find("Its old text is kept in " + std::string(c.copy) + " first."), std::string::npos)
-      << question;
+  EXPECT_NE(question.find("Its old text is kept in " + std::string(c.copy) + " first."), std::string::npos) << question;
   EXPECT_EQ(ReadFile(path), "new old text\n");
   EXPECT_EQ(folder.Look(c.copy), "file 0600 old text\n");
   for (const auto& [name, look] : before) EXPECT_EQ(folder.Look(name), look) << name;
@@ -139,16 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
               "WIRDAT.bak.1"},
         Taken{"ALinkToAFileOutside",
               [](const TempFolder& f, const TempFolder& o) { f.Link("WIRDAT.bak", o.Path("passwd")); }, "WIRDAT.bak.1"},
-        Taken{"ALinkToNothing",
-              [](const TempFolder& f, const TempFolder& o) { f.Link("WIRDAT.bak", o.Path("made")); }, "WIRDAT.bak.1"},
+        Taken{"ALinkToNothing", [](const TempFolder& f, const TempFolder& o) { f.Link("WIRDAT.bak", o.Path("made")); },
+              "WIRDAT.bak.1"},
         Taken{"AFolder",
               [](const TempFolder& f, const TempFolder&) { ASSERT_EQ(::mkdir(f.Path("WIRDAT.bak").c_str(), 0755), 0); },
               "WIRDAT.bak.1"},
-        Taken{"AFifo",
-              [](const TempFolder& f, const TempFolder&) {
-                ASSERT_EQ(::mkfifo(f.Path("WIRDAT.bak").c_str(), 0644), 0);
-              },
-              "WIRDAT.bak.1"},
+        Taken{
+            "AFifo",
+            [](const TempFolder& f, const TempFolder&) { ASSERT_EQ(::mkfifo(f.Path("WIRDAT.bak").c_str(), 0644), 0); },
+            "WIRDAT.bak.1"},
         Taken{"TwoNames",
               [](const TempFolder& f, const TempFolder& o) {
                 f.Write("WIRDAT.bak", "mine\n", 0644);
@@ -249,8 +247,7 @@ TEST(InPlaceSave, ATextThereIsNoRoomForLeavesTheFileAsItWas) {
   WriteFile(path, old);
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-  const std::string seen =
-      InPlaceAsUser(path, Join({{key::End}, Keys(std::string(200, 'n')), kSave, {"Y", "x"}}), 400);
+  const std::string seen = InPlaceAsUser(path, Join({{key::End}, Keys(std::string(200, 'n')), kSave, {"Y", "x"}}), 400);
   ::chmod(folder.path().c_str(), 0700);
   EXPECT_TRUE(seen.ends_with("EDITING")) << seen;
   EXPECT_NE(seen.find("no room for the text: File too large"), std::string::npos) << seen;

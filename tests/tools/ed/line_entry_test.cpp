@@ -16,8 +16,8 @@ TEST(LineEntry, UneditedLinesKeepTheirPlaceAndEnding) {
   for (const std::size_t start : values)
     for (const std::size_t length : values)
       for (const Ending ending : {Ending::None, Ending::Lf, Ending::CrLf}) {
-        SCOPED_TRACE(::testing::Message() << "start " << start << " length " << length << " ending "
-                                        << static_cast<int>(ending));
+        SCOPED_TRACE(::testing::Message()
+                     << "start " << start << " length " << length << " ending " << static_cast<int>(ending));
         LineEntry line(start, length, ending);
         EXPECT_FALSE(line.edited());
         EXPECT_EQ(line.start(), start);

@@ -25,8 +25,8 @@ TEST(Load, EveryByteOfTheFileWhateverItsSize) {
   velt::test::TempFolder folder;
   // Past 16 MiB a file is read in pieces side by side, past 32 MiB into
   // room of its own.
-  for (const std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 65536u, 65537u, (1u << 20) + 3, (16u << 20) + 1,
-                                 (48u << 20) + 5}) {
+  for (const std::size_t size :
+       {0u, 1u, 4095u, 4096u, 4097u, 65536u, 65537u, (1u << 20) + 3, (16u << 20) + 1, (48u << 20) + 5}) {
     SCOPED_TRACE(size);
     const std::string bytes = RandomBytes(size);
     const Result<LoadedFile> loaded = ReadTextFile(folder.Write("WIRDAT", bytes));

@@ -55,15 +55,21 @@ TEST(Print, ASpoolerFailureIsShownAsAnError) {
 // Stand-ins for the spooler programs: each records its arguments, whether
 // its input was empty, and the file's bytes, then answers like the real one.
 void FakeProgram(const TempFolder& folder, const std::string& name, const std::string& answer, int status) {
-  const std::string script = "#!/bin/sh\n"
-                             "log=\"$(dirname \"$0\")/" + name + ".log\"\n"
-                             "for a in \"$@\"; do printf '[%s]' \"$a\" >>\"$log\"; done\n"
-                             "if read -r line; then echo ' input' >>\"$log\"; else echo ' no input' >>\"$log\"; fi\n"
-                             "for a in \"$@\"; do last=\"$a\"; done\n"
-                             "cat -- \"$last\" >>\"$log\"\n"
-                             "echo '" + answer + "'\n"
-                             "echo 'second line'\n"
-                             "exit " + std::to_string(status) + "\n";
+  const std::string script =
+      "#!/bin/sh\n"
+      "log=\"$(dirname \"$0\")/" +
+      name +
+      ".log\"\n"
+      "for a in \"$@\"; do printf '[%s]' \"$a\" >>\"$log\"; done\n"
+      "if read -r line; then echo ' input' >>\"$log\"; else echo ' no input' >>\"$log\"; fi\n"
+      "for a in \"$@\"; do last=\"$a\"; done\n"
+      "cat -- \"$last\" >>\"$log\"\n"
+      "echo '" +
+      answer +
+      "'\n"
+      "echo 'second line'\n"
+      "exit " +
+      std::to_string(status) + "\n";
   const std::string path = folder.Path(name);
   WriteFile(path, script);
   ASSERT_EQ(::chmod(path.c_str(), 0755), 0);

@@ -51,8 +51,7 @@ TEST(RecordEditing, TypingShiftsOnlyTheRestOfItsRegion) {
     std::string after;
   };
   const Case cases[] = {
-      {"at a name's start", kSmith, 0, "X", 1, Encoding::PcText,
-       Record("XSmith, John", "CORP-LAN", "048", "Sales")},
+      {"at a name's start", kSmith, 0, "X", 1, Encoding::PcText, Record("XSmith, John", "CORP-LAN", "048", "Sales")},
       {"inside the network", kSmith, 27, "-", 1, Encoding::PcText, Record("Smith, John", "CO-RP-LAN", "048", "Sales")},
       {"in the department, the last field", kSmith, 67, "*", 1, Encoding::PcText,
        Record("Smith, John", "CORP-LAN", "048", "*Sales")},
@@ -68,10 +67,9 @@ TEST(RecordEditing, TypingShiftsOnlyTheRestOfItsRegion) {
       {"after the last field", kSmith + "note", 80, "X", 1, Encoding::PcText, "usual"},
       {"where the line ends inside the field", "Smith", 2, "X", 1, Encoding::PcText, "usual"},
       {"past the line's end", "Smith", 10, "X", 1, Encoding::PcText, "usual"},
-      {"a line that ends at the field's last column, full", std::string(24, 'a'), 5, "X", 1, Encoding::PcText,
-       "full"},
-      {"in UTF-8 the columns are characters", Utf8Record("Muller", "M\xC3\xBCller"), 1, "\xC3\xA9", 1,
-       Encoding::Utf8, Utf8Record("Meuller", "M\xC3\xA9\xC3\xBCller")},
+      {"a line that ends at the field's last column, full", std::string(24, 'a'), 5, "X", 1, Encoding::PcText, "full"},
+      {"in UTF-8 the columns are characters", Utf8Record("Muller", "M\xC3\xBCller"), 1, "\xC3\xA9", 1, Encoding::Utf8,
+       Utf8Record("Meuller", "M\xC3\xA9\xC3\xBCller")},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Applied(c.line, TypeInRecord(c.line, c.column, c.text, c.columns, c.encoding)), c.after) << c.what;
@@ -87,10 +85,10 @@ TEST(RecordEditing, DeletingPullsOnlyTheRestOfItsRegion) {
   };
   const Case cases[] = {
       {"a name's first character", kSmith, 0, Encoding::PcText, Record("mith, John", "CORP-LAN", "048", "Sales")},
-      {"in a full field", kFullName, 23, Encoding::PcText, Record("Abcdefghijklmnopqrstuvw", "CORP-LAN", "048", "Sales")},
+      {"in a full field", kFullName, 23, Encoding::PcText,
+       Record("Abcdefghijklmnopqrstuvw", "CORP-LAN", "048", "Sales")},
       {"the port's first digit", kSmith, 55, Encoding::PcText, Record("Smith, John", "CORP-LAN", "48", "Sales")},
-      {"a character between the fields", kSmith.substr(0, 40) + "#" + kSmith.substr(41), 40, Encoding::PcText,
-       kSmith},
+      {"a character between the fields", kSmith.substr(0, 40) + "#" + kSmith.substr(41), 40, Encoding::PcText, kSmith},
       {"where the line ends inside the field", "Smith", 1, Encoding::PcText, "usual"},
       {"after the last field", kSmith + "note", 79, Encoding::PcText, "usual"},
       {"in UTF-8 a character of two bytes", Utf8Record("Muller", "M\xC3\xBCller"), 1, Encoding::Utf8,
@@ -105,9 +103,17 @@ TEST(RecordEditing, TabGoesFromFieldToField) {
     std::size_t column;
     std::optional<std::size_t> next, previous;
   };
-  const Case cases[] = {{0, 25, std::nullopt}, {10, 25, 0},  {24, 25, 0},  {25, 49, 0},
-                        {30, 49, 25},          {49, 55, 25}, {55, 67, 49}, {60, 67, 55},
-                        {67, std::nullopt, 55}, {77, std::nullopt, 67}, {500, std::nullopt, 67}};
+  const Case cases[] = {{0, 25, std::nullopt},
+                        {10, 25, 0},
+                        {24, 25, 0},
+                        {25, 49, 0},
+                        {30, 49, 25},
+                        {49, 55, 25},
+                        {55, 67, 49},
+                        {60, 67, 55},
+                        {67, std::nullopt, 55},
+                        {77, std::nullopt, 67},
+                        {500, std::nullopt, 67}};
   for (const Case& c : cases) {
     EXPECT_EQ(NextFieldStart(c.column), c.next) << c.column;
     EXPECT_EQ(PreviousFieldStart(c.column), c.previous) << c.column;

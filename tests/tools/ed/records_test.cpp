@@ -104,8 +104,13 @@ TEST(RecordKeys, TabAndShiftTabGoFromFieldToField) {
     Script keys;
     std::size_t line, column;
   } steps[] = {
-      {{kTab}, 0, 25},         {{kTab}, 0, 49},         {{kTab, kTab}, 0, 67}, {{kTab}, 1, 0},
-      {{kShiftTab}, 0, 67},    {{kShiftTab}, 0, 55},    {{keys::Right, keys::Right, kShiftTab}, 0, 55},
+      {{kTab}, 0, 25},
+      {{kTab}, 0, 49},
+      {{kTab, kTab}, 0, 67},
+      {{kTab}, 1, 0},
+      {{kShiftTab}, 0, 67},
+      {{kShiftTab}, 0, 55},
+      {{keys::Right, keys::Right, kShiftTab}, 0, 55},
       {{keys::CtrlHome, kShiftTab}, 0, 0},
   };
   for (const auto& step : steps) {
@@ -201,7 +206,9 @@ TEST(RecordSave, OnlyChangedRecordsThatBreakTheShapeAreAskedAbout) {
        Join({toTheSecondGap, Keys("#"), {keys::Backspace, keys::Down, keys::Home}, Keys("z"), {keys::CtrlS}}), false,
        true},
       {"the record already broken, moved by cut and paste",
-       {keys::Down, keys::Down, keys::CtrlK, keys::Down, keys::CtrlP, keys::CtrlS}, false, true},
+       {keys::Down, keys::Down, keys::CtrlK, keys::Down, keys::CtrlP, keys::CtrlS},
+       false,
+       true},
   };
   for (const Case& c : cases) {
     const std::string before = Breaking() + Records(200);
@@ -223,8 +230,8 @@ TEST(RecordSave, OnlyChangedRecordsThatBreakTheShapeAreAskedAbout) {
 }
 
 TEST(RecordFind, AFieldNameFindsOnlyInsideThatField) {
-  const std::string text = Record("Al048", "CORP-048", "0481", "048", "Sales") + "\n" +
-                           Record("Bo", "CORP", "0048", "999", "Sales") + "\n";
+  const std::string text =
+      Record("Al048", "CORP-048", "0481", "048", "Sales") + "\n" + Record("Bo", "CORP", "0048", "999", "Sales") + "\n";
   struct Case {
     const char* typed;
     bool records;

@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "ann bob ann\nx\n", "Replaced 1 place after the cursor", 1, 1},
         ReplaceCase{"AnEmptyReplacementDeletes", "a-b-c\n-\n", Join({AskToReplace("-", ""), {"a"}}), "abc\n\n",
                     "Replaced 3 places after the cursor", 1, 0},
-        ReplaceCase{"NotFound", kAnns, AskToReplace("carol", "eve"), kAnns, "Not found after the cursor: \"carol\"",
-                    0, 0},
-        ReplaceCase{"OnlyBeforeTheCursor", "ann\nbob\n", Join({{key::Down}, AskToReplace("ann", "eve")}),
-                    "ann\nbob\n", "Not found after the cursor: \"ann\"", 1, 0},
+        ReplaceCase{"NotFound", kAnns, AskToReplace("carol", "eve"), kAnns, "Not found after the cursor: \"carol\"", 0,
+                    0},
+        ReplaceCase{"OnlyBeforeTheCursor", "ann\nbob\n", Join({{key::Down}, AskToReplace("ann", "eve")}), "ann\nbob\n",
+                    "Not found after the cursor: \"ann\"", 1, 0},
         ReplaceCase{"AReplacementHoldingTheTextIsNotReplacedAgain", "aa\n", Join({AskToReplace("a", "ab"), {"a"}}),
                     "abab\n", "Replaced 2 places after the cursor", 0, 4},
         ReplaceCase{"LongerInOverwriteStandsAsReplaced", "ab cd\n",
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"ShorterInOverwriteStandsAsReplaced", "abc  NET\n",
                     Join({{key::Ins}, AskToReplace("abc", "x"), {"y"}}), "x  NET\n",
                     "Replaced 1 place after the cursor", 0, 1},
-        ReplaceCase{"F4AsCtrlBackslash", kAnns, Join({AskToReplace("bob", "al", key::F4), {"y"}}),
-                    "ann al ann\nANN\n", "Replaced 1 place after the cursor", 0, 6},
+        ReplaceCase{"F4AsCtrlBackslash", kAnns, Join({AskToReplace("bob", "al", key::F4), {"y"}}), "ann al ann\nANN\n",
+                    "Replaced 1 place after the cursor", 0, 6},
         ReplaceCase{"KeepsTheLineEndings", "ann\r\nann", Join({AskToReplace("ann", "eve"), {"a"}}), "eve\r\neve",
                     "Replaced 2 places after the cursor", 1, 3},
         ReplaceCase{"EscAtTheText", kAnns, Join({{key::CtrlBackslash}, Keys("ann"), {key::Esc}}), kAnns, "", 0, 0},
@@ -85,13 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"AnEmptyTextAsksNoMore", kAnns, {key::CtrlBackslash, key::Enter, "x"}, "x" + kAnns, "", 0, 1},
         // U+017F, long s, is S in upper case: two bytes of the text stand for
         // one of the text looked for.
-        ReplaceCase{"AMatchOfAnotherLengthInBytes", "\xC5\xBF" "a sa\n", Join({AskToReplace("SA", "x"), {"a"}}),
-                    "x x\n", "Replaced 2 places after the cursor", 0, 3, tools::Encoding::Utf8},
+        ReplaceCase{"AMatchOfAnotherLengthInBytes",
+                    "\xC5\xBF"
+                    "a sa\n",
+                    Join({AskToReplace("SA", "x"), {"a"}}), "x x\n", "Replaced 2 places after the cursor", 0, 3,
+                    tools::Encoding::Utf8},
         ReplaceCase{"Utf8Columns", "\xC3\xA9t\xC3\xA9 \xC3\x89T\xC3\x89\n",
-                    Join({{key::CtrlBackslash, "\xC3\xA9", "t", "\xC3\xA9", key::Enter}, Keys("summer"),
+                    Join({{key::CtrlBackslash, "\xC3\xA9", "t", "\xC3\xA9", key::Enter},
+                          Keys("summer"),
                           {key::Enter, "n", "y"}}),
-                    "\xC3\xA9t\xC3\xA9 summer\n",
-                    "Replaced 1 of 2 places after the cursor", 0, 10, tools::Encoding::Utf8}),
+                    "\xC3\xA9t\xC3\xA9 summer\n", "Replaced 1 of 2 places after the cursor", 0, 10,
+                    tools::Encoding::Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The place asked about stands marked, and the cursor on it; the question
@@ -100,7 +104,9 @@ TEST(Replace, ThePlaceAskedAboutIsMarked) {
   InMemory ed("one two one\n");
   ed.Keys(Join({AskToReplace("ONE", "1"), {"y", "x"}}));
   const Video& asking = ed.Last().video;
-  EXPECT_SCREEN(asking, {.area = {kFirstTextRow, 1, 1, 14}, .text = "1 two one     ", .attrs = "......mmm.....",
+  EXPECT_SCREEN(asking, {.area = {kFirstTextRow, 1, 1, 14},
+                         .text = "1 two one     ",
+                         .attrs = "......mmm.....",
                          .legend = {{'.', kTextAttr}, {'m', kMarkAttr}}});
   std::string question = " Replace this one?   Y yes   N no   A all the rest   ESC stop";
   question.resize(80, ' ');

@@ -74,8 +74,7 @@ TEST_P(ABadName, IsRefusedWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Names, ABadName,
     ::testing::Values(
-        BadName{"Empty", [](const TempFolder&) { return ""; },
-                [](const TempFolder&) { return "a file needs a name"; }},
+        BadName{"Empty", [](const TempFolder&) { return ""; }, [](const TempFolder&) { return "a file needs a name"; }},
         BadName{"AFolder", [](const TempFolder& f) { return f.Path("sub"); },
                 [](const TempFolder& f) { return f.Path("sub") + " is a folder"; }},
         BadName{"AFolderWithASlash", [](const TempFolder& f) { return f.Path("sub/"); },
@@ -190,8 +189,12 @@ TEST(SaveAs, TheOfferedNameIsEditedOrLeft) {
   TempFolder folder;
   const std::string path = folder.Write("WIRDAT", "old\n");
   Harness h;
-  h.RunFile(path, Join({Keys("new "), {key::CtrlO}, Keys("x"), {key::Esc, key::CtrlO, key::Backspace, key::Backspace},
-                        Keys("N2"), {key::Enter}}));
+  h.RunFile(path, Join({Keys("new "),
+                        {key::CtrlO},
+                        Keys("x"),
+                        {key::Esc, key::CtrlO, key::Backspace, key::Backspace},
+                        Keys("N2"),
+                        {key::Enter}}));
   EXPECT_TRUE(RowShowed(h, kKeyRow, " Save as: " + path + "x "));
   EXPECT_TRUE(RowShowed(h, kKeyRow, " Save as: " + path.substr(0, path.size() - 2) + "N2 "));
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"WIRDAT", "WIRDN2"}));

@@ -61,7 +61,7 @@ void RewriteInPlaceTimesPutBack(const std::string& path, const std::string& byte
 struct Meanwhile {
   const char* name;
   std::function<void(const std::string& path, const std::string& text)> change;  // nothing, or another program's
-  Script answer;  // to the question about that change
+  Script answer;                                                                 // to the question about that change
 };
 
 void PrintTo(const Meanwhile& c, std::ostream* os) { *os << c.name; }
@@ -80,36 +80,37 @@ TEST_P(SavedFromTheFileRead, HoldsExactlyTheText) {
   const std::string saved = ReadFile(path);
   ASSERT_EQ(saved.size(), text.size() + 3);
   EXPECT_TRUE(saved == "ed " + text) << "the first byte that differs: "
-                                     << std::mismatch(saved.begin() + 3, saved.end(), text.begin()).first - saved.begin();
+                                     << std::mismatch(saved.begin() + 3, saved.end(), text.begin()).first -
+                                            saved.begin();
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"notes"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Meanwhile, SavedFromTheFileRead,
-    ::testing::Values(
-        Meanwhile{"Nothing", nullptr, {}},
-        // The file read stays open: its bytes are still those read.
-        Meanwhile{"ReplacedByRename",
-                  [](const std::string& path, const std::string& text) {
-                    WriteFile(path + ".new", std::string(text.size(), 'x'));
-                    ASSERT_EQ(::rename((path + ".new").c_str(), path.c_str()), 0);
-                  },
-                  {"Y"}},
-        // The file read holds other bytes now: none of them are copied.
-        Meanwhile{"RewrittenInPlace",
-                  [](const std::string& path, const std::string& text) {
-                    WriteFile(path, std::string(text.size(), 'x'));
-                  },
-                  {"Y"}},
-        Meanwhile{"RewrittenInPlaceTimesPutBack",
-                  [](const std::string& path, const std::string& text) {
-                    RewriteInPlaceTimesPutBack(path, std::string(text.size() / 2, 'x'));
-                  },
-                  {"Y"}},
-        Meanwhile{"CutShort", [](const std::string& path, const std::string& text) {
-                    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(text.size() / 3)), 0);
-                  },
-                  {"Y"}}),
+    ::testing::Values(Meanwhile{"Nothing", nullptr, {}},
+                      // The file read stays open: its bytes are still those read.
+                      Meanwhile{"ReplacedByRename",
+                                [](const std::string& path, const std::string& text) {
+                                  WriteFile(path + ".new", std::string(text.size(), 'x'));
+                                  ASSERT_EQ(::rename((path + ".new").c_str(), path.c_str()), 0);
+                                },
+                                {"Y"}},
+                      // The file read holds other bytes now: none of them are copied.
+                      Meanwhile{"RewrittenInPlace",
+                                [](const std::string& path, const std::string& text) {
+                                  WriteFile(path, std::string(text.size(), 'x'));
+                                },
+                                {"Y"}},
+                      Meanwhile{"RewrittenInPlaceTimesPutBack",
+                                [](const std::string& path, const std::string& text) {
+                                  RewriteInPlaceTimesPutBack(path, std::string(text.size() / 2, 'x'));
+                                },
+                                {"Y"}},
+                      Meanwhile{"CutShort",
+                                [](const std::string& path, const std::string& text) {
+                                  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(text.size() / 3)), 0);
+                                },
+                                {"Y"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Written over its own bytes, the file read is where the text goes: it is

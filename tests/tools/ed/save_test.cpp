@@ -50,16 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RoundTrip{"CrLfKept", "alpha\r\nbeta\r\ngamma\r\n", Join({{key::Down, key::End}, Keys("X")}),
                   "alpha\r\nbetaX\r\ngamma\r\n"},
-        RoundTrip{"CrLfOfANewLine", "a\r\nb\r\n", Join({{key::End, key::Enter}, Keys("new")}),
-                  "a\r\nnew\r\nb\r\n"},
-        RoundTrip{"LastLineWithoutEndingStaysSo", "one\ntwo", Join({{key::Down, key::End}, Keys("!")}),
-                  "one\ntwo!"},
+        RoundTrip{"CrLfOfANewLine", "a\r\nb\r\n", Join({{key::End, key::Enter}, Keys("new")}), "a\r\nnew\r\nb\r\n"},
+        RoundTrip{"LastLineWithoutEndingStaysSo", "one\ntwo", Join({{key::Down, key::End}, Keys("!")}), "one\ntwo!"},
         RoundTrip{"HighBytesOfOtherLinesKept", std::string("\xb3\xc4\xda\xff\n\x00\x80 z\r\nend\n", 15),
-                  Join({{key::CtrlEnd, key::Up}, Keys("+")}), std::string("\xb3\xc4\xda\xff\n\x00\x80 z\r\n+end\n", 16)},
+                  Join({{key::CtrlEnd, key::Up}, Keys("+")}),
+                  std::string("\xb3\xc4\xda\xff\n\x00\x80 z\r\n+end\n", 16)},
         RoundTrip{"HighBytesOfTheEditedLineKept", "\xb0\xb1\xb2\n", Join({{key::Right}, Keys("\xdb")}),
                   "\xb0\xdb\xb1\xb2\n"},
-        RoundTrip{"MixedEndingsAndLoneCr", "a\nb\r\nc\rd\n", Join({{key::Down, key::Down, key::Del}}),
-                  "a\nb\r\n\rd\n"},
+        RoundTrip{"MixedEndingsAndLoneCr", "a\nb\r\nc\rd\n", Join({{key::Down, key::Down, key::Del}}), "a\nb\r\n\rd\n"},
         RoundTrip{"OverwriteAPortField", kRecord + "\n", Join({Repeat(key::Right, 55), {key::Ins}, Keys("123")}),
                   kRecord.substr(0, 55) + "123" + kRecord.substr(58) + "\n"},
         RoundTrip{"DeletedLine", "keep\ngone\nkeep too\n", {key::Down, key::CtrlY}, "keep\nkeep too\n"}),
@@ -210,7 +208,7 @@ TEST_P(FailingSave, OldFileIntactReasonShownEditGoesOn) {
   const std::string seen = SaveInChild(c, path, Join({{key::End}, Keys("typed"), kSaveAndLeave, {"x"}}));
   ::chmod(folder.path().c_str(), 0700);
   EXPECT_TRUE(seen.starts_with("EDITING\n")) << seen;
-  EXPECT_NE(seen.find("Not Saved"), std::string::npos) << seen;          // the window's title
+  EXPECT_NE(seen.find("Not Saved"), std::string::npos) << seen;  // the window's title
   EXPECT_NE(seen.find("The file on the disk is as it was."), std::string::npos) << seen;
   EXPECT_NE(seen.find(" Not saved: " + std::string(c.reason)), std::string::npos) << seen;  // row 25
   EXPECT_NE(seen.find("Changed"), std::string::npos) << seen;  // the edit is still there, unsaved
@@ -219,11 +217,11 @@ TEST_P(FailingSave, OldFileIntactReasonShownEditGoesOn) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"WIRDAT"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, FailingSave,
-    ::testing::Values(Failure{"ReadOnlyFile", 0777, 0444, RLIM_INFINITY, "the file is read-only for you"},
-                      Failure{"NoRoom", 0777, 0666, 100, "writing failed: File too large"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Causes, FailingSave,
+                         ::testing::Values(Failure{"ReadOnlyFile", 0777, 0444, RLIM_INFINITY,
+                                                   "the file is read-only for you"},
+                                           Failure{"NoRoom", 0777, 0666, 100, "writing failed: File too large"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A writable file in such a folder is saved in place (in_place_save_test);
 // a new one cannot be made there at all.

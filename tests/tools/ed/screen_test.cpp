@@ -52,10 +52,9 @@ TEST_P(StatusField, NamesTheRecordFieldOfTheColumn) {
 INSTANTIATE_TEST_SUITE_P(Columns, StatusField,
                          ::testing::Values(FieldCase{1, "User name 1-24"}, FieldCase{24, "User name 1-24"},
                                            FieldCase{25, ""}, FieldCase{26, "Network 26-36"},
-                                           FieldCase{36, "Network 26-36"}, FieldCase{37, ""},
-                                           FieldCase{49, ""}, FieldCase{50, "Cable 50-53"},
-                                           FieldCase{53, "Cable 50-53"}, FieldCase{55, ""},
-                                           FieldCase{56, "Port 56-58"}, FieldCase{58, "Port 56-58"},
+                                           FieldCase{36, "Network 26-36"}, FieldCase{37, ""}, FieldCase{49, ""},
+                                           FieldCase{50, "Cable 50-53"}, FieldCase{53, "Cable 50-53"},
+                                           FieldCase{55, ""}, FieldCase{56, "Port 56-58"}, FieldCase{58, "Port 56-58"},
                                            FieldCase{59, ""}, FieldCase{68, "Department 68-78"},
                                            FieldCase{78, "Department 68-78"}, FieldCase{79, ""}));
 
@@ -70,13 +69,15 @@ TEST(Screen, StatusLineShowsNameStateLineColumnAndMode) {
   EXPECT_SCREEN(ed.Last().video,
                 {.area = {kStatusRow, 1, 1, 80},
                  .text = " WIRDAT                  Unchanged  Line 1       Col 1     INS  User name 1-24",
-                 .attrs = kStatusAttrs, .legend = kStatusLegend});
+                 .attrs = kStatusAttrs,
+                 .legend = kStatusLegend});
 
   ed.Keys(Join({{key::Down, key::Ins}, Keys("Z")}));
   EXPECT_SCREEN(ed.Last().video,
                 {.area = {kStatusRow, 1, 1, 80},
                  .text = " WIRDAT                  Changed    Line 2       Col 2     OVR  User name 1-24",
-                 .attrs = kStatusAttrs, .legend = kStatusLegend});
+                 .attrs = kStatusAttrs,
+                 .legend = kStatusLegend});
   EXPECT_EQ(Row(ed.Last().video, kFirstTextRow + 1).substr(0, 4), "Zef ");
 }
 
@@ -128,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Motion{"CtrlHome", {key::CtrlEnd, key::Right, key::CtrlHome}, 0, 0, "line 1 "},
                       Motion{"EndAndHome", {key::Down, key::End}, 1, 6, "line 1 "},
                       Motion{"Home", {key::End, key::Home}, 0, 0, "line 1 "},
-                      Motion{"ColumnKeptOverShortLines", Join({Repeat(key::Right, 9), {key::Down}}), 1, 9,
-                             "line 1 "}),
+                      Motion{"ColumnKeptOverShortLines", Join({Repeat(key::Right, 9), {key::Down}}), 1, 9, "line 1 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Screen, LongLinesScrollSideways) {
@@ -148,10 +148,10 @@ TEST(Screen, LongLinesScrollSideways) {
 TEST(Screen, KeysLineAndMessagesOnTheLastRow) {
   InMemory ed("a");
   ed.Keys({});
-  EXPECT_SCREEN(ed.Last().video,
-                {.area = {kKeyRow, 1, 1, 80},
-                 .text = " F1 Help  ^S Save  F3 Exit  ^F Find  ^\\ Replace  ^K Cut  ^P Paste  ^U Undo",
-                 .attrs = kStatusAttrs, .legend = kStatusLegend});
+  EXPECT_SCREEN(ed.Last().video, {.area = {kKeyRow, 1, 1, 80},
+                                  .text = " F1 Help  ^S Save  F3 Exit  ^F Find  ^\\ Replace  ^K Cut  ^P Paste  ^U Undo",
+                                  .attrs = kStatusAttrs,
+                                  .legend = kStatusLegend});
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST_P(TextBufferSplit, LinesAndEndingsAndTheSameBytesBack) {
 }
 
 using enum Ending;
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, TextBufferSplit,
     ::testing::Values(
@@ -48,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         Split{"HighAndNulBytes", std::string("\xb3\xc4\xff\n\0\x01", 6),
               {"\xb3\xc4\xff", std::string("\0\x01", 2)}, {Lf, None}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A big file's lines are found in pieces of 16 MiB side by side: lines
 // that end in another piece than they start, a piece without a line feed,

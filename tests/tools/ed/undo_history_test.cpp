@@ -106,7 +106,8 @@ TEST(UndoHistory, AGroupIsOneStepAmongOthers) {
   ASSERT_TRUE(f.history.Undo(f.text));  // "21a\n"
   f.Erase(0);                           // the step and the group after it go
   EXPECT_FALSE(f.history.Redo(f.text));
-  for (const char* line : {"k", "l", "m"}) f.history.Make(f.text, TextChange::Insert(0, line, Ending::Lf), {0, 0}, {0, 0});
+  for (const char* line : {"k", "l", "m"})
+    f.history.Make(f.text, TextChange::Insert(0, line, Ending::Lf), {0, 0}, {0, 0});
   ASSERT_EQ(f.text.Bytes(), "m\nl\nk\n");
   ASSERT_TRUE(f.history.Undo(f.text));  // where the gone group stood: one step
   EXPECT_EQ(f.text.Bytes(), "l\nk\n");

@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Join({{key::Right}, Keys("XY"), {key::Backspace, key::Del, key::Del}}), "aXd\n", 1},
         UndoCase{"OverwriteAndBlanksPastTheEnd", "abcd\n",
                  Join({{key::Ins}, Keys("XY"), Repeat(key::Right, 4), Keys("Z"), {key::Backspace}}), "XYcd  \n", 1},
-        UndoCase{"LeavingTheLineEndsTheStep", "a\nb\n", Join({Keys("1"), {key::Down, key::Home}, Keys("2")}), "1a\n2b\n",
-                 2},
+        UndoCase{"LeavingTheLineEndsTheStep", "a\nb\n", Join({Keys("1"), {key::Down, key::Home}, Keys("2")}),
+                 "1a\n2b\n", 2},
         UndoCase{"ComingBackIsANewStep", "a\nb\n", Join({Keys("1"), {key::Down, key::Up}, Keys("2")}), "12a\nb\n", 2},
         UndoCase{"TypingBackToTheOldLineLeavesNoStep", "a\nb\n",
                  Join({Keys("XY"), {key::Backspace, key::Backspace, key::Down}, Keys("2")}), "a\n2b\n", 1},
@@ -79,8 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"DeletedLines", "a\nb\r\nc", {key::Down, key::CtrlY, key::CtrlY}, "a\n", 2},
         UndoCase{"TheLastLineEmptied", "a\nbc", {key::Down, key::CtrlY}, "a\n", 1},
         UndoCase{"DuplicatedLine", "a\nb\r\nc\n", {key::Down, key::CtrlD}, "a\nb\r\nb\r\nc\n", 1},
-        UndoCase{"DuplicatedLastLineGetsTheFilesEnding", "a\r\nb", {key::Down, key::CtrlD, key::CtrlD},
-                 "a\r\nb\r\nb\r\nb", 2},
+        UndoCase{"DuplicatedLastLineGetsTheFilesEnding",
+                 "a\r\nb",
+                 {key::Down, key::CtrlD, key::CtrlD},
+                 "a\r\nb\r\nb\r\nb",
+                 2},
         UndoCase{"DuplicatedThenEdited", "USER1   NET\n", Join({{key::CtrlD, key::Ins}, Keys("USER2")}),
                  "USER1   NET\nUSER2   NET\n", 2},
         UndoCase{"HighBytesTyped", "\xb3\n", Keys("\xc4\xda"), "\xc4\xda\xb3\n", 1}),
@@ -102,8 +105,8 @@ TEST(Undo, TheCursorGoesToTheChange) {
   std::string lines;
   for (int i = 1; i <= 100; ++i) lines += "line " + std::to_string(i) + "\n";
   InMemory ed(lines);
-  ed.Keys(Join({Repeat(key::Down, 4), Repeat(key::Right, 3), Keys("ab"), Repeat(key::Down, 55), {key::CtrlY},
-                {key::CtrlHome}}));
+  ed.Keys(Join(
+      {Repeat(key::Down, 4), Repeat(key::Right, 3), Keys("ab"), Repeat(key::Down, 55), {key::CtrlY}, {key::CtrlHome}}));
   ed.Keys({key::CtrlU});
   EXPECT_EQ(ed.editor.Line(), 59u);
   EXPECT_EQ(ed.editor.Column(), 5u);
@@ -161,8 +164,8 @@ TEST(Undo, ANewFileUndoneIsNewAgain) {
 // redone whole the edited ones: every change's undo is exact, endings and
 // all.
 TEST(Undo, AnyMixOfEditsComesBackExactly) {
-  const Script pool{key::Up,  key::Down, key::Left, key::Right, key::Home,  key::End,   key::Enter, key::Backspace,
-                    key::Del, key::Ins,  key::CtrlY, key::CtrlD, "a",       "\xb3",     " ",        "\t"};
+  const Script pool{key::Up,  key::Down, key::Left,  key::Right, key::Home, key::End, key::Enter, key::Backspace,
+                    key::Del, key::Ins,  key::CtrlY, key::CtrlD, "a",       "\xb3",   " ",        "\t"};
   const std::string opened = "SMITH JOHN   NET-01\r\nDOE\r\n\rlone cr\nmixed\n\nlast\r";
   for (unsigned seed = 1; seed <= 40; ++seed) {
     std::mt19937 random(seed);

@@ -68,33 +68,46 @@ constexpr Encoding kPc = Encoding::PcText;
 INSTANTIATE_TEST_SUITE_P(
     Keys, Typing,
     ::testing::Values(
-        TypingCase{"Utf8KeepsWhatIsTyped", "Jos\n", kUtf8, {key::End, kEacute, kStroke, kWide},
+        TypingCase{"Utf8KeepsWhatIsTyped",
+                   "Jos\n",
+                   kUtf8,
+                   {key::End, kEacute, kStroke, kWide},
                    "Jos" + kEacute + kStroke + kWide + "\n"},
         TypingCase{"AsciiFileTakesUtf8", "Smith\n", kUtf8, {kUe}, kUe + "Smith\n"},
         TypingCase{"PcTextKeepsThePcCode", "Jos\n", kPc, {key::End, kEacute, kEacuteCapital}, "Jos\x82\x90\n"},
         TypingCase{"PcTextRefusesWhatItLacks", "Jos\n", kPc, {key::End, kStroke, kWide, "x"}, "Josx\n", 2},
         // Columns are characters: Right steps over a whole one, Del and
         // Backspace take a whole one, marks and all.
-        TypingCase{"RightStepsOverACharacter", "\xC3\xA9" + kWide + "e" + kAcute + "z\n", kUtf8,
-                   {key::Right, key::Right, key::Right, "!"}, "\xC3\xA9" + kWide + "e" + kAcute + "!z\n"},
+        TypingCase{"RightStepsOverACharacter",
+                   "\xC3\xA9" + kWide + "e" + kAcute + "z\n",
+                   kUtf8,
+                   {key::Right, key::Right, key::Right, "!"},
+                   "\xC3\xA9" + kWide + "e" + kAcute + "!z\n"},
         TypingCase{"DelTakesAWholeCharacter", kWide + "e" + kAcute + "z\n", kUtf8, {key::Del, key::Del}, "z\n"},
-        TypingCase{"BackspaceTakesAWholeCharacter", "a" + kEacute + "b\n", kUtf8,
-                   {key::Right, key::Right, key::Backspace}, "ab\n"},
+        TypingCase{"BackspaceTakesAWholeCharacter",
+                   "a" + kEacute + "b\n",
+                   kUtf8,
+                   {key::Right, key::Right, key::Backspace},
+                   "ab\n"},
         TypingCase{"TypingPastTheEndCountsCharacters", kEacute + kEacute + "\n", kUtf8,
                    Join({Repeat(key::Right, 4), {"x"}}), kEacute + kEacute + "  x\n"},
-        TypingCase{"EnterSplitsBetweenCharacters", kEacute + kWide + "\n", kUtf8, {key::Right, key::Enter},
+        TypingCase{"EnterSplitsBetweenCharacters",
+                   kEacute + kWide + "\n",
+                   kUtf8,
+                   {key::Right, key::Enter},
                    kEacute + "\n" + kWide + "\n"},
         // Overwrite keeps the record's columns whatever the bytes.
-        TypingCase{"OverwriteReplacesACharacter", "M" + kUe + "ller\n", kUtf8, {key::Ins, key::Right, "u"},
-                   "Muller\n"},
+        TypingCase{"OverwriteReplacesACharacter", "M" + kUe + "ller\n", kUtf8, {key::Ins, key::Right, "u"}, "Muller\n"},
         TypingCase{"OverwriteWithAWiderOne", "Muller\n", kUtf8, {key::Ins, key::Right, kUe}, "M" + kUe + "ller\n"},
-        TypingCase{"OverwriteBackspaceBlanks", "Jos" + kEacute + "!\n", kUtf8,
-                   {key::Ins, key::End, key::Left, key::Backspace}, "Jos !\n"},
+        TypingCase{"OverwriteBackspaceBlanks",
+                   "Jos" + kEacute + "!\n",
+                   kUtf8,
+                   {key::Ins, key::End, key::Left, key::Backspace},
+                   "Jos !\n"},
         // A combining mark goes with the character before the cursor.
-        TypingCase{"AMarkGoesWithTheCharacterBefore", "ex\n", kUtf8, {key::Right, kAcute, "y"},
-                   "e" + kAcute + "yx\n"},
-        TypingCase{"AMarkInOverwriteReplacesNothing", "ex\n", kUtf8, {key::Ins, key::Right, kAcute},
-                   "e" + kAcute + "x\n"},
+        TypingCase{"AMarkGoesWithTheCharacterBefore", "ex\n", kUtf8, {key::Right, kAcute, "y"}, "e" + kAcute + "yx\n"},
+        TypingCase{
+            "AMarkInOverwriteReplacesNothing", "ex\n", kUtf8, {key::Ins, key::Right, kAcute}, "e" + kAcute + "x\n"},
         TypingCase{"PcTextRefusesAMark", "ex\n", kPc, {key::Right, kAcute}, "ex\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -102,7 +115,8 @@ TEST(Utf8Typing, ARefusedCharacterLeavesANoteAndTheFileUnchanged) {
   InMemory ed("Jos\n", true, kPc);
   EXPECT_FALSE(ed.Keys({key::End, kStroke}));
   EXPECT_FALSE(ed.doc.changed);
-  EXPECT_NE(ed.Last().video.RowText(kKeyRow).find("Not typed: this PC text file (code page 437) has no code for"), std::string::npos)
+  EXPECT_NE(ed.Last().video.RowText(kKeyRow).find("Not typed: this PC text file (code page 437) has no code for"),
+            std::string::npos)
       << ed.Last().video.RowText(kKeyRow);
   EXPECT_EQ(ed.editor.Column(), 3u);
 }
@@ -237,9 +251,9 @@ TEST(Utf8Typing, ATenMegabyteLineOfMultibyteCharacters) {
   InMemory ed(line + "\n", true, kUtf8);
   EXPECT_FALSE(ed.Keys({key::End, "!", key::Backspace, key::Backspace, key::Home, key::Del}));
   const std::size_t characters = line.size() / 5 * 2;
-  EXPECT_EQ(ed.waits[1].video.RowText(kStatusRow).find("Col " + std::to_string(characters + 1) + " ") !=
-                std::string::npos,
-            true)
+  EXPECT_EQ(
+      ed.waits[1].video.RowText(kStatusRow).find("Col " + std::to_string(characters + 1) + " ") != std::string::npos,
+      true)
       << ed.waits[1].video.RowText(kStatusRow);
   EXPECT_EQ(ed.Bytes(), line.substr(3, line.size() - 5) + "\n");
 }

@@ -38,19 +38,19 @@ TEST_P(ViewOnly, AKeyThatWouldChangeTheTextRingsAndSaysWhy) {
   EXPECT_EQ(ed.windows.Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ViewOnly,
-    ::testing::Values(RefusedCase{"ACharacter", {"x"}}, RefusedCase{"ABlank", {" "}},
-                      RefusedCase{"ATab", {"\t"}}, RefusedCase{"Enter", {key::Enter}},
-                      RefusedCase{"Backspace", {key::Backspace}}, RefusedCase{"Del", {key::Del}},
-                      RefusedCase{"Ins", {key::Ins}}, RefusedCase{"CtrlY", {key::CtrlY}},
-                      RefusedCase{"CtrlD", {key::CtrlD}}, RefusedCase{"CtrlU", {key::CtrlU}},
-                      RefusedCase{"CtrlR", {key::CtrlR}}, RefusedCase{"CtrlK", {key::CtrlK}},
-                      RefusedCase{"CtrlKOnASelection", {key::ShiftDown, key::ShiftUp, key::CtrlK}},
-                      RefusedCase{"CtrlP", {key::CtrlC, key::CtrlP}},
-                      RefusedCase{"CtrlBackslash", {key::CtrlBackslash}}, RefusedCase{"F4", {key::F4}},
-                      RefusedCase{"APaste", {Paste("typed")}}, RefusedCase{"Utf8Character", {"\xc3\xa9"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ViewOnly,
+                         ::testing::Values(RefusedCase{"ACharacter", {"x"}}, RefusedCase{"ABlank", {" "}},
+                                           RefusedCase{"ATab", {"\t"}}, RefusedCase{"Enter", {key::Enter}},
+                                           RefusedCase{"Backspace", {key::Backspace}}, RefusedCase{"Del", {key::Del}},
+                                           RefusedCase{"Ins", {key::Ins}}, RefusedCase{"CtrlY", {key::CtrlY}},
+                                           RefusedCase{"CtrlD", {key::CtrlD}}, RefusedCase{"CtrlU", {key::CtrlU}},
+                                           RefusedCase{"CtrlR", {key::CtrlR}}, RefusedCase{"CtrlK", {key::CtrlK}},
+                                           RefusedCase{"CtrlKOnASelection", {key::ShiftDown, key::ShiftUp, key::CtrlK}},
+                                           RefusedCase{"CtrlP", {key::CtrlC, key::CtrlP}},
+                                           RefusedCase{"CtrlBackslash", {key::CtrlBackslash}},
+                                           RefusedCase{"F4", {key::F4}}, RefusedCase{"APaste", {Paste("typed")}},
+                                           RefusedCase{"Utf8Character", {"\xc3\xa9"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Looking, finding, going to a line and copying all work.
 TEST(ViewOnly, TheKeysThatLookWork) {
@@ -72,9 +72,8 @@ TEST(ViewOnly, RowOneSaysViewAndRow25TheKeysThatLook) {
   EXPECT_SCREEN(ed.Last().video,
                 {.area = {kStatusRow, 1, 1, 80},
                  .text = " WIRDAT                  Unchanged  Line 1       Col 1     VIEW User name 1-24"});
-  EXPECT_SCREEN(ed.Last().video,
-                {.area = {kKeyRow, 1, 1, 80},
-                 .text = " VIEW ONLY  F1 Help  F3 Quit  ^F Find  ^B Back  ^N Next  ^G Line  ^C Copy"});
+  EXPECT_SCREEN(ed.Last().video, {.area = {kKeyRow, 1, 1, 80},
+                                  .text = " VIEW ONLY  F1 Help  F3 Quit  ^F Find  ^B Back  ^N Next  ^G Line  ^C Copy"});
 }
 
 class ViewOnlySaving : public ::testing::TestWithParam<RefusedCase> {};

@@ -12,8 +12,8 @@ namespace {
 
 // The editor's colours, and the shadow that its windows cast two columns to
 // their left and one row below, as VELT's own windows do.
-const AttrLegend kLegend{{'.', kTextAttr}, {'h', kHelpAttr}, {'m', kMenuAttr}, {'e', kErrorAttr}, {'s', kStatusAttr},
-                         {'#', 0}};
+const AttrLegend kLegend{{'.', kTextAttr},  {'h', kHelpAttr},   {'m', kMenuAttr},
+                         {'e', kErrorAttr}, {'s', kStatusAttr}, {'#', 0}};
 
 bool Shows(const Video& v, const std::string& text) {
   for (int row = 1; row <= kScreenRows; ++row)
@@ -31,7 +31,8 @@ TEST(HelpWindow, ListsTheKeysOnPagesAndGoesAwayOnAnyOtherKey) {
   EXPECT_EQ(help.windows, 1);
   // Rows 4 to 23 from column 12: the window, its title centred, the prompt
   // on the bottom frame, and its shadow.
-  EXPECT_SCREEN(help.video, {.area = {4, 12, 20, 54}, .text = R"(
+  EXPECT_SCREEN(help.video, {.area = {4, 12, 20, 54},
+                             .text = R"(
   ┌────────────────── Editor Help ───────────────────┐
   │                                                  │
   │  Arrows          move the cursor                 │
@@ -52,7 +53,8 @@ TEST(HelpWindow, ListsTheKeysOnPagesAndGoesAwayOnAnyOtherKey) {
   │                                                  │
   └─ PgDn: more keys.  Any other key: back. ─────────┘
 
-)", .attrs = R"(
+)",
+                             .attrs = R"(
 ..hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
@@ -73,10 +75,12 @@ TEST(HelpWindow, ListsTheKeysOnPagesAndGoesAwayOnAnyOtherKey) {
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ####################################################..
-)", .legend = kLegend});
+)",
+                             .legend = kLegend});
   const Snapshot& more = ed.waits[2];
   EXPECT_EQ(more.windows, 1);
-  EXPECT_SCREEN(more.video, {.area = {4, 12, 20, 54}, .text = R"(
+  EXPECT_SCREEN(more.video, {.area = {4, 12, 20, 54},
+                             .text = R"(
   ┌────────────── Editor Help, Page 2 ───────────────┐
   │                                                  │
   │  Shift-Up/Down   select lines; ESC: none         │
@@ -97,7 +101,8 @@ TEST(HelpWindow, ListsTheKeysOnPagesAndGoesAwayOnAnyOtherKey) {
   │                                                  │
   └─ PgUp, PgDn: pages.  Any other key: back. ───────┘
 
-)", .attrs = R"(
+)",
+                             .attrs = R"(
 ..hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
@@ -118,7 +123,8 @@ TEST(HelpWindow, ListsTheKeysOnPagesAndGoesAwayOnAnyOtherKey) {
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ####################################################..
-)", .legend = kLegend});
+)",
+                             .legend = kLegend});
   EXPECT_EQ(ed.waits[3].video.Cells(), help.video.Cells());
   EXPECT_EQ(ed.waits[4].video.Cells(), more.video.Cells());
   EXPECT_EQ(ed.waits[5].windows, 0);
@@ -134,11 +140,12 @@ TEST(HelpWindow, NamesEveryKey) {
   std::string pages;
   for (const Snapshot& page : {ed.waits[1], ed.waits[2], ed.waits[3]})
     for (int row = 1; row <= kScreenRows; ++row) pages += page.video.RowText(row) + "\n";
-  for (const char* name : {"Arrows", "Home, End", "PgUp, PgDn", "Ctrl-Home/End", "Ctrl-G, Ctrl-L", "Ins", "Enter",
-                           "Backspace", "Del ", "Ctrl-Y", "Ctrl-D", "Ctrl-U, Ctrl-R", "Mouse", "Shift-Up/Down",
-                           "Ctrl-K", "Ctrl-C", "Ctrl-P", "Ctrl-F or F7", "Ctrl-B, Sh-F7", "Ctrl-N", "Ctrl-\\ or F4",
-                           "F3 ", "Ctrl-Z", "Ctrl-S or F2", "F12 or Ctrl-O", "Tab, Sh-Tab", "F6 ", "F8 ",
-                           "port:048", "Editor Help, Records"})
+  for (const char* name :
+       {"Arrows",        "Home, End",     "PgUp, PgDn",    "Ctrl-Home/End", "Ctrl-G, Ctrl-L", "Ins",
+        "Enter",         "Backspace",     "Del ",          "Ctrl-Y",        "Ctrl-D",         "Ctrl-U, Ctrl-R",
+        "Mouse",         "Shift-Up/Down", "Ctrl-K",        "Ctrl-C",        "Ctrl-P",         "Ctrl-F or F7",
+        "Ctrl-B, Sh-F7", "Ctrl-N",        "Ctrl-\\ or F4", "F3 ",           "Ctrl-Z",         "Ctrl-S or F2",
+        "F12 or Ctrl-O", "Tab, Sh-Tab",   "F6 ",           "F8 ",           "port:048",       "Editor Help, Records"})
     EXPECT_NE(pages.find(name), std::string::npos) << name;
 }
 
@@ -148,7 +155,8 @@ TEST(FileMenu, ShowsItsChoicesAndEscGoesBack) {
   ASSERT_EQ(ed.waits.size(), 4u);
   const Snapshot& menu = ed.waits[1];
   EXPECT_EQ(menu.windows, 1);
-  EXPECT_SCREEN(menu.video, {.area = {8, 23, 9, 34}, .text = R"(
+  EXPECT_SCREEN(menu.video, {.area = {8, 23, 9, 34},
+                             .text = R"(
   ┌───────── File Menu ──────────┐
   │                              │
   │  E    Save and exit          │
@@ -158,7 +166,8 @@ TEST(FileMenu, ShowsItsChoicesAndEscGoesBack) {
   │                              │
   └──────────────────────────────┘
 
-)", .attrs = R"(
+)",
+                             .attrs = R"(
 ..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
 ##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
 ##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
@@ -168,7 +177,8 @@ TEST(FileMenu, ShowsItsChoicesAndEscGoesBack) {
 ##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
 ##mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
 ################################..
-)", .legend = kLegend});
+)",
+                             .legend = kLegend});
   EXPECT_EQ(ed.waits[2].windows, 1);  // a key the menu does not know: a tone, the menu stays
   EXPECT_EQ(ed.speaker.tones, (std::vector<std::pair<int, int>>{{2000, 1}}));
   EXPECT_EQ(ed.waits[3].windows, 0);
@@ -189,7 +199,8 @@ TEST(FileMenu, QuitWithChangesAsksFirst) {
   EXPECT_FALSE(ed.Keys({"X", key::F3, "Q", "n"}));
   const Snapshot& question = ed.waits[3];
   EXPECT_EQ(question.windows, 1);
-  EXPECT_SCREEN(question.video, {.area = {10, 16, 7, 48}, .text = R"(
+  EXPECT_SCREEN(question.video, {.area = {10, 16, 7, 48},
+                                 .text = R"(
   ┌────────────────── Quit ────────────────────┐
   │                                            │
   │  The changes to the text are not saved.    │
@@ -197,7 +208,8 @@ TEST(FileMenu, QuitWithChangesAsksFirst) {
   │                                            │
   └────────────────────────────────────────────┘
 
-)", .attrs = R"(
+)",
+                                 .attrs = R"(
 ..eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
 ##eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
 ##eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
@@ -205,7 +217,8 @@ TEST(FileMenu, QuitWithChangesAsksFirst) {
 ##eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
 ##eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
 ##############################################..
-)", .legend = kLegend});
+)",
+                                 .legend = kLegend});
   EXPECT_FALSE(ed.editor.Done());
   EXPECT_EQ(ed.Last().windows, 0);
   EXPECT_SCREEN(ed.Last().video,

@@ -45,10 +45,10 @@ TEST(FilePattern, FindsWhatIsTypedInTheFilesReading) {
 }
 
 TEST(FilePattern, ACharacterTheReadingLacksCannotStandInTheFile) {
-  EXPECT_FALSE(FilePattern::Make("5 \xE2\x82\xAC", true, Encoding::PcText));       // € has no PC code
-  EXPECT_FALSE(FilePattern::Make("\xE5\xBC\xA0", true, Encoding::PcText));         // nor a CJK ideograph
+  EXPECT_FALSE(FilePattern::Make("5 \xE2\x82\xAC", true, Encoding::PcText));  // € has no PC code
+  EXPECT_FALSE(FilePattern::Make("\xE5\xBC\xA0", true, Encoding::PcText));    // nor a CJK ideograph
   EXPECT_TRUE(FilePattern::Make("5 \xE2\x82\xAC", true, Encoding::Utf8));
-  EXPECT_TRUE(FilePattern::Make("\xE4", false, Encoding::PcText));                // Σ, the PC's own
+  EXPECT_TRUE(FilePattern::Make("\xE4", false, Encoding::PcText));  // Σ, the PC's own
   EXPECT_TRUE(FilePattern::Make("\xE4", false, Encoding::Utf8));
   EXPECT_TRUE(FilePattern::SameInEveryReading("plain text"));
   EXPECT_FALSE(FilePattern::SameInEveryReading("Jos\xC3\xA9"));
@@ -81,9 +81,9 @@ TEST(FilePattern, WithinAFieldOnlyTheFieldsColumnsCount) {
     line.replace(static_cast<std::size_t>(kPortField.first - 1), port.size(), port);
     return line;
   };
-  const std::string one = record("Al048", "0481", "999") + "\n";    // 048 in the name and the cable
-  const std::string two = record("Bo", "1234", "048") + "\r\n";     // 048 in the port, CR LF
-  const std::string three = record("048", "0048", "048");           // everywhere, no ending
+  const std::string one = record("Al048", "0481", "999") + "\n";  // 048 in the name and the cable
+  const std::string two = record("Bo", "1234", "048") + "\r\n";   // 048 in the port, CR LF
+  const std::string three = record("048", "0048", "048");         // everywhere, no ending
   const std::string text = one + two + three;
   const std::size_t second = one.size(), third = one.size() + two.size();
   const auto port = FilePattern::Make("048", true, Encoding::PcText, &kPortField);

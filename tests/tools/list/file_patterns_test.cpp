@@ -22,8 +22,7 @@ class ExpandArgumentsTest : public ::testing::Test {
 };
 
 TEST_F(ExpandArgumentsTest, PatternGivesMatchingFilesInNameOrderAndSkipsFoldersAndHiddenNames) {
-  EXPECT_EQ(ExpandArguments({In("WIRDAT*")}),
-            (std::vector<std::string>{In("WIRDAT"), In("WIRDAT-C"), In("WIRDAT-U")}));
+  EXPECT_EQ(ExpandArguments({In("WIRDAT*")}), (std::vector<std::string>{In("WIRDAT"), In("WIRDAT-C"), In("WIRDAT-U")}));
 }
 
 TEST_F(ExpandArgumentsTest, ArgumentsKeepTheirOrderAndPlainNamesStandEvenWhenMissing) {

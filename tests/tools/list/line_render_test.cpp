@@ -80,7 +80,7 @@ TEST(ColumnOf, CountsTabsAsTheirWidth) {
 // one in two cells and blanks where an edge cuts it, marks with their
 // character, tab stops counted in cells.
 const std::string kWide = "\xE4\xB8\xAD";  // a CJK ideograph
-const std::string kStroke = "\xC5\x82";     // l with stroke
+const std::string kStroke = "\xC5\x82";    // l with stroke
 
 TEST(RenderLine, Utf8CharactersTakeTheirCells) {
   const RenderCase cases[] = {
@@ -88,13 +88,20 @@ TEST(RenderLine, Utf8CharactersTakeTheirCells) {
       {"Wa" + kStroke + "\xC4\x99sa", 0, "Wa[" + kStroke + "][\xC4\x99]sa      ", false},
       {kWide + kWide + "x", 0, "[" + kWide + "][" + kWide + "]x       ", false},
       {"x" + kWide, 1, "[" + kWide + "]          ", false},
-      {"x" + kWide + "y", 2, " y          ", false},  // the left edge cuts the wide one
+      {"x" + kWide + "y", 2, " y          ", false},            // the left edge cuts the wide one
       {std::string(11, 'a') + kWide, 0, "aaaaaaaaaaa ", true},  // and the right edge
       {kWide + "\tx", 0, "[" + kWide + "]      x   ", false},
       {"e\xCC\x81t\xC3\xA9", 0, "[e\xCC\x81]t\x82         ", false},
-      {"a\xE2\x80\x8E" "b\xC2\x85" "c", 0, "a\xFE" "b\xFE" "c       ", false},  // a direction mark, a C1 control
+      {"a\xE2\x80\x8E"
+       "b\xC2\x85"
+       "c",
+       0,
+       "a\xFE"
+       "b\xFE"
+       "c       ",
+       false},                                            // a direction mark, a C1 control
       {"\xCC\x81x", 0, "[ \xCC\x81]x          ", false},  // a mark with no character before it: on a blank
-      {"\x01\x1B[2J", 0, "\x01\x1B[2J       ", false},                      // the PC's glyphs, never sent as such
+      {"\x01\x1B[2J", 0, "\x01\x1B[2J       ", false},    // the PC's glyphs, never sent as such
   };
   for (const auto& c : cases) {
     bool goesOn = false;

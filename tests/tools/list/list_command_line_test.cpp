@@ -56,10 +56,11 @@ TEST(ListCommandLine, AnswersTheUsualOptionsAndRefusesAWrongUse) {
 
 TEST(ListCommandLine, TheHelpNamesTheKeys) {
   const auto help = test::RunChild({LIST_BINARY, "--help"});
-  for (const char* key : {"PgDn", "PgUp", "arrows", "F1", "X", "ESC", "PATTERN", "Space and b", "j and k", "g and G",
-                          "NUMBER g", "NUMBER %", "F or /", " ? ", "n and N", ":n", ":p", "L shows", "R the",
-                          "T follows", "F1 or h", "X, q or ESC", "-N ", "--follow ", "--records ", "--no-records ",
-                          "port:048"}) {
+  for (const char* key :
+       {"PgDn",       "PgUp",          "arrows",   "F1",        "X",       "ESC",         "PATTERN", "Space and b",
+        "j and k",    "g and G",       "NUMBER g", "NUMBER %",  "F or /",  " ? ",         "n and N", ":n",
+        ":p",         "L shows",       "R the",    "T follows", "F1 or h", "X, q or ESC", "-N ",     "--follow ",
+        "--records ", "--no-records ", "port:048"}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << key << " is not in:\n" << help.out;
   }
 }

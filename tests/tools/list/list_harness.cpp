@@ -20,8 +20,7 @@ std::vector<Video> ListRun::ShowsAfterKey(std::size_t key) const {
   return {shows.begin() + static_cast<std::ptrdiff_t>(from), shows.begin() + static_cast<std::ptrdiff_t>(to)};
 }
 
-std::optional<int> ListRun::Run(const std::vector<std::string>& files, const Inputs& script,
-                                const std::string& asked) {
+std::optional<int> ListRun::Run(const std::vector<std::string>& files, const Inputs& script, const std::string& asked) {
   keyboard.keys.assign(script.begin(), script.end());
   viewer.emplace(tools::ScreenSession{video, windows, keyboard, speaker, utf8}, files, asked, options);
   try {

@@ -24,13 +24,12 @@ class ListRun {
  public:
   ListRun();
   // Runs the viewer on `files` until it leaves (its status) or the script ends.
-  std::optional<int> Run(const std::vector<std::string>& files, const Inputs& script,
-                         const std::string& asked = "");
+  std::optional<int> Run(const std::vector<std::string>& files, const Inputs& script, const std::string& asked = "");
 
   Video video;
   WindowStack windows{video};
-  bool utf8 = false;  // the terminal shows UTF-8
-  ViewerOptions options;  // as the command line asks
+  bool utf8 = false;         // the terminal shows UTF-8
+  ViewerOptions options;     // as the command line asks
   std::vector<Video> waits;  // waits[i] is the screen before key i
   std::vector<Video> shows;  // the screen at every showing, in order
   ScriptKeyboard keyboard;

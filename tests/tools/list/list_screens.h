@@ -9,10 +9,10 @@
 namespace velt::list::test {
 
 // The status row and the prompts share one colour.
-inline const velt::test::AttrLegend kListLegend{
-    {'.', kTextAttr},       {'s', kStatusAttr}, {'m', kMatchAttr},      {'o', kOtherMatchAttr},
-    {'n', kNumberAttr},     {'r', kRulerAttr},  {'f', kRulerFieldAttr}, {'y', kKeyAttr},
-    {'k', kHotKeyAttr},     {'h', kHelpAttr},   {'b', kBreakingAttr},   {'#', MakeAttr(0, 0)}};
+inline const velt::test::AttrLegend kListLegend{{'.', kTextAttr},       {'s', kStatusAttr},   {'m', kMatchAttr},
+                                                {'o', kOtherMatchAttr}, {'n', kNumberAttr},   {'r', kRulerAttr},
+                                                {'f', kRulerFieldAttr}, {'y', kKeyAttr},      {'k', kHotKeyAttr},
+                                                {'h', kHelpAttr},       {'b', kBreakingAttr}, {'#', MakeAttr(0, 0)}};
 
 inline constexpr velt::test::ScreenArea kKeyRowArea{kKeyRow, 1, 1, 80};
 inline constexpr std::string_view kKeyRowText =

@@ -150,7 +150,7 @@ TEST(MappedFile, ForgottenPagesLeaveMemoryAndReadTheSameAgain) {
   file.Forget(0, mapped.size());
   EXPECT_LT(ResidentKib(mapped.data()), 64);
   EXPECT_TRUE(mapped == bytes);  // read from the file again
-  file.Forget(10, 20);            // within a page: nothing to give back
+  file.Forget(10, 20);           // within a page: nothing to give back
   EXPECT_TRUE(mapped == bytes);
 }
 

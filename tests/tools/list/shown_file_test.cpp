@@ -61,6 +61,7 @@ TEST(ShownFile, TheReadingFollowsWhatIsAppended) {
   const struct {
     std::string appended;
     Encoding reading;
+    // clang-format off
   } steps[] = {
       {"Jos\xC3", Encoding::PcText},  // half of é
       {"\xA9\n", Encoding::Utf8},
@@ -70,6 +71,7 @@ TEST(ShownFile, TheReadingFollowsWhatIsAppended) {
       {"PC's \x82\n", Encoding::PcText},
       {"\xC3\xA9\n", Encoding::PcText},  // never UTF-8 again
   };
+  // clang-format on
   for (const auto& step : steps) {
     Append(path, step.appended);
     ASSERT_EQ(file.Refresh(), ShownFile::Change::kGrown);

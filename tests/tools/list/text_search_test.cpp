@@ -27,9 +27,9 @@ TEST(FindFolded, FindsWithoutRegardToCaseFromTheGivenPlace) {
       {"abc", "abcd", 0, kNowhere},
       {"abc", "", 0, kNowhere},
       {"", "a", 0, kNowhere},
-      {"x\x80y", "\x87", 0, 1},      // c-cedilla in either case
+      {"x\x80y", "\x87", 0, 1},  // c-cedilla in either case
       {"x\x87y", "\x80", 0, 1},
-      {"[\\]", "{|}", 0, kNowhere},      // not letters: no case
+      {"[\\]", "{|}", 0, kNowhere},  // not letters: no case
       {"tab\there", "B\tH", 0, 2},
       {std::string("a\0b", 3), std::string("\0B", 2), 0, 1},
       {"aaab", "aab", 0, 1},
@@ -43,8 +43,8 @@ TEST(FindFolded, FindsWithoutRegardToCaseFromTheGivenPlace) {
 std::size_t NaiveFind(std::string_view text, std::string_view needle, std::size_t from) {
   for (std::size_t i = from; !needle.empty() && i + needle.size() <= text.size(); ++i) {
     std::size_t k = 0;
-    while (k < needle.size() && FoldCase(static_cast<unsigned char>(text[i + k])) ==
-                                    FoldCase(static_cast<unsigned char>(needle[k])))
+    while (k < needle.size() &&
+           FoldCase(static_cast<unsigned char>(text[i + k])) == FoldCase(static_cast<unsigned char>(needle[k])))
       ++k;
     if (k == needle.size()) return i;
   }
@@ -96,14 +96,15 @@ TEST(FindFoldedBackward, FindsTheLastPlaceBeforeTheGivenOne) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FindFoldedBackward(c.text, c.needle, c.from, c.before), c.at)
-        << ::testing::PrintToString(c.text) << " / " << ::testing::PrintToString(c.needle) << " in [" << c.from
-        << ", " << c.before << ")";
+        << ::testing::PrintToString(c.text) << " / " << ::testing::PrintToString(c.needle) << " in [" << c.from << ", "
+        << c.before << ")";
 }
 
 // The obvious backward search, a place at a time.
 std::size_t NaiveFindBackward(std::string_view text, std::string_view needle, std::size_t from, std::size_t before) {
   std::size_t last = kNowhere;
-  for (std::size_t at = NaiveFind(text, needle, from); at != kNowhere && at < before; at = NaiveFind(text, needle, at + 1))
+  for (std::size_t at = NaiveFind(text, needle, from); at != kNowhere && at < before;
+       at = NaiveFind(text, needle, at + 1))
     last = at;
   return last;
 }

@@ -55,9 +55,9 @@ const std::string kChanged = "The file was changed by another program; shown as 
 
 struct Cut {
   const char* name;
-  int keep;                           // lines of big left
-  Script keys;                        // after the cut
-  std::vector<std::string> screens;   // what each screen after the keys holds
+  int keep;                          // lines of big left
+  Script keys;                       // after the cut
+  std::vector<std::string> screens;  // what each screen after the keys holds
 };
 
 void PrintTo(const Cut& c, std::ostream* os) { *os << c.name; }
@@ -83,18 +83,21 @@ TEST_P(FileCutShort, WhatIsLeftIsShownAndTheOtherFileStaysViewable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cuts, FileCutShort,
-    ::testing::Values(
-        // Nothing left: PgDn goes on into the other file, PgUp comes back.
-        Cut{"ToNothing", 0, {key::PgDn, key::PgUp},
-            {"file 2 of 2   lines 1-5 of 5|other line 1", "file 1 of 2   empty file"}},
-        // Less than the page shown: the last page of what is left.
-        Cut{"AboveThePageShown", 10, {key::Down}, {"lines 1-10 of 10|big line 1 |" + kChanged}},
-        // Part of the page shown is left: it stays where it was.
-        Cut{"WithinThePageShown", 30, {key::Up, key::PgDn}, {"lines 23-30 of 30|big line 23 |" + kChanged,
-                                                             "file 2 of 2|other line 1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cuts, FileCutShort,
+                         ::testing::Values(
+                             // Nothing left: PgDn goes on into the other file, PgUp comes back.
+                             Cut{"ToNothing",
+                                 0,
+                                 {key::PgDn, key::PgUp},
+                                 {"file 2 of 2   lines 1-5 of 5|other line 1", "file 1 of 2   empty file"}},
+                             // Less than the page shown: the last page of what is left.
+                             Cut{"AboveThePageShown", 10, {key::Down}, {"lines 1-10 of 10|big line 1 |" + kChanged}},
+                             // Part of the page shown is left: it stays where it was.
+                             Cut{"WithinThePageShown",
+                                 30,
+                                 {key::Up, key::PgDn},
+                                 {"lines 23-30 of 30|big line 23 |" + kChanged, "file 2 of 2|other line 1"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The cut comes while the string is typed, so the search itself runs into
 // the pages that went: it finds its way on into the other file.

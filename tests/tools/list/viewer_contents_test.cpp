@@ -63,10 +63,11 @@ TEST_F(ViewerContents, LineEndingsTabsAndFilesWithoutAnEnding) {
 }
 
 TEST_F(ViewerContents, FileThatCannotBeReadShowsTheReasonAndTheOthersStayViewable) {
-  const std::vector<std::string> files = {folder.Write("first", "one\n"), folder.Path("missing"),
-                                          folder.path(), folder.Write("last", "three\n")};
-  ASSERT_FALSE(run.Run(files, Join({{key::PgDn, key::Down, key::End, "F"}, Keys("three"), {key::Enter},
-                                    {key::PgUp, key::PgUp, key::PgUp}})));
+  const std::vector<std::string> files = {folder.Write("first", "one\n"), folder.Path("missing"), folder.path(),
+                                          folder.Write("last", "three\n")};
+  ASSERT_FALSE(run.Run(
+      files,
+      Join({{key::PgDn, key::Down, key::End, "F"}, Keys("three"), {key::Enter}, {key::PgUp, key::PgUp, key::PgUp}})));
   const auto& w = run.waits;
   EXPECT_NE(Status(1).find("file 2 of 4   cannot be read"), std::string::npos) << Status(1);
   const std::string reason = files[1] + " cannot be read: " + std::strerror(ENOENT);
@@ -118,8 +119,8 @@ TEST_F(ViewerContents, FileOfManyMegabytesPagesFindsAndEnds) {
   for (int k = 1; text.size() < (40u << 20); ++k) text += "user" + std::to_string(k) + std::string(60, '.') + "\n";
   const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   text += "the end without a line end";
-  ASSERT_FALSE(run.Run({folder.Write("big", text)}, Join({{key::PgDn, key::End, key::PgUp, key::Home, "F"},
-                                                          Keys("WITHOUT A"), {key::Enter}})));
+  ASSERT_FALSE(run.Run({folder.Write("big", text)},
+                       Join({{key::PgDn, key::End, key::PgUp, key::Home, "F"}, Keys("WITHOUT A"), {key::Enter}})));
   const auto& w = run.waits;
   EXPECT_EQ(w[1].Text(kFirstTextRow, 1, 7), "user24.");
   EXPECT_EQ(w[1].RowText(kStatusRow).find(" of "), w[1].RowText(kStatusRow).find(" of 1"));  // "file 1 of 1" only

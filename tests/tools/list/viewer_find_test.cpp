@@ -29,24 +29,28 @@ class ViewerFind : public ::testing::Test {
 TEST_F(ViewerFind, FindsWithoutRegardToCaseAndMarksTheMatch) {
   ASSERT_FALSE(run.Run(files, Find("LINE 2")));
   const Video& prompt = run.waits.at(7);  // "F" and six characters typed
-  EXPECT_SCREEN(prompt, {.area = kKeyRowArea, .text = " Find: LINE 2", .attrs = kStatusRowAttrs, .legend = kListLegend});
+  EXPECT_SCREEN(prompt,
+                {.area = kKeyRowArea, .text = " Find: LINE 2", .attrs = kStatusRowAttrs, .legend = kListLegend});
   EXPECT_EQ(prompt.CursorRow(), kKeyRow);
   EXPECT_EQ(prompt.CursorCol(), 14);
   // The line found at the top, the match marked; "A line 3" has none.
   const Video& found = run.waits.back();
-  EXPECT_SCREEN(found, {.area = {kFirstTextRow, 1, 2, 80}, .text = R"(
+  EXPECT_SCREEN(found, {.area = {kFirstTextRow, 1, 2, 80},
+                        .text = R"(
 A line 2
 A line 3
-)", .attrs = R"(
+)",
+                        .attrs = R"(
 ..mmmmmm........................................................................
 ................................................................................
-)", .legend = kListLegend});
+)",
+                        .legend = kListLegend});
   EXPECT_SCREEN(found, {.area = kKeyRowArea, .text = kKeyRowText, .attrs = kKeyRowAttrs, .legend = kListLegend});
 }
 
 TEST_F(ViewerFind, FThenEnterFindsTheNextMatchOnIntoTheNextFiles) {
-  ASSERT_FALSE(run.Run(files, Join({Find("line 2"), {"F", key::Enter}, {"f", key::Enter},
-                                    Find("b line 7"), Find("needle")})));
+  ASSERT_FALSE(
+      run.Run(files, Join({Find("line 2"), {"F", key::Enter}, {"f", key::Enter}, Find("b line 7"), Find("needle")})));
   std::vector<std::string> tops;
   for (const Video& screen : run.waits)
     if (screen.Text(kKeyRow, 1, 7) != " Find: ") tops.push_back(Top(screen));
@@ -57,10 +61,11 @@ TEST_F(ViewerFind, FThenEnterFindsTheNextMatchOnIntoTheNextFiles) {
   EXPECT_EQ(tops[4], "B line 7    ");
   EXPECT_NE(run.waits.back().RowText(kStatusRow).find("file 3 of 3"), std::string::npos);
   // The line with the match goes to the top, the tab expanded.
-  EXPECT_SCREEN(run.waits.back(), {.area = {kFirstTextRow, 1, 1, 80},
-                                   .text = "        Tabbed Needle here",
-                                   .attrs = "...............mmmmmm...........................................................",
-                                   .legend = kListLegend});
+  EXPECT_SCREEN(run.waits.back(),
+                {.area = {kFirstTextRow, 1, 1, 80},
+                 .text = "        Tabbed Needle here",
+                 .attrs = "...............mmmmmm...........................................................",
+                 .legend = kListLegend});
   EXPECT_EQ(run.ShortTones(), 0);
 }
 
@@ -75,8 +80,9 @@ TEST_F(ViewerFind, NotFoundSaysSoAndLeavesTheViewAsItWas) {
   const auto& w = run.waits;
   const Video& before = w.at(1);
   const Video& after = w.at(w.size() - 2);
-  EXPECT_SCREEN(after, {.area = kKeyRowArea, .text = R"( "a line 1 " not found)", .attrs = kStatusRowAttrs,
-                        .legend = kListLegend});
+  EXPECT_SCREEN(
+      after,
+      {.area = kKeyRowArea, .text = R"( "a line 1 " not found)", .attrs = kStatusRowAttrs, .legend = kListLegend});
   for (int row = kStatusRow; row < kKeyRow; ++row) EXPECT_EQ(after.RowText(row), before.RowText(row)) << row;
   // The next key is taken as usual and the key row comes back.
   EXPECT_EQ(Top(w.back()), "A line 25   ");
@@ -84,9 +90,10 @@ TEST_F(ViewerFind, NotFoundSaysSoAndLeavesTheViewAsItWas) {
 }
 
 TEST_F(ViewerFind, EscAndEmptyStringAskNothingAndBackspaceEdits) {
-  ASSERT_FALSE(run.Run(files, Join({{"F", "q", key::Esc}, {"F", key::Enter},
-                                    {"F", "b", "z", key::Backspace, " ", "l", "i", "n", "e", " ", "3",
-                                     key::Backspace, "9", key::Enter}})));
+  ASSERT_FALSE(run.Run(files, Join({{"F", "q", key::Esc},
+                                    {"F", key::Enter},
+                                    {"F", "b", "z", key::Backspace, " ", "l", "i", "n", "e", " ", "3", key::Backspace,
+                                     "9", key::Enter}})));
   EXPECT_EQ(run.waits.at(3).Cells(), run.waits.at(0).Cells());
   EXPECT_EQ(run.waits.at(5).Cells(), run.waits.at(0).Cells());
   EXPECT_EQ(Top(run.waits.back()), "B line 9    ");
@@ -102,7 +109,8 @@ TEST_F(ViewerFind, EveryMatchOnTheScreenIsLitTheOneFoundApart) {
   ASSERT_FALSE(run.Run(files, Join({Find("LINE 2"), {key::Down}})));
   // "A line 2" at the top, then 3 to 24: 20 to 24 hold the string too.
   const Video& found = run.waits.at(find_keys("LINE 2"));
-  EXPECT_SCREEN(found, {.area = {kFirstTextRow, 1, kTextRows, 12}, .text = R"(
+  EXPECT_SCREEN(found, {.area = {kFirstTextRow, 1, kTextRows, 12},
+                        .text = R"(
 A line 2
 A line 3
 A line 4
@@ -126,7 +134,8 @@ A line 21
 A line 22
 A line 23
 A line 24
-)", .attrs = R"(
+)",
+                        .attrs = R"(
 ..mmmmmm....
 ............
 ............
@@ -150,7 +159,8 @@ A line 24
 ..oooooo....
 ..oooooo....
 ..oooooo....
-)", .legend = kListLegend});
+)",
+                        .legend = kListLegend});
   // A line on, the one found has gone by; the others stay lit, and so does
   // line 25 as it comes in.
   const Video& down = run.waits.back();
@@ -201,8 +211,10 @@ TEST_P(Searches, LeadToTheView) {
   EXPECT_EQ(Top(run.waits.back()), c.top);
   EXPECT_EQ(run.viewer->FileNumber(), c.file);
   const std::string row = run.waits.back().RowText(kKeyRow);
-  if (c.message.empty()) EXPECT_NE(row.find("F1 Help"), std::string::npos) << row;
-  else EXPECT_EQ(row.substr(0, c.message.size()), c.message) << row;
+  if (c.message.empty())
+    EXPECT_NE(row.find("F1 Help"), std::string::npos) << row;
+  else
+    EXPECT_EQ(row.substr(0, c.message.size()), c.message) << row;
   EXPECT_EQ(run.ShortTones(), 0);
 }
 
@@ -215,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"SlashFindsForwards", Asked("/", "line 3"), "A line 3    ", 0, ""},
         SearchCase{"NFindsAgainTheSameWay", Join({Asked("/", "line 2"), {"n", "n"}}), "A line 21   ", 0, ""},
         SearchCase{"CapitalNTheOtherWay", Join({Asked("/", "line 2"), {"n", "n", "N"}}), "A line 20   ", 0, ""},
-        SearchCase{"QuestionMarkFindsBackwardsFromTheTopLine",
-                   Join({{key::PgDn, key::PgDn}, Asked("?", "line 3")}), "A line 39   ", 0, ""},
+        SearchCase{"QuestionMarkFindsBackwardsFromTheTopLine", Join({{key::PgDn, key::PgDn}, Asked("?", "line 3")}),
+                   "A line 39   ", 0, ""},
         SearchCase{"NAfterQuestionMarkGoesOnBackwards",
                    Join({{key::PgDn, key::PgDn}, Asked("?", "line 3"), {"n", "n"}}), "A line 37   ", 0, ""},
         SearchCase{"CapitalNAfterQuestionMarkGoesForwards",
@@ -228,15 +240,15 @@ INSTANTIATE_TEST_SUITE_P(
                    " \"line 1\" not found above this line"},
         SearchCase{"FThenEnterFindsForwardsAfterABackwardSearch",
                    Join({{key::End}, Asked("?", "line 4"), {"F", key::Enter}}), "A line 40   ", 0, ""},
-        SearchCase{"BackwardsFromTheMatchFoundIntoTheFileBefore",
-                   Join({Asked("F", "b line 1"), {"N"}}), "B line 1    ", 1, " \"b line 1\" not found above"},
+        SearchCase{"BackwardsFromTheMatchFoundIntoTheFileBefore", Join({Asked("F", "b line 1"), {"N"}}), "B line 1    ",
+                   1, " \"b line 1\" not found above"},
         SearchCase{"NWithNothingToFindAgain", {"n"}, "A line 1    ", 0, " Nothing to find again yet"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewerFind, TheBackwardPromptSaysSo) {
   ASSERT_FALSE(run.Run(files, {"?", "x"}));
-  EXPECT_SCREEN(run.waits.back(), {.area = kKeyRowArea, .text = " Find backwards: x", .attrs = kStatusRowAttrs,
-                                   .legend = kListLegend});
+  EXPECT_SCREEN(run.waits.back(),
+                {.area = kKeyRowArea, .text = " Find backwards: x", .attrs = kStatusRowAttrs, .legend = kListLegend});
 }
 
 TEST_F(ViewerFind, HelpWindowIsFramedWithAShadowAndClosingRestoresTheScreen) {
@@ -244,7 +256,8 @@ TEST_F(ViewerFind, HelpWindowIsFramedWithAShadowAndClosingRestoresTheScreen) {
   const auto& w = run.waits;
   // Rows 2 to 22 from column 3: the window, its title, every key, the
   // prompt on the bottom frame, and the shadow left of it and below it.
-  EXPECT_SCREEN(w.at(2), {.area = {2, 3, 21, 77}, .text = R"(
+  EXPECT_SCREEN(w.at(2), {.area = {2, 3, 21, 77},
+                          .text = R"(
 li┌─────────────────────────────── LIST Help ───────────────────────────────┐
   │                                                                         │
   │  PgDn Space Ctrl-V    next page; from the last, the next file           │
@@ -266,7 +279,8 @@ li┌─────────────────────────
   │                                                                         │
   └─ Press any key to continue. ────────────────────────────────────────────┘
 
-)", .attrs = R"(
+)",
+                          .attrs = R"(
 ..hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
@@ -288,7 +302,8 @@ li┌─────────────────────────
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ##hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh
 ###########################################################################..
-)", .legend = kListLegend});
+)",
+                          .legend = kListLegend});
   // The key that closes the window does nothing else.
   EXPECT_EQ(w.at(3).Cells(), w.at(1).Cells());
   EXPECT_EQ(Top(w.at(4)), "A line 25   ");

@@ -67,8 +67,8 @@ TEST_F(ViewerFollow, TKeepsTheEndInViewAndShowsEachLineAsItIsWritten) {
   EXPECT_NE(seen[3].RowText(kStatusRow).find("lines 10-32 of 32"), std::string::npos) << seen[3].RowText(kStatusRow);
   EXPECT_EQ(seen[4].Cells(), seen[3].Cells()) << "another file in the folder changes nothing";
   // The key that stops it does nothing else; the next one leaves.
-  EXPECT_SCREEN(run.waits.back(), {.area = kKeyRowArea, .text = kKeyRowText, .attrs = kKeyRowAttrs,
-                                   .legend = kListLegend});
+  EXPECT_SCREEN(run.waits.back(),
+                {.area = kKeyRowArea, .text = kKeyRowText, .attrs = kKeyRowAttrs, .legend = kListLegend});
   EXPECT_EQ(run.keyboard.keys.size(), 1u);
   EXPECT_EQ(run.ShortTones(), 0);
 }
@@ -121,13 +121,17 @@ TEST(ViewerFollowChanges, ACutAReplacementAndARemovalAreSaidSo) {
     return all;
   });
   const std::string any = "; any key stops.\n";
-  EXPECT_EQ(seen,
-            "file 1 of 1   lines 8-30 of 30 | log line 8 | log line 9 | " + kFollowing + "\n"
-            "file 1 of 1   lines 1-1 of 1 | log line 1 |  |  The file was cut short; following its end" + any +
-            "file 1 of 1   lines 1-1 of 1 | new line 1 |  |  The file was replaced; following the new one" + any +
-            "file 1 of 1   lines 1-2 of 2 | new line 1 | new line 2 |  The file was replaced; following the new one" + any +
-            "file 1 of 1   lines 1-2 of 2 | new line 1 | new line 2 |  The file was removed; following what is left of it" + any +
-            "file 1 of 1   lines 1-1 of 1 | again |  |  The file was replaced; following the new one" + any);
+  EXPECT_EQ(
+      seen,
+      "file 1 of 1   lines 8-30 of 30 | log line 8 | log line 9 | " + kFollowing +
+          "\n"
+          "file 1 of 1   lines 1-1 of 1 | log line 1 |  |  The file was cut short; following its end" +
+          any + "file 1 of 1   lines 1-1 of 1 | new line 1 |  |  The file was replaced; following the new one" + any +
+          "file 1 of 1   lines 1-2 of 2 | new line 1 | new line 2 |  The file was replaced; following the new one" +
+          any +
+          "file 1 of 1   lines 1-2 of 2 | new line 1 | new line 2 |  The file was removed; following what is left of "
+          "it" +
+          any + "file 1 of 1   lines 1-1 of 1 | again |  |  The file was replaced; following the new one" + any);
 }
 
 // A file that is not there yet is followed once it comes.

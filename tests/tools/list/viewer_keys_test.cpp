@@ -44,10 +44,11 @@ std::vector<std::string> NamesOfTheKeys() {
     }
   }
   const std::pair<unsigned char, const char*> extended[] = {
-      {kScanPgDn, "PgDn"}, {kScanPgUp, "PgUp"}, {kScanUp, "Up"},     {kScanDown, "Down"}, {kScanLeft, "Left"},
+      {kScanPgDn, "PgDn"},   {kScanPgUp, "PgUp"}, {kScanUp, "Up"},   {kScanDown, "Down"}, {kScanLeft, "Left"},
       {kScanRight, "Right"}, {kScanHome, "Home"}, {kScanEnd, "End"}, {kScanF1, "F1"},     {kScanAltV, "Alt-V"}};
   int taken = 0;
-  for (int scan = 0; scan < 256; ++scan) taken += CommandOf(ExtendedKey(static_cast<unsigned char>(scan))) != Command::kNone;
+  for (int scan = 0; scan < 256; ++scan)
+    taken += CommandOf(ExtendedKey(static_cast<unsigned char>(scan))) != Command::kNone;
   EXPECT_EQ(taken, static_cast<int>(std::size(extended))) << "a key taken that this test does not name";
   for (const auto& [scan, name] : extended) {
     EXPECT_NE(CommandOf(ExtendedKey(scan)), Command::kNone) << name;

@@ -108,7 +108,7 @@ TEST_F(ViewerLongSearch, EscStopsItAndLeavesTheViewAsItWas) {
   const std::string stopped = " Search for \"needle\" stopped";
   EXPECT_EQ(after.Text(kKeyRow, 1, static_cast<int>(stopped.size())), stopped);
   EXPECT_EQ(after.Text(kFirstTextRow, 1, 16), "filler line 24  ");  // where it stood
-  EXPECT_TRUE(run.keyboard.keys.empty());                        // "x" left, not the ESC
+  EXPECT_TRUE(run.keyboard.keys.empty());                           // "x" left, not the ESC
 }
 
 TEST_F(ViewerLongSearch, KeysTypedWhileItSearchesWaitTillItEnds) {

@@ -14,8 +14,8 @@ namespace {
 struct KeysCase {
   const char* name;
   Script keys;
-  std::string top;          // the first text row then, 12 cells
-  std::size_t file = 0;     // the file shown, from 0
+  std::string top;       // the first text row then, 12 cells
+  std::size_t file = 0;  // the file shown, from 0
   int tones = 0;
 };
 
@@ -41,6 +41,7 @@ TEST_P(LessKeys, LeadToTheView) {
 }
 
 // A's lines are 9 bytes long up to "A line 9", then 10: 491 bytes.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, LessKeys,
     ::testing::Values(
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"ColonEscDoesNothing", {":", key::Esc}, "A line 1    "},
         KeysCase{"ColonThenAnotherKey", {":", "x"}, "A line 1    ", 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(LessKeys, QAndCapitalQLeaveAsXDoes) {
   for (const std::string leave : {"q", "Q"}) {
@@ -94,15 +96,17 @@ TEST_F(LessKeys, QAndCapitalQLeaveAsXDoes) {
 TEST_F(LessKeys, TheNumberIsShownWhileItIsTyped) {
   ASSERT_FALSE(run.Run(files, {"2", "5", key::Backspace, "g"}));
   const Video& typed = run.waits.at(2);
-  EXPECT_SCREEN(typed, {.area = kKeyRowArea, .text = " 25   g or G: line 25   %: 25% of the file   ESC: neither",
-                        .attrs = kStatusRowAttrs, .legend = kListLegend});
+  EXPECT_SCREEN(typed, {.area = kKeyRowArea,
+                        .text = " 25   g or G: line 25   %: 25% of the file   ESC: neither",
+                        .attrs = kStatusRowAttrs,
+                        .legend = kListLegend});
   EXPECT_EQ(typed.CursorRow(), kKeyRow);
   EXPECT_EQ(typed.CursorCol(), 4);
   EXPECT_EQ(run.waits.at(3).Text(kKeyRow, 1, 16), " 2   g or G: lin");
   // The rest of the screen stays as it was meanwhile; then the key row.
   for (int row = kStatusRow; row < kKeyRow; ++row) EXPECT_EQ(typed.RowText(row), run.waits[0].RowText(row));
-  EXPECT_SCREEN(run.waits.back(), {.area = kKeyRowArea, .text = kKeyRowText, .attrs = kKeyRowAttrs,
-                                   .legend = kListLegend});
+  EXPECT_SCREEN(run.waits.back(),
+                {.area = kKeyRowArea, .text = kKeyRowText, .attrs = kKeyRowAttrs, .legend = kListLegend});
 }
 
 TEST_F(LessKeys, ANumberPastTheEndSaysSo) {

@@ -41,8 +41,10 @@ TEST_F(ViewerMouse, TheWheelScrollsThreeLines) {
       {"down to the last page", {key::End, key::Up, key::Up, kWheelDown}, "A line 28   ", 0},
       {"up from the last page", {key::End, kWheelUp}, "A line 25   ", 0},
       {"a file of one page", {key::PgDn, key::PgDn, key::PgDn, kWheelDown}, "B line 1    ", 1},
-      {"wherever the pointer is", {Mouse(MouseButton::WheelDown, 1, 1), Mouse(MouseButton::WheelDown, 99, 200)},
-       "A line 7    ", 0},
+      {"wherever the pointer is",
+       {Mouse(MouseButton::WheelDown, 1, 1), Mouse(MouseButton::WheelDown, 99, 200)},
+       "A line 7    ",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,7 +75,7 @@ TEST_F(ViewerMouse, AClickDoesNothing) {
 TEST_F(ViewerMouse, APasteIsDroppedWithOneShortToneWhereverTheViewerWaits) {
   struct Place {
     const char* name;
-    Script keys;  // to the wait
+    Script keys;   // to the wait
     Script after;  // a key that then acts
   };
   const std::vector<Place> places{

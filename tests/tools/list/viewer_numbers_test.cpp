@@ -21,15 +21,18 @@ TEST_F(ViewerNumbers, TheOptionShowsThemInAColumnOfTheirOwn) {
   run.options.lineNumbers = true;
   ASSERT_FALSE(run.Run(files, {}));
   // At least three digits and a blank, before the text.
-  EXPECT_SCREEN(run.video, {.area = {kFirstTextRow, 1, 3, 14}, .text = R"(
+  EXPECT_SCREEN(run.video, {.area = {kFirstTextRow, 1, 3, 14},
+                            .text = R"(
   1 A line 1
   2 A line 2
   3 A line 3
-)", .attrs = R"(
+)",
+                            .attrs = R"(
 nnnn..........
 nnnn..........
 nnnn..........
-)", .legend = kListLegend});
+)",
+                            .legend = kListLegend});
   EXPECT_EQ(run.video.Text(kKeyRow - 1, 1, 13), " 23 A line 23");
 }
 

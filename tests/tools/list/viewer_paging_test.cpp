@@ -55,7 +55,8 @@ A line 22
 A line 23
 )"});
   EXPECT_SCREEN(screen, {.area = kKeyRowArea, .text = kKeyRowText, .attrs = kKeyRowAttrs, .legend = kListLegend});
-  EXPECT_SCREEN(screen, {.area = {kStatusRow, 1, 1 + kTextRows, 80}, .attrs = R"(
+  EXPECT_SCREEN(screen, {.area = {kStatusRow, 1, 1 + kTextRows, 80},
+                         .attrs = R"(
 ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss
 ................................................................................
 ................................................................................
@@ -80,7 +81,8 @@ ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss
 ................................................................................
 ................................................................................
 ................................................................................
-)", .legend = kListLegend});
+)",
+                         .legend = kListLegend});
 }
 
 TEST_F(ViewerPaging, PgDnGoesOnIntoTheNextFileAndPgUpComesBackToTheLastPage) {
@@ -130,7 +132,7 @@ TEST_F(ViewerPaging, ArrowsMoveOneLineHomeAndEndGoToTheEndsOfTheFile) {
   EXPECT_EQ(Top(w[6]), "A line 27   ");
   EXPECT_EQ(Top(w[7]), "A line 1    ");
   EXPECT_EQ(Top(w[8]), "A line 1    ");
-  EXPECT_EQ(run.ShortTones(), 2);  // Down on the last page, Up on the first
+  EXPECT_EQ(run.ShortTones(), 2);           // Down on the last page, Up on the first
   EXPECT_EQ(run.viewer->FileNumber(), 0u);  // arrows never leave the file
 }
 
@@ -169,7 +171,9 @@ TEST_F(ViewerPaging, XAndEscLeave) {
 // (which leaves) and a letter; Ctrl-J is unused too, and so are % without
 // a number and the keys of less that list has not taken.
 TEST_F(ViewerPaging, UnusedKeysGiveTheShortToneAndChangeNothing) {
-  const Script typed = Typed("\x1bx\x1b" "f\n\x1bO");
+  const Script typed = Typed(
+      "\x1bx\x1b"
+      "f\n\x1bO");
   ASSERT_EQ(typed.size(), 4u);
   const Script keys{"Z", "%", "p", "e", key::F2, ExtendedKey(kScanDel), std::string()};
   ASSERT_FALSE(run.Run(files, Join({keys, typed})));

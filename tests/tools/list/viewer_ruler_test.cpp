@@ -49,15 +49,18 @@ TEST_F(ViewerRuler, TheMasterFileShowsItUnderTheStatusLine) {
 // Eight columns on, the ruler numbers columns 9 to 88 over the text.
 TEST_F(ViewerRuler, ItMovesSidewaysWithTheText) {
   ASSERT_FALSE(run.Run({Records("WIRDAT-P")}, {key::Right}));
-  EXPECT_SCREEN(run.video, {.area = {kFirstTextRow, 1, 3, 80}, .text = R"(
+  EXPECT_SCREEN(run.video, {.area = {kFirstTextRow, 1, 3, 80},
+                            .text = R"(
 e+····+···20····+Network··+···40····+····Cable+Port+····+··Department·80····+···
 inda             Dev-Ring                8761  048         Shipping
 avid             Eng_Ring1               3870  784         R&D
-)", .attrs = R"(
+)",
+                            .attrs = R"(
 ffffffffffffffffrfffffffffffrrrrrrrrrrrrrffffrrfffrrrrrrrrrfffffffffffrrrrrrrrrr
 ................................................................................
 ................................................................................
-)", .legend = kListLegend});
+)",
+                            .legend = kListLegend});
   EXPECT_NE(run.video.RowText(kStatusRow).find("columns 9-88"), std::string::npos);
 }
 
@@ -67,8 +70,8 @@ TEST_F(ViewerRuler, OnForTheFamilyOffForTheRestAndRTurnsIt) {
   const struct {
     const char* name;
     bool ruler;
-  } files[] = {{"WIRDAT", true},   {"WIRDAT-U", true}, {"WIRDAT-N", true},   {"WIRDAT-D", true},
-               {"WIRDAT-C", true}, {"WIRDAT-P", true}, {"WIRDAT-X", false},  {"notes", false}};
+  } files[] = {{"WIRDAT", true},   {"WIRDAT-U", true}, {"WIRDAT-N", true},  {"WIRDAT-D", true},
+               {"WIRDAT-C", true}, {"WIRDAT-P", true}, {"WIRDAT-X", false}, {"notes", false}};
   for (const auto& f : files) {
     ListRun r;
     ASSERT_FALSE(r.Run({Records(f.name)}, {"R", "r"}));
@@ -87,10 +90,12 @@ TEST_F(ViewerRuler, OnForTheFamilyOffForTheRestAndRTurnsIt) {
 TEST_F(ViewerRuler, WithLineNumbersItStandsOverTheText) {
   run.options.lineNumbers = true;
   ASSERT_FALSE(run.Run({Records("WIRDAT")}, {}));
-  EXPECT_SCREEN(run.video, {.area = {kFirstTextRow, 1, 2, 80}, .text = R"(
+  EXPECT_SCREEN(run.video, {.area = {kFirstTextRow, 1, 2, 80},
+                            .text = R"(
     User name+····+···20····+Network··+···40····+····Cable+Port+····+··Departmen
   1 Moore, Linda             Dev-Ring                8761  048         Shipping
-)", .attrs = "rrrr" + std::string(kRulerAttrs.substr(0, 76)) + "\nnnnn" + std::string(76, '.'),
+)",
+                            .attrs = "rrrr" + std::string(kRulerAttrs.substr(0, 76)) + "\nnnnn" + std::string(76, '.'),
                             .legend = kListLegend});
 }
 

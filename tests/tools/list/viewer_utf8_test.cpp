@@ -11,8 +11,8 @@
 namespace velt::list::test {
 namespace {
 
-const std::string kWide = "\xE5\xBC\xA0";    // a CJK ideograph, two cells
-const std::string kStroke = "\xC5\x82";      // l with stroke, not on the PC
+const std::string kWide = "\xE5\xBC\xA0";  // a CJK ideograph, two cells
+const std::string kStroke = "\xC5\x82";    // l with stroke, not on the PC
 const std::string kRecord = "M\xC3\xBCller, Jos\xC3\xA9 " + kWide + " Wa" + kStroke + "sa\n";
 
 class ViewerUtf8 : public ::testing::Test {
@@ -107,7 +107,9 @@ TEST_F(ViewerUtf8, ASearchFindsWhatIsTypedInEachFilesOwnReading) {
   const auto attrs = [](const Video& screen, int cells) {
     std::string plane;
     for (int col = 1; col <= cells; ++col)
-      plane += screen.AttrAt(kFirstTextRow, col) == kMatchAttr ? 'm' : screen.AttrAt(kFirstTextRow, col) == kOtherMatchAttr ? 'o' : '.';
+      plane += screen.AttrAt(kFirstTextRow, col) == kMatchAttr        ? 'm'
+               : screen.AttrAt(kFirstTextRow, col) == kOtherMatchAttr ? 'o'
+                                                                      : '.';
     return plane;
   };
   EXPECT_EQ(attrs(w.at(6), 16), "mmmm....oooo....");
