@@ -83,11 +83,11 @@ void AddSystemFolders(std::vector<std::string>& folders) {
 
 CursorAddressing CursorAddressingIn(std::string_view entry) {
   const std::optional<Layout> layout = LayoutOf(entry);
-  if (!layout) return CursorAddressing::kUnknown;
-  if (layout->strings <= kCursorAddress) return CursorAddressing::kNo;
+  if (!layout) return CursorAddressing::Unknown;
+  if (layout->strings <= kCursorAddress) return CursorAddressing::No;
   const std::size_t cup = Short(entry, layout->offsetsAt + 2 * kCursorAddress);
-  if (cup == kNone) return CursorAddressing::kNo;
-  return cup < layout->table ? CursorAddressing::kYes : CursorAddressing::kUnknown;
+  if (cup == kNone) return CursorAddressing::No;
+  return cup < layout->table ? CursorAddressing::Yes : CursorAddressing::Unknown;
 }
 
 std::optional<int> ColoursIn(std::string_view entry) {
@@ -141,7 +141,7 @@ std::optional<std::string> FindTerminfoEntry(std::string_view term, const std::v
 
 CursorAddressing LookUpCursorAddressing(std::string_view term, const std::vector<std::string>& folders) {
   const std::optional<std::string> entry = FindTerminfoEntry(term, folders);
-  return entry ? CursorAddressingIn(*entry) : CursorAddressing::kUnknown;
+  return entry ? CursorAddressingIn(*entry) : CursorAddressing::Unknown;
 }
 
 TerminalCheck CheckTerminal(const EnvLookup& env) {
@@ -150,7 +150,7 @@ TerminalCheck CheckTerminal(const EnvLookup& env) {
   const std::optional<std::string> entry = FindTerminfoEntry(term, TerminfoFolders(env));
   TerminalCheck check;
   // dumb is refused even where no terminfo is installed.
-  if (term == "dumb" || (entry && CursorAddressingIn(*entry) == CursorAddressing::kNo))
+  if (term == "dumb" || (entry && CursorAddressingIn(*entry) == CursorAddressing::No))
     check.fullScreen = Status::Failed("this terminal (TERM=" + std::string(term) + ") cannot show a full screen", 0);
   if (entry) {
     const std::optional<int> colours = ColoursIn(*entry);

@@ -15,10 +15,10 @@
 
 namespace velt {
 
-enum class CursorAddressing { kYes, kNo, kUnknown };
+enum class CursorAddressing { Yes, No, Unknown };
 
 // What the bytes of a compiled terminfo entry (term(5), with 16- or 32-bit
-// numbers) say; kUnknown when they are not such an entry.
+// numbers) say; Unknown when they are not such an entry.
 CursorAddressing CursorAddressingIn(std::string_view entry);
 // The number of colours such an entry gives, 0 when it gives none (absent
 // or cancelled); nothing when the bytes are not such an entry.
@@ -32,7 +32,7 @@ std::vector<std::string> TerminfoFolders(const EnvLookup& env);
 // The bytes of the first entry for `term` in `folders` (under the first
 // letter's folder, or its two hex digits'); nothing when there is none.
 std::optional<std::string> FindTerminfoEntry(std::string_view term, const std::vector<std::string>& folders);
-// What that entry says; kUnknown when there is none.
+// What that entry says; Unknown when there is none.
 CursorAddressing LookUpCursorAddressing(std::string_view term, const std::vector<std::string>& folders);
 
 struct TerminalCheck {

@@ -70,21 +70,21 @@ TEST(CursorAddressingIn, ReadsCupFromEitherLayout) {
     CursorAddressing expected;
   };
   const std::vector<Case> cases = {
-      {"has cup", TerminfoEntry({}), CursorAddressing::kYes},
-      {"cup absent", TerminfoEntry({.cup = kAbsent}), CursorAddressing::kNo},
-      {"cup cancelled", TerminfoEntry({.cup = kCancelled}), CursorAddressing::kNo},
-      {"ten strings, none of them cup", TerminfoEntry({.strings = 10}), CursorAddressing::kNo},
+      {"has cup", TerminfoEntry({}), CursorAddressing::Yes},
+      {"cup absent", TerminfoEntry({.cup = kAbsent}), CursorAddressing::No},
+      {"cup cancelled", TerminfoEntry({.cup = kCancelled}), CursorAddressing::No},
+      {"ten strings, none of them cup", TerminfoEntry({.strings = 10}), CursorAddressing::No},
       // Numbers read as 16 bits would put string 7, absent, in cup's place.
-      {"32-bit numbers, cup", TerminfoEntry({.numbers = 3, .wide_numbers = true}), CursorAddressing::kYes},
+      {"32-bit numbers, cup", TerminfoEntry({.numbers = 3, .wide_numbers = true}), CursorAddressing::Yes},
       {"32-bit numbers, no cup", TerminfoEntry({.numbers = 3, .wide_numbers = true, .cup = kAbsent}),
-       CursorAddressing::kNo},
-      {"names and booleans of odd length", TerminfoEntry({.names = "odd|x", .bools = 3}), CursorAddressing::kYes},
-      {"odd, no cup", TerminfoEntry({.names = "odd|x", .bools = 3, .cup = kAbsent}), CursorAddressing::kNo},
-      {"cup beyond the table", TerminfoEntry({.cup = 400}), CursorAddressing::kUnknown},
-      {"cut short", TerminfoEntry({}).substr(0, 60), CursorAddressing::kUnknown},
-      {"only a header", TerminfoEntry({}).substr(0, 12), CursorAddressing::kUnknown},
-      {"empty", "", CursorAddressing::kUnknown},
-      {"not an entry", "#!/bin/sh\necho hello, this is no terminfo entry\n", CursorAddressing::kUnknown},
+       CursorAddressing::No},
+      {"names and booleans of odd length", TerminfoEntry({.names = "odd|x", .bools = 3}), CursorAddressing::Yes},
+      {"odd, no cup", TerminfoEntry({.names = "odd|x", .bools = 3, .cup = kAbsent}), CursorAddressing::No},
+      {"cup beyond the table", TerminfoEntry({.cup = 400}), CursorAddressing::Unknown},
+      {"cut short", TerminfoEntry({}).substr(0, 60), CursorAddressing::Unknown},
+      {"only a header", TerminfoEntry({}).substr(0, 12), CursorAddressing::Unknown},
+      {"empty", "", CursorAddressing::Unknown},
+      {"not an entry", "#!/bin/sh\necho hello, this is no terminfo entry\n", CursorAddressing::Unknown},
   };
   for (const Case& c : cases) EXPECT_EQ(CursorAddressingIn(c.entry), c.expected) << c.what;
 }
@@ -153,16 +153,16 @@ TEST_F(Terminfo, TheFirstEntryFoundDecidesUnderTheLetterOrItsHexDigits) {
   Install(root.Path("a"), "g", "glass", TerminfoEntry({.cup = kAbsent}));
   Install(root.Path("b"), "g", "glass", TerminfoEntry({}));
   Install(root.Path("b"), "76", "vt", TerminfoEntry({.cup = kAbsent}));
-  EXPECT_EQ(LookUp("glass", {"a", "b"}), CursorAddressing::kNo);
-  EXPECT_EQ(LookUp("glass", {"b", "a"}), CursorAddressing::kYes);
-  EXPECT_EQ(LookUp("glass", {"none", "b"}), CursorAddressing::kYes);
-  EXPECT_EQ(LookUp("vt", {"a", "b"}), CursorAddressing::kNo);
-  EXPECT_EQ(LookUp("nosuch", {"a", "b"}), CursorAddressing::kUnknown);
-  EXPECT_EQ(LookUp("", {"a", "b"}), CursorAddressing::kUnknown);
+  EXPECT_EQ(LookUp("glass", {"a", "b"}), CursorAddressing::No);
+  EXPECT_EQ(LookUp("glass", {"b", "a"}), CursorAddressing::Yes);
+  EXPECT_EQ(LookUp("glass", {"none", "b"}), CursorAddressing::Yes);
+  EXPECT_EQ(LookUp("vt", {"a", "b"}), CursorAddressing::No);
+  EXPECT_EQ(LookUp("nosuch", {"a", "b"}), CursorAddressing::Unknown);
+  EXPECT_EQ(LookUp("", {"a", "b"}), CursorAddressing::Unknown);
   // A name is never a path: these read nothing outside the letter folders.
   Install(root.Path("a"), "g", "x", TerminfoEntry({.cup = kAbsent}));
-  EXPECT_EQ(LookUp("g/x", {"a"}), CursorAddressing::kUnknown);
-  EXPECT_EQ(LookUp("../a/g/x", {"a"}), CursorAddressing::kUnknown);
+  EXPECT_EQ(LookUp("g/x", {"a"}), CursorAddressing::Unknown);
+  EXPECT_EQ(LookUp("../a/g/x", {"a"}), CursorAddressing::Unknown);
 }
 
 TEST(TerminfoFolders, OwnThenHomeThenTheListThenTheSystems) {

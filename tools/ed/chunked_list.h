@@ -28,7 +28,7 @@ class ChunkedList {
     return chunks_[chunk][offset];
   }
 
-  void push_back(T item) {
+  void PushBack(T item) {
     if (chunks_.empty() || chunks_.back().size() >= kChunkSize) {
       chunks_.emplace_back().reserve(kChunkSize);
       ends_.push_back(size());
@@ -39,7 +39,7 @@ class ChunkedList {
 
   // Inserts before `index`; size() appends.
   void insert(std::size_t index, T item) {
-    if (index == size()) return push_back(std::move(item));
+    if (index == size()) return PushBack(std::move(item));
     const auto [chunk, offset] = Locate(index);
     std::vector<T>& items = chunks_[chunk];
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(offset), std::move(item));

@@ -105,11 +105,11 @@ void Editor::HandleExtendedKey(unsigned char scan) {
     case kScanF2: SaveAndGoOn(); return;
     case kScanF3: FileMenu(); return;
     case kScanF4: Replace(); return;
-    case kScanF7: Find(true, Way::kForward); return;
+    case kScanF7: Find(true, Way::Forward); return;
     case kScanF6: ToggleRuler(); return;
     case kScanF8: StepToBreaking(); return;
     case kScanShiftTab: return doc_.records ? TabToField(true) : Tone();
-    case kScanShiftF7: Find(true, Way::kBackward); return;
+    case kScanShiftF7: Find(true, Way::Backward); return;
     case kScanF12: SaveAs(); return;
     default: Tone(); return;
   }
@@ -126,9 +126,9 @@ void Editor::HandleControlKey(char ch) {
     case kCtrlP: PasteLines(); return;
     case kCtrlU: Undo(); return;
     case kCtrlR: Redo(); return;
-    case kCtrlF: Find(true, Way::kForward); return;
-    case kCtrlB: Find(true, Way::kBackward); return;
-    case kCtrlN: Find(false, Way::kAsBefore); return;
+    case kCtrlF: Find(true, Way::Forward); return;
+    case kCtrlB: Find(true, Way::Backward); return;
+    case kCtrlN: Find(false, Way::AsBefore); return;
     case kCtrlG:
     case kCtrlL: GoToLine(); return;
     case kCtrlBackslash: Replace(); return;

@@ -146,7 +146,7 @@ class Editor {
   std::optional<std::string> Ask(const Question& question);
   void DrawQuestion(const Question& question, const std::string& text);
   // editor_find.cpp
-  enum class Way { kForward, kBackward, kAsBefore };
+  enum class Way { Forward, Backward, AsBefore };
   void Find(bool ask, Way way);
   std::optional<std::string> AskFindText(std::string_view label);
   void GoToLine();
@@ -177,7 +177,7 @@ class Editor {
   void PrintFile();
   void Tone() { io_.screen.ShortTone(); }
   // editor_save.cpp
-  enum class SaveKind { kOwnFile, kAnotherName };
+  enum class SaveKind { OwnFile, AnotherName };
   bool SaveAndLeave();
   void SaveAndGoOn();
   void SaveAs();

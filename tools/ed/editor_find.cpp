@@ -25,7 +25,7 @@ constexpr std::size_t kMaxNumberLength = 24;
 }  // namespace
 
 void Editor::Find(bool ask, Way way) {
-  if (way != Way::kAsBefore) findBackward_ = way == Way::kBackward;
+  if (way != Way::AsBefore) findBackward_ = way == Way::Backward;
   if (ask || lastFind_.empty()) {
     std::optional<std::string> text = AskFindText(findBackward_ ? kFindBackLabel : kFindLabel);
     if (!text) return;

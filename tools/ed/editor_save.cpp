@@ -32,7 +32,7 @@ constexpr std::size_t kShownName = 40;      // cells of a name in a note, which 
 // A text that matches the disk is not written again: another program's
 // change to the file since it was opened is not overwritten for nothing.
 bool Editor::SaveAndLeave() {
-  if ((!doc_.changed && doc_.existed) || SaveText(doc_.path, doc_.disk, SaveKind::kOwnFile)) done_ = true;
+  if ((!doc_.changed && doc_.existed) || SaveText(doc_.path, doc_.disk, SaveKind::OwnFile)) done_ = true;
   return done_;
 }
 
@@ -43,7 +43,7 @@ void Editor::SaveAndGoOn() {
   if (RefusedInView(true)) return;
   if (!doc_.changed && doc_.existed && StateOf(doc_.path) == doc_.disk)
     return Say("Nothing to save: the file on the disk holds this text", false);
-  if (SaveText(doc_.path, doc_.disk, SaveKind::kOwnFile)) Say("Saved " + tools::FitName(doc_.path, kShownName), false);
+  if (SaveText(doc_.path, doc_.disk, SaveKind::OwnFile)) Say("Saved " + tools::FitName(doc_.path, kShownName), false);
 }
 
 // The name offered is the file's own; saved under that name, or under
@@ -67,7 +67,7 @@ void Editor::SaveAs() {
   Draw();  // the question stands over the text, not over the name typed
   const DiskState there = StateOf(*name);
   if (there.exists && !ReplaceAgreed(*name)) return Say("Not saved; " + shown + " is as it was.", false);
-  if (SaveText(*name, there, SaveKind::kAnotherName)) Say("Saved as " + shown + "; it is the file edited now", false);
+  if (SaveText(*name, there, SaveKind::AnotherName)) Say("Saved as " + shown + "; it is the file edited now", false);
 }
 
 // `agreed` is the file at `path` as the user last knew it: as read, or as
@@ -114,7 +114,7 @@ bool Editor::SaveText(const std::string& path, DiskState agreed, SaveKind kind) 
 // change; under another name, the question before replacing a file there,
 // unless none is there any more.
 bool Editor::ChangeAgreed(const std::string& path, const DiskState& agreed, const DiskState& now, SaveKind kind) {
-  if (kind == SaveKind::kAnotherName) {
+  if (kind == SaveKind::AnotherName) {
     if (!now.exists || ReplaceAgreed(path)) return true;
     Say("Not saved; " + tools::FitName(path, kShownName) + " is as it was.", false);
     return false;

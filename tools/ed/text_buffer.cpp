@@ -18,7 +18,7 @@ std::string_view EndingBytes(Ending ending) {
   return {};
 }
 
-TextBuffer::TextBuffer() { lines_.push_back(LineEntry{}); }
+TextBuffer::TextBuffer() { lines_.PushBack(LineEntry{}); }
 
 // The lines of a big file are found in pieces side by side: each piece
 // counts its line feeds, and then, knowing the number of its first line,

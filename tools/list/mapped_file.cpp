@@ -108,10 +108,10 @@ bool MappedFile::Cut() const { return PagesVanished(watch_); }
 // A file that could not be opened is another file once one is there.
 MappedFile::AtPath MappedFile::WhatIsAt(const std::string& path) const {
   struct stat there {};
-  if (stat(path.c_str(), &there) != 0) return AtPath::kNothing;
+  if (stat(path.c_str(), &there) != 0) return AtPath::Nothing;
   struct stat mine {};
-  if (file_.fd() < 0 || fstat(file_.fd(), &mine) != 0) return AtPath::kAnotherFile;
-  return there.st_dev == mine.st_dev && there.st_ino == mine.st_ino ? AtPath::kThisFile : AtPath::kAnotherFile;
+  if (file_.fd() < 0 || fstat(file_.fd(), &mine) != 0) return AtPath::AnotherFile;
+  return there.st_dev == mine.st_dev && there.st_ino == mine.st_ino ? AtPath::ThisFile : AtPath::AnotherFile;
 }
 
 }  // namespace velt::list

@@ -43,7 +43,7 @@ class MappedFile {
   bool Cut() const;
 
   // What stands at `path` now, for one who follows the file there.
-  enum class AtPath { kThisFile, kAnotherFile, kNothing };
+  enum class AtPath { ThisFile, AnotherFile, Nothing };
   AtPath WhatIsAt(const std::string& path) const;
 
  private:

@@ -132,7 +132,7 @@ void ShownFile::ScanOn() {
 }
 
 ShownFile::Change ShownFile::Refresh() {
-  if (!file_.Changed()) return Change::kNone;
+  if (!file_.Changed()) return Change::None;
   if (rest_) FinishRest();  // it reads the mapping about to go
   checking_.reset();        // it reads the mapping that goes
   checked_.reset();
@@ -143,7 +143,7 @@ ShownFile::Change ShownFile::Refresh() {
   if (!cut && file_.bytes().size() > before) {
     lines_.Grow(file_.bytes());
     reading_.reset();  // read on from where the scan stopped, once asked for
-    return Change::kGrown;
+    return Change::Grown;
   }
   lines_ = LineIndex(file_.bytes());
   reading_.reset();
@@ -151,7 +151,7 @@ ShownFile::Change ShownFile::Refresh() {
   verdictChanged_ = false;  // it spoke of the file as it was
   scan_ = {};
   scanned_ = 0;
-  return Change::kRewritten;
+  return Change::Rewritten;
 }
 
 // The file's reading as the one rule takes it, worked out on the check's

@@ -62,7 +62,7 @@ class ShownFile {
   }
 
   // What another program did to the file since it was last looked at.
-  enum class Change { kNone, kGrown, kRewritten };
+  enum class Change { None, Grown, Rewritten };
   // Maps the file anew when another program has changed its size or cut it
   // short under the mapping.  A file that only grew keeps what was counted
   // and read of it; any other change has the lines indexed from the start.

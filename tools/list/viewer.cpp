@@ -76,7 +76,7 @@ InputEvent Viewer::NextInput() {
 // place is gone.
 ShownFile::Change Viewer::FollowChanges() {
   const ShownFile::Change change = shown_->Refresh();
-  if (change == ShownFile::Change::kNone) return change;
+  if (change == ShownFile::Change::None) return change;
   match_.reset();
   if (top_ >= shown_->bytes().size()) {
     ShowLastPage();

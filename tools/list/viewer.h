@@ -50,8 +50,8 @@ class Viewer {
     std::size_t length;
   };
   enum class Place { FirstPage, LastPage };
-  enum class Direction { kForward, kBackward };
-  enum class Search { kFound, kNotFound, kStopped, kCannotStand };
+  enum class Direction { Forward, Backward };
+  enum class Search { Found, NotFound, Stopped, CannotStand };
 
   InputEvent NextInput();
   // Keys (viewer_keys.cpp).
@@ -129,7 +129,7 @@ class Viewer {
   std::size_t left_ = 0;
   std::optional<Match> match_;  // the current one
   std::string lastFind_;        // as typed
-  Direction lastDirection_ = Direction::kForward;
+  Direction lastDirection_ = Direction::Forward;
   bool lit_ = false;  // every match of lastFind_ on the screen is lit
   bool numbers_ = false;
   std::optional<bool> ruler_;  // as the user chose; else the file's own default

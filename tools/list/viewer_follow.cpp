@@ -42,7 +42,7 @@ void Viewer::Follow() {
 // is open of it stays, and may still grow).  The note for row 25.
 std::string Viewer::FollowFile(FileWatch& watch, std::string note) {
   switch (shown_->file().WhatIsAt(files_[fileNo_])) {
-    case MappedFile::AtPath::kAnotherFile: {
+    case MappedFile::AtPath::AnotherFile: {
       const bool was = shown_->ok();
       shown_ = std::make_unique<ShownFile>(files_[fileNo_], io_.utf8);
       unreadable_ = unreadable_ || !shown_->ok();
@@ -50,10 +50,10 @@ std::string Viewer::FollowFile(FileWatch& watch, std::string note) {
       watch.Renew();
       return was ? " The file was replaced; following the new one" : " The file is there now; following it";
     }
-    case MappedFile::AtPath::kNothing: return " The file was removed; following what is left of it";
-    case MappedFile::AtPath::kThisFile: break;
+    case MappedFile::AtPath::Nothing: return " The file was removed; following what is left of it";
+    case MappedFile::AtPath::ThisFile: break;
   }
-  if (shown_->Refresh() == ShownFile::Change::kRewritten) return " The file was cut short; following its end";
+  if (shown_->Refresh() == ShownFile::Change::Rewritten) return " The file was cut short; following its end";
   return note;
 }
 

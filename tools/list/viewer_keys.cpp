@@ -18,35 +18,35 @@ namespace {
 constexpr char kCtrlV = 0x16;
 
 constexpr std::array<std::pair<char, Command>, 30> kCharacterKeys{{
-    {'X', Command::kLeave},        {'x', Command::kLeave},     {'q', Command::kLeave},
-    {'Q', Command::kLeave},        {kEsc, Command::kEscape},   {' ', Command::kPageDown},
-    {kCtrlV, Command::kPageDown},  {'b', Command::kPageUp},    {'j', Command::kLineDown},
-    {kEnter, Command::kLineDown},  {'k', Command::kLineUp},    {'g', Command::kTop},
-    {'<', Command::kTop},          {'G', Command::kEnd},       {'>', Command::kEnd},
-    {'F', Command::kFind},         {'f', Command::kFind},      {'/', Command::kFind},
-    {'?', Command::kFindBackward}, {'n', Command::kFindAgain}, {'N', Command::kFindAgainOther},
-    {'h', Command::kHelp},         {'H', Command::kHelp},      {'L', Command::kLineNumbers},
-    {'l', Command::kLineNumbers},  {'R', Command::kRuler},     {'r', Command::kRuler},
-    {'T', Command::kFollow},       {'t', Command::kFollow},    {':', Command::kFileCommand},
+    {'X', Command::Leave},        {'x', Command::Leave},     {'q', Command::Leave},
+    {'Q', Command::Leave},        {kEsc, Command::Escape},   {' ', Command::PageDown},
+    {kCtrlV, Command::PageDown},  {'b', Command::PageUp},    {'j', Command::LineDown},
+    {kEnter, Command::LineDown},  {'k', Command::LineUp},    {'g', Command::Top},
+    {'<', Command::Top},          {'G', Command::End},       {'>', Command::End},
+    {'F', Command::Find},         {'f', Command::Find},      {'/', Command::Find},
+    {'?', Command::FindBackward}, {'n', Command::FindAgain}, {'N', Command::FindAgainOther},
+    {'h', Command::Help},         {'H', Command::Help},      {'L', Command::LineNumbers},
+    {'l', Command::LineNumbers},  {'R', Command::Ruler},     {'r', Command::Ruler},
+    {'T', Command::Follow},       {'t', Command::Follow},    {':', Command::FileCommand},
 }};
 
 constexpr std::array<std::pair<unsigned char, Command>, 10> kExtendedKeys{{
-    {kScanPgDn, Command::kPageDown},
-    {kScanPgUp, Command::kPageUp},
-    {kScanAltV, Command::kPageUp},
-    {kScanDown, Command::kLineDown},
-    {kScanUp, Command::kLineUp},
-    {kScanLeft, Command::kLeft},
-    {kScanRight, Command::kRight},
-    {kScanHome, Command::kTop},
-    {kScanEnd, Command::kEnd},
-    {kScanF1, Command::kHelp},
+    {kScanPgDn, Command::PageDown},
+    {kScanPgUp, Command::PageUp},
+    {kScanAltV, Command::PageUp},
+    {kScanDown, Command::LineDown},
+    {kScanUp, Command::LineUp},
+    {kScanLeft, Command::Left},
+    {kScanRight, Command::Right},
+    {kScanHome, Command::Top},
+    {kScanEnd, Command::End},
+    {kScanF1, Command::Help},
 }};
 
 template <class Table, class Key>
 Command Lookup(const Table& table, Key key) {
   const auto found = std::find_if(table.begin(), table.end(), [key](const auto& entry) { return entry.first == key; });
-  return found == table.end() ? Command::kNone : found->second;
+  return found == table.end() ? Command::None : found->second;
 }
 
 bool IsDigit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
@@ -59,15 +59,15 @@ constexpr std::size_t kMostDigits = 12;
 
 Command CommandOf(const std::string& key) {
   if (IsExtended(key)) return Lookup(kExtendedKeys, static_cast<unsigned char>(key[1]));
-  if (key.size() != 1) return Command::kNone;
+  if (key.size() != 1) return Command::None;
   return Lookup(kCharacterKeys, key[0]);
 }
 
 bool Viewer::HandleKey(const std::string& key) {
   if (IsDigit(key)) return TakeNumber(key[0]);
   const Command command = CommandOf(key);
-  if (command == Command::kLeave) return false;
-  if (command == Command::kEscape && !lit_) return false;
+  if (command == Command::Leave) return false;
+  if (command == Command::Escape && !lit_) return false;
   if (!Perform(command)) io_.ShortTone();
   return true;
 }
@@ -75,31 +75,31 @@ bool Viewer::HandleKey(const std::string& key) {
 // True when the command did something.
 bool Viewer::Perform(Command command) {
   switch (command) {
-    case Command::kPageDown: return PageDown();
-    case Command::kPageUp: return PageUp();
-    case Command::kLineDown: return LineDown();
-    case Command::kLineUp: return LineUp();
-    case Command::kLeft: return ScrollLeft();
-    case Command::kRight: return ScrollRight();
-    case Command::kTop: return ShowFirstPage();
-    case Command::kEnd: return ShowLastPage();
-    case Command::kFind: Find(Direction::kForward, true); return true;
-    case Command::kFindBackward: Find(Direction::kBackward, true); return true;
-    case Command::kFindAgain: Find(lastDirection_, false); return true;
-    case Command::kFindAgainOther:
-      Find(lastDirection_ == Direction::kForward ? Direction::kBackward : Direction::kForward, false);
+    case Command::PageDown: return PageDown();
+    case Command::PageUp: return PageUp();
+    case Command::LineDown: return LineDown();
+    case Command::LineUp: return LineUp();
+    case Command::Left: return ScrollLeft();
+    case Command::Right: return ScrollRight();
+    case Command::Top: return ShowFirstPage();
+    case Command::End: return ShowLastPage();
+    case Command::Find: Find(Direction::Forward, true); return true;
+    case Command::FindBackward: Find(Direction::Backward, true); return true;
+    case Command::FindAgain: Find(lastDirection_, false); return true;
+    case Command::FindAgainOther:
+      Find(lastDirection_ == Direction::Forward ? Direction::Backward : Direction::Forward, false);
       return true;
-    case Command::kHelp: ShowHelpWindow(io_); return true;
-    case Command::kLineNumbers: numbers_ = !numbers_; return true;
-    case Command::kRuler: ruler_ = !RulerShown(); return true;
-    case Command::kFollow: Follow(); return true;
-    case Command::kFileCommand: return FileCommand();
-    case Command::kEscape:
+    case Command::Help: ShowHelpWindow(io_); return true;
+    case Command::LineNumbers: numbers_ = !numbers_; return true;
+    case Command::Ruler: ruler_ = !RulerShown(); return true;
+    case Command::Follow: Follow(); return true;
+    case Command::FileCommand: return FileCommand();
+    case Command::Escape:
       lit_ = false;
       match_.reset();
       return true;
-    case Command::kLeave:
-    case Command::kNone: return false;
+    case Command::Leave:
+    case Command::None: return false;
   }
   return false;
 }

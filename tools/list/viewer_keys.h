@@ -9,26 +9,26 @@
 namespace velt::list {
 
 enum class Command : int {
-  kNone,  // the short tone
-  kLeave,
-  kPageDown,
-  kPageUp,
-  kLineDown,
-  kLineUp,
-  kLeft,
-  kRight,
-  kTop,
-  kEnd,
-  kFind,            // forwards, asking for the string
-  kFindBackward,    // the same backwards
-  kFindAgain,       // the last string, the way it was looked for
-  kFindAgainOther,  // the last string, the other way
-  kHelp,
-  kLineNumbers,  // shown or not
-  kRuler,        // shown or not
-  kFollow,
-  kFileCommand,  // ":", then n or p
-  kEscape,       // the lit matches go, or else the viewer is left
+  None,  // the short tone
+  Leave,
+  PageDown,
+  PageUp,
+  LineDown,
+  LineUp,
+  Left,
+  Right,
+  Top,
+  End,
+  Find,            // forwards, asking for the string
+  FindBackward,    // the same backwards
+  FindAgain,       // the last string, the way it was looked for
+  FindAgainOther,  // the last string, the other way
+  Help,
+  LineNumbers,  // shown or not
+  Ruler,        // shown or not
+  Follow,
+  FileCommand,  // ":", then n or p
+  Escape,       // the lit matches go, or else the viewer is left
 };
 
 // What `key`, as the keyboard delivers it, does.  Digits are not commands:

@@ -78,7 +78,7 @@ void Viewer::DrawAsItIsNow() {
   FollowChanges();
   NoteVerdict();
   Draw();
-  if (FollowChanges() != ShownFile::Change::kNone) Draw();
+  if (FollowChanges() != ShownFile::Change::None) Draw();
 }
 
 void Viewer::Draw() {

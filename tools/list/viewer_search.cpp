@@ -19,7 +19,7 @@ namespace velt::list {
 void Viewer::Find(Direction direction, bool ask) {
   if (ask) {
     const std::optional<std::string> typed = AskFindString(
-        io_, direction == Direction::kForward ? kFindLabel : kFindBackwardLabel, lastFind_, TypedReading());
+        io_, direction == Direction::Forward ? kFindLabel : kFindBackwardLabel, lastFind_, TypedReading());
     if (!typed) return;
     lastFind_ = *typed;
     lastDirection_ = direction;
@@ -35,16 +35,16 @@ void Viewer::Find(Direction direction, bool ask) {
   message_.clear();
   const std::string note = tools::ReadSearchText(typed, Records(fileNo_)).note;
   switch (SearchFiles(direction)) {
-    case Search::kFound:
+    case Search::Found:
       lit_ = true;
       if (!note.empty()) message_ = " \"" + typed + "\": " + note;
       break;
-    case Search::kNotFound:
-      message_ = direction == Direction::kForward ? " \"" + typed + "\" not found"
-                                                  : " \"" + typed + "\" not found above this line";
+    case Search::NotFound:
+      message_ = direction == Direction::Forward ? " \"" + typed + "\" not found"
+                                                 : " \"" + typed + "\" not found above this line";
       break;
-    case Search::kStopped: message_ = " Search for \"" + typed + "\" stopped"; break;
-    case Search::kCannotStand: message_ = " \"" + typed + "\" cannot stand in a file read as PC text"; break;
+    case Search::Stopped: message_ = " Search for \"" + typed + "\" stopped"; break;
+    case Search::CannotStand: message_ = " \"" + typed + "\" cannot stand in a file read as PC text"; break;
   }
   if (!note.empty() && message_.find(note) == std::string::npos) message_ += " (" + note + ")";
 }
@@ -53,7 +53,7 @@ void Viewer::Find(Direction direction, bool ask) {
 // the end of the last file; backwards from just before the top line or the
 // match, back to the start of the first.
 Viewer::Search Viewer::SearchFiles(Direction direction) {
-  const bool forward = direction == Direction::kForward;
+  const bool forward = direction == Direction::Forward;
   const std::size_t end = HasLines() ? top_ : forward ? shown_->bytes().size() : 0;
   std::size_t from = match_ ? match_->offset + (forward ? 1 : 0) : end;
   bool anyCouldHold = false;
@@ -61,7 +61,7 @@ Viewer::Search Viewer::SearchFiles(Direction direction) {
     std::unique_ptr<ShownFile> other;
     ShownFile* file = shown_.get();
     if (fileNo != fileNo_) {
-      if (EscWhileSearching()) return Search::kStopped;
+      if (EscWhileSearching()) return Search::Stopped;
       other = std::make_unique<ShownFile>(files_[fileNo], io_.utf8);
       file = other.get();
       from = forward ? 0 : file->ok() ? file->bytes().size() : 0;
@@ -71,8 +71,8 @@ Viewer::Search Viewer::SearchFiles(Direction direction) {
       anyCouldHold = true;
       std::size_t at = npos;
       const Search found = SearchFile(*file, *pattern, direction, from, at);
-      if (found == Search::kStopped) return found;
-      if (found == Search::kFound) {
+      if (found == Search::Stopped) return found;
+      if (found == Search::Found) {
         if (other) {
           fileNo_ = fileNo;
           shown_ = std::move(other);
@@ -83,7 +83,7 @@ Viewer::Search Viewer::SearchFiles(Direction direction) {
     }
     if (!forward && fileNo == 0) break;
   }
-  return anyCouldHold ? Search::kNotFound : Search::kCannotStand;
+  return anyCouldHold ? Search::NotFound : Search::CannotStand;
 }
 
 // One file, on every processor, each piece's pages let go after it; ESC
@@ -94,12 +94,12 @@ Viewer::Search Viewer::SearchFile(ShownFile& file, const FilePattern& pattern, D
   const std::string_view text = file.ok() ? file.bytes() : std::string_view();
   const Searched forget = [&file](std::size_t a, std::size_t b) { file.file().Forget(a, b); };
   const StopWanted esc = [this] { return EscWhileSearching(); };
-  const Found found = direction == Direction::kForward
+  const Found found = direction == Direction::Forward
                           ? FindForwardSideBySide(text, pattern, std::min(from, text.size()), text.size(), forget, esc)
                           : FindBackwardSideBySide(text, pattern, 0, std::min(from, text.size()), forget, esc);
   at = found.at;
-  if (found.stopped) return Search::kStopped;
-  return at != npos ? Search::kFound : Search::kNotFound;
+  if (found.stopped) return Search::Stopped;
+  return at != npos ? Search::Found : Search::NotFound;
 }
 
 // The string typed, as this file reads; a string of ASCII alone needs no

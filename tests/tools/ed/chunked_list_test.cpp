@@ -40,10 +40,10 @@ TEST_P(ChunkedListOps, AgreesWithAVectorThroughGrowthAndShrinking) {
   List list;
   std::vector<int> model;
   for (int i = 0; i < static_cast<int>(3 * kChunk); ++i) {
-    list.push_back(i);
+    list.PushBack(i);
     model.push_back(i);
   }
-  ExpectSame(list, model, "after push_back");
+  ExpectSame(list, model, "after PushBack");
   int next = 100000;
   for (int round = 0; round < 6000; ++round) {  // growing: two inserts to one erase
     const std::size_t at = GetParam().where(model.size() + 1, random);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChunkedList, ItemsChangeInPlaceAndVisitingStopsWhenAsked) {
   List list;
-  for (int i = 0; i < static_cast<int>(kChunk + 10); ++i) list.push_back(i);
+  for (int i = 0; i < static_cast<int>(kChunk + 10); ++i) list.PushBack(i);
   list[kChunk + 3] = -1;
   EXPECT_EQ(list[kChunk + 3], -1);
   int seen = 0;

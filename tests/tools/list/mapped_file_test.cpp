@@ -93,7 +93,7 @@ TEST(MappedFile, ChangesOfTheFileAreSeenAndRemapShowsThem) {
 TEST(MappedFile, AFileThatCannotBeReadStaysSoThroughRefresh) {
   ShownFile missing("/nonexistent/f", true);
   EXPECT_FALSE(missing.file().Changed());
-  EXPECT_EQ(missing.Refresh(), ShownFile::Change::kNone);
+  EXPECT_EQ(missing.Refresh(), ShownFile::Change::None);
   EXPECT_FALSE(missing.ok());
   EXPECT_EQ(missing.status().Text(), std::string("cannot be read: ") + std::strerror(ENOENT));
 }

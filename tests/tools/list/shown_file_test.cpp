@@ -28,9 +28,9 @@ TEST(ShownFile, AFileThatGrowsKeepsItsCountedLines) {
   ShownFile file(path, true);
   CountAll(file);
   const std::size_t counted = file.lines().Counted();
-  EXPECT_EQ(file.Refresh(), ShownFile::Change::kNone);
+  EXPECT_EQ(file.Refresh(), ShownFile::Change::None);
   Append(path, "log line 20001\n");
-  EXPECT_EQ(file.Refresh(), ShownFile::Change::kGrown);
+  EXPECT_EQ(file.Refresh(), ShownFile::Change::Grown);
   EXPECT_EQ(file.lines().Counted(), counted / LineIndex::kBlockBytes * LineIndex::kBlockBytes);
   EXPECT_GT(file.lines().Counted(), 0u);
   CountAll(file);
@@ -44,7 +44,7 @@ TEST(ShownFile, AFileCutShortIsIndexedAfresh) {
   ShownFile file(path, true);
   CountAll(file);
   ASSERT_EQ(::truncate(path.c_str(), 9), 0);  // "log line " left
-  EXPECT_EQ(file.Refresh(), ShownFile::Change::kRewritten);
+  EXPECT_EQ(file.Refresh(), ShownFile::Change::Rewritten);
   EXPECT_EQ(file.lines().Counted(), 0u);
   CountAll(file);
   EXPECT_EQ(file.lines().Count(), 1u);
@@ -74,7 +74,7 @@ TEST(ShownFile, TheReadingFollowsWhatIsAppended) {
   // clang-format on
   for (const auto& step : steps) {
     Append(path, step.appended);
-    ASSERT_EQ(file.Refresh(), ShownFile::Change::kGrown);
+    ASSERT_EQ(file.Refresh(), ShownFile::Change::Grown);
     EXPECT_EQ(file.Reading(), step.reading) << ::testing::PrintToString(step.appended);
   }
   ShownFile anew(path, true);
@@ -87,17 +87,17 @@ TEST(MappedFileAtPath, TellsThisFileAnotherOrNone) {
   TempFolder folder;
   const std::string path = folder.Write("log", "one\n");
   const MappedFile file = std::move(MappedFile::Open(path).value());
-  EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::kThisFile);
+  EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::ThisFile);
   folder.Write("log.new", "two\n");
   ASSERT_EQ(::rename(folder.Path("log.new").c_str(), path.c_str()), 0);
-  EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::kAnotherFile);
+  EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::AnotherFile);
   ASSERT_EQ(::unlink(path.c_str()), 0);
-  EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::kNothing);
+  EXPECT_EQ(file.WhatIsAt(path), MappedFile::AtPath::Nothing);
   ASSERT_FALSE(MappedFile::Open(path).ok());
   const ShownFile missing(path, true);
-  EXPECT_EQ(missing.file().WhatIsAt(path), MappedFile::AtPath::kNothing);
+  EXPECT_EQ(missing.file().WhatIsAt(path), MappedFile::AtPath::Nothing);
   folder.Write("log", "three\n");
-  EXPECT_EQ(missing.file().WhatIsAt(path), MappedFile::AtPath::kAnotherFile);
+  EXPECT_EQ(missing.file().WhatIsAt(path), MappedFile::AtPath::AnotherFile);
 }
 
 }  // namespace

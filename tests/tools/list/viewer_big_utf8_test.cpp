@@ -99,7 +99,7 @@ TEST(ShownBigFile, AFileThatGrowsWhileItsRestIsScannedCountsWhatCame) {
   file.ScanTheRest();
   EXPECT_GE(file.VerdictFd(), 0) << "the rest is scanned meanwhile";
   std::ofstream(path, std::ios::app) << "PC's \x82\n";
-  EXPECT_EQ(file.Refresh(), ShownFile::Change::kGrown);
+  EXPECT_EQ(file.Refresh(), ShownFile::Change::Grown);
   EXPECT_EQ(file.VerdictFd(), -1);
   EXPECT_EQ(file.Reading(), tools::Encoding::PcText);
   EXPECT_EQ(file.ReadingOf(file.lines().Line(*file.lines().StartOfLine(9))), tools::Encoding::PcText);

@@ -19,7 +19,7 @@ class ViewerFind : public ::testing::Test {
   static std::string Top(const Video& screen) { return screen.Text(kFirstTextRow, 1, 12); }
   std::vector<std::string> Find(const std::string& text) { return Join({{"F"}, Keys(text), {key::Enter}}); }
   // The wait after the keys of Find(text), from the start.
-  static std::size_t find_keys(const std::string& text) { return text.size() + 2; }
+  static std::size_t FindKeys(const std::string& text) { return text.size() + 2; }
 
   TempFolder folder;
   std::vector<std::string> files;
@@ -108,7 +108,7 @@ TEST_F(ViewerFind, OfferedStringIsReplacedByTyping) {
 TEST_F(ViewerFind, EveryMatchOnTheScreenIsLitTheOneFoundApart) {
   ASSERT_FALSE(run.Run(files, Join({Find("LINE 2"), {key::Down}})));
   // "A line 2" at the top, then 3 to 24: 20 to 24 hold the string too.
-  const Video& found = run.waits.at(find_keys("LINE 2"));
+  const Video& found = run.waits.at(FindKeys("LINE 2"));
   EXPECT_SCREEN(found, {.area = {kFirstTextRow, 1, kTextRows, 12},
                         .text = R"(
 A line 2
@@ -182,11 +182,11 @@ TEST_F(ViewerFind, EscOrANewSearchPutsTheMatchesOut) {
       for (int col = 1; col <= kScreenCols; ++col) cells += screen.AttrAt(row, col) != kTextAttr;
     return cells;
   };
-  const std::size_t first = find_keys("line 2");
+  const std::size_t first = FindKeys("line 2");
   EXPECT_EQ(lit(run.waits.at(first)), 6 * 6);  // lines 2 and 20 to 24
   EXPECT_EQ(lit(run.waits.at(first + 1)), 0);
   EXPECT_EQ(Top(run.waits.at(first + 1)), "A line 2    ");  // the view stays
-  const Video& second = run.waits.at(first + 1 + find_keys("line 3"));
+  const Video& second = run.waits.at(first + 1 + FindKeys("line 3"));
   EXPECT_EQ(Top(second), "A line 3    ");
   EXPECT_EQ(lit(second), 6);  // "line 3" once, on its own line: none of "line 2"
   EXPECT_EQ(run.keyboard.keys.size(), 1u);

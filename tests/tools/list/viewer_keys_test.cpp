@@ -33,7 +33,7 @@ std::set<std::string> Words(const std::string& text) {
 std::vector<std::string> NamesOfTheKeys() {
   std::vector<std::string> names;
   for (int ch = 1; ch < 128; ++ch) {
-    if (CommandOf(std::string(1, static_cast<char>(ch))) == Command::kNone) continue;
+    if (CommandOf(std::string(1, static_cast<char>(ch))) == Command::None) continue;
     switch (ch) {
       case ' ': names.push_back("Space"); break;
       case 0x16: names.push_back("Ctrl-V"); break;
@@ -48,10 +48,10 @@ std::vector<std::string> NamesOfTheKeys() {
       {kScanRight, "Right"}, {kScanHome, "Home"}, {kScanEnd, "End"}, {kScanF1, "F1"},     {kScanAltV, "Alt-V"}};
   int taken = 0;
   for (int scan = 0; scan < 256; ++scan)
-    taken += CommandOf(ExtendedKey(static_cast<unsigned char>(scan))) != Command::kNone;
+    taken += CommandOf(ExtendedKey(static_cast<unsigned char>(scan))) != Command::None;
   EXPECT_EQ(taken, static_cast<int>(std::size(extended))) << "a key taken that this test does not name";
   for (const auto& [scan, name] : extended) {
-    EXPECT_NE(CommandOf(ExtendedKey(scan)), Command::kNone) << name;
+    EXPECT_NE(CommandOf(ExtendedKey(scan)), Command::None) << name;
     names.push_back(name);
   }
   return names;
