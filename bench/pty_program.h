@@ -7,7 +7,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/pty.h"
+
 namespace velt::bench {
 
 using Clock = std::chrono::steady_clock;
@@ -33,12 +34,15 @@ class PtyProgram {
 
   // Starts argv[0] with the arguments, TERM=xterm-256color and a UTF-8 locale.
   explicit PtyProgram(const std::vector<std::string>& argv) {
-    winsize size{};
-    size.ws_col = 80;
-    size.ws_row = 25;
-    pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ < 0) throw std::runtime_error("no pty");
+    if (!pty_.ok() || !pty_.SetSize(80, 25)) throw std::runtime_error("no pty");
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("no process for the program");
     if (pid_ == 0) {
+      const int terminal = pty_.BecomeControllingTerminal();
+      if (terminal < 0) ::_exit(127);
+      for (int fd = 0; fd <= 2; ++fd) ::dup2(terminal, fd);
+      if (terminal > 2) ::close(terminal);
+      ::close(pty_.slave());
       ::setenv("TERM", "xterm-256color", 1);
       ::setenv("LC_ALL", "C.UTF-8", 1);
       ::setenv("LESSHISTFILE", "-", 1);
@@ -48,6 +52,8 @@ class PtyProgram {
       ::execv(args[0], args.data());
       ::_exit(127);
     }
+    // Only the program holds the slave now, so its end is the master's.
+    pty_.CloseSlave();
   }
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;
@@ -56,12 +62,11 @@ class PtyProgram {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
-    ::close(master_);
   }
 
   void Send(std::string_view bytes) {
     while (!bytes.empty()) {
-      const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+      const ssize_t n = ::write(pty_.master(), bytes.data(), bytes.size());
       if (n <= 0) throw std::runtime_error("the program's terminal is gone");
       bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -141,13 +146,13 @@ class PtyProgram {
  private:
   // False when nothing came within `timeout`; that fails when `must`.
   bool ReadSome(double timeout, bool must = true) {
-    pollfd fd{master_, POLLIN, 0};
+    pollfd fd{pty_.master(), POLLIN, 0};
     if (::poll(&fd, 1, static_cast<int>(timeout * 1000)) <= 0) {
       if (must) throw std::runtime_error("no output within the time allowed");
       return false;
     }
     char buffer[1 << 16];
-    const ssize_t n = ::read(master_, buffer, sizeof buffer);
+    const ssize_t n = ::read(pty_.master(), buffer, sizeof buffer);
     lastRead_ = Clock::now();
     if (n <= 0) {
       if (must) throw std::runtime_error("the program ended");
@@ -157,7 +162,7 @@ class PtyProgram {
     return true;
   }
 
-  int master_ = -1;
+  velt::test::Pty pty_;
   pid_t pid_ = -1;
   std::string output_;
   Clock::time_point lastRead_ = Clock::now();
