@@ -7,6 +7,8 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "harness/pty_program.h"
 #include "harness/terminal_model.h"
@@ -26,6 +28,25 @@ class PtyScreen {
   PtyProgram& program_;
   TerminalModel model_{true};
   std::size_t applied_ = 0;  // of what the program wrote
+};
+
+// A program (argv[0] its path) on an 80 x 25 pty of its own in `folder`,
+// as an xterm in a UTF-8 locale, its screen read cell by cell.
+struct ProgramOnScreen {
+  ProgramOnScreen(std::vector<std::string> argv, const std::string& folder)
+      : program(pty, std::move(argv), Options(folder)) {}
+  static ChildOptions Options(const std::string& folder) {
+    ChildOptions options;
+    options.folder = folder;
+    options.env = {"TERM=xterm-256color", "LANG=C.UTF-8"};
+    return options;
+  }
+
+  struct SizedPty : Pty {
+    SizedPty() { SetSize(80, 25); }
+  } pty;  // before the program starts
+  PtyProgram program;
+  PtyScreen screen{program};
 };
 
 namespace pty_screen_detail {

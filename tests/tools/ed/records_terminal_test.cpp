@@ -19,28 +19,15 @@ constexpr int kShownWithin = 10000;  // ms: long enough on a loaded machine
 const std::string kF8 = "\x1b[19~", kCtrlS = "\x13", kCtrlHome = "\x1b[1;5H", kIns = "\x1b[2~", kF3 = "\x1bOR";
 
 // ed on an 80 x 25 pty of its own, its screen read cell by cell.
-struct EdOnPty {
-  EdOnPty(const std::vector<std::string>& args, const std::string& folder)
-      : program(pty, Argv(args), Options(folder)) {}
+struct EdOnPty : test::ProgramOnScreen {
+  EdOnPty(std::vector<std::string> args, const std::string& folder) : ProgramOnScreen(Argv(args), folder) {}
   static std::vector<std::string> Argv(std::vector<std::string> args) {
     args.insert(args.begin(), ED_BINARY);
     return args;
   }
-  static test::ChildOptions Options(const std::string& folder) {
-    test::ChildOptions options;
-    options.folder = folder;
-    options.env = {"TERM=xterm-256color", "LANG=C.UTF-8"};
-    return options;
-  }
   bool Shows(const std::string& text) { return screen.Shows(text, kShownWithin); }
   std::string Screen() const { return screen.Text(); }
   test::ChildResult End() { return program.End(); }
-
-  struct SizedPty : test::Pty {
-    SizedPty() { SetSize(80, 25); }
-  } pty;  // before the program starts
-  test::PtyProgram program;
-  test::PtyScreen screen{program};
 };
 
 // Five records at the fields' columns; the second and the fourth share a name.

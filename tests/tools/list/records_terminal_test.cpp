@@ -17,17 +17,11 @@ namespace {
 constexpr int kShownWithin = 10000;  // ms: long enough on a loaded machine
 
 // list on an 80 x 25 pty of its own, its screen read cell by cell.
-struct ListOnPty {
-  ListOnPty(std::vector<std::string> args, const std::string& folder) : program(pty, Argv(args), Options(folder)) {}
+struct ListOnPty : test::ProgramOnScreen {
+  ListOnPty(std::vector<std::string> args, const std::string& folder) : ProgramOnScreen(Argv(args), folder) {}
   static std::vector<std::string> Argv(std::vector<std::string> args) {
     args.insert(args.begin(), LIST_BINARY);
     return args;
-  }
-  static test::ChildOptions Options(const std::string& folder) {
-    test::ChildOptions options;
-    options.folder = folder;
-    options.env = {"TERM=xterm-256color", "LANG=C.UTF-8"};
-    return options;
   }
   std::string Row(int row) const {
     const std::string text = screen.Text();
@@ -35,12 +29,6 @@ struct ListOnPty {
     for (int r = 1; r < row; ++r) at = text.find('\n', at) + 1;
     return text.substr(at, text.find('\n', at) - at);
   }
-
-  struct SizedPty : test::Pty {
-    SizedPty() { SetSize(80, 25); }
-  } pty;  // before the program starts
-  test::PtyProgram program;
-  test::PtyScreen screen{program};
 };
 
 // The second and the fourth record share a name.
